@@ -1,0 +1,92 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/text/DateTimeText.h"
+
+namespace app {
+
+namespace {
+
+std::optional<double> ParseSeconds(const std::string& text)
+{
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [rest, fault] = std::from_chars(text.data(), end, value);
+    if (fault != std::errc() || rest != end || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    ParsedCommandLine result;
+    Options& options = result.options;
+    auto fail = [&result](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size())
+                return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--help" || flag == "-h") {
+            options.Help = true;
+        } else if (flag == "--headless") {
+            options.Headless = true;
+        } else if (flag == "--fast") {
+            options.Fast = true;
+            options.Headless = true;
+        } else if (flag == "--dump-state") {
+            options.DumpState = true;
+        } else if (flag == "--data-dir") {
+            if (!value(text) || text.empty())
+                return fail("--data-dir needs a folder");
+            options.DataDir = text;
+        } else if (flag == "--seconds") {
+            if (!value(text))
+                return fail("--seconds needs a number of seconds");
+            options.Seconds = ParseSeconds(text);
+            if (!options.Seconds)
+                return fail("--seconds needs a number of seconds of 0 or more, not \"" + text + "\"");
+        } else if (flag == "--clock") {
+            if (!value(text))
+                return fail("--clock needs a local date and time such as \"6/24/2024 3:05:09 PM\"");
+            options.Clock = platform::ParseDateTime(text);
+            if (!options.Clock)
+                return fail("--clock needs a local date and time such as \"6/24/2024 3:05:09 PM\", not \"" + text + "\"");
+        } else {
+            return fail("unknown flag \"" + flag + "\"");
+        }
+    }
+    if (options.Clock && !options.Headless)
+        return fail("--clock sets the simulated clock and needs --headless");
+    return result;
+}
+
+std::string HelpText()
+{
+    return "Usage: rollhouse [flags]\n"
+           "Roll three dice for prizes and build a house with the coins.\n"
+           "\n"
+           "  --help               show this text and quit\n"
+           "  --data-dir DIR       keep the save (settings.json) and analytics.jsonl in DIR\n"
+           "                       (default: $XDG_DATA_HOME/rollhouse or ~/.local/share/rollhouse)\n"
+           "  --headless           run without a window on a simulated clock\n"
+           "  --seconds N          run N seconds, then quit (saving as on a focus loss)\n"
+           "  --fast               headless, as fast as the CPU allows\n"
+           "  --clock \"M/D/YYYY h:mm:ss AM\"\n"
+           "                       headless: the simulated local clock starts there\n"
+           "  --dump-state         at exit, print the profile and every stored key as JSON\n";
+}
+
+} // namespace app

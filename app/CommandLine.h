@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/time/LocalDateTime.h"
+
+namespace app {
+
+/// The flags of one run of rollhouse.
+struct Options {
+    bool Help = false;
+    std::optional<std::filesystem::path> DataDir; ///< --data-dir; the default folder otherwise
+    bool Headless = false;
+    std::optional<double> Seconds; ///< --seconds: run that long, then quit
+    bool Fast = false;             ///< headless, as fast as the CPU allows
+    std::optional<platform::LocalDateTime> Clock; ///< --clock: where the simulated local clock starts
+    bool DumpState = false;
+};
+
+/// The outcome of reading the command line: the options, or one sentence saying what is wrong.
+struct ParsedCommandLine {
+    Options options;
+    std::string error; ///< empty when the command line is good
+};
+
+/// Reads the arguments after the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+/// The text printed by --help.
+std::string HelpText();
+
+} // namespace app

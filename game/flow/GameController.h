@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+
+namespace platform {
+class Animator;
+class Line;
+class Node;
+class SceneObject;
+} // namespace platform
+
+class BuildingMode;
+class CameraController;
+class CharacterControllerTH;
+class DiceController;
+class DiceOfflineController;
+class EconomyData;
+class HouseController;
+class HouseExplosionController;
+class LowPanelModule;
+class SpawnSC;
+class SpawnSizeSC;
+class THCameraController;
+class TntSwitcher;
+class UIController;
+
+/// The game controller of a scene: its mode decides what the scene's start-up sets going (the house
+/// and the roll supply, the treasure hunt or the attack). It also carries the level events sent while
+/// the house is built.
+class GameController : public platform::Component {
+public:
+    /// What a scene's start-up runs; stored as a 32-bit integer.
+    enum class Mode : std::int32_t { Building = 0, TreasureHunt = 1, AttackMode = 2 };
+
+    UIController* uIController = nullptr;
+    platform::Node* House = nullptr;
+    CameraController* cameraController = nullptr;
+    DiceController* diceController = nullptr;
+    THCameraController* tHCameraController = nullptr;
+    CharacterControllerTH* characterControllerTH = nullptr;
+    const EconomyData* economyData = nullptr;
+    DiceOfflineController* diceOfflineController = nullptr;
+    Mode mode = Mode::Building;
+    bool Optimization = false;
+    LowPanelModule* lowPanelModule = nullptr;
+    HouseController* houseController = nullptr;
+    BuildingMode* buildingMode = nullptr;
+    platform::Template SpawnHelperPadenie;
+    SpawnSC* newSpawnSC = nullptr;
+    platform::Template SpawnHelperSize;
+    SpawnSizeSC* newSpawnSizeSC = nullptr;
+    platform::Animator* TntAnimator = nullptr;
+    platform::Animator* characterAnimator = nullptr;
+    platform::Line* lineRenderer = nullptr;
+    TntSwitcher* tntSwitcher = nullptr;
+    HouseExplosionController* houseExplosionController = nullptr;
+    platform::SceneObject* DiceObject = nullptr;
+    platform::SceneObject* MainCameraObject = nullptr;
+
+    /// Starts what the scene's mode calls for; called once by the scene's LoadingSystem.
+    void Initialization();
+    /// Hands a roll to the dice; the interface calls it once it has found a spin to spend.
+    void Roll();
+    /// A designer's button: changes nothing.
+    void TestAddMoney() {}
+    /// A designer's button: changes nothing.
+    void TestAddSpins() {}
+    /// Sends "level started" for the group being built, as soon as the analytics service is ready.
+    void AnalyticsLevelStarted();
+    /// Sends "level completed", as soon as the analytics service is ready.
+    void AnalyticsLevelCompleted();
+
+private:
+    platform::Sequence AnalyticsLevelStartedIE(int Index);
+    platform::Sequence AnalyticsLevelCompletedIE();
+    platform::Sequence TreasureHuntIE();
+    platform::Sequence AttackModeIE();
+    void StartHouse();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+class GameController;
+class UIController;
+
+/// Starts its scene: loads the saved progress once per process, then the interface, then the game
+/// controller. It also saves the whole profile whenever the app loses focus after that start-up.
+class LoadingSystem : public platform::Component {
+public:
+    GameController* gameController = nullptr; ///< may be empty; initialised second
+    UIController* uIController = nullptr;     ///< may be empty; initialised first
+    bool IsInit = false;                      ///< this scene's start-up has run
+
+    /// The scene start-up: the saved progress, the interface, the game controller, in that order.
+    void Initialization();
+
+protected:
+    void Start() override;
+    void OnApplicationFocus(bool focus) override;
+};

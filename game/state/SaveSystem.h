@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Moves the player's progress between Profile and the settings store: loads it once per process
+/// when the first scene starts and writes it all back when the app loses focus. Also keeps the
+/// three stored times of the spin timer and the daily reward.
+class SaveSystem {
+public:
+    SaveSystem() = delete;
+
+    /// Loads the profile, asks for 60 frames a second and the en-US culture; does nothing after its first call in the process.
+    static void Initialization();
+    /// Writes every persisted profile field and flushes the store to disk.
+    static void Save();
+    /// True once the profile has been loaded in this process.
+    static bool isInit() { return IsInit; }
+
+    /// The local date and time of the last spin-timer write, as date-time text.
+    static void SetLastSessionTime(const std::string& Value);
+    /// The stored text, or the current local date and time when there is none.
+    static std::string GetLastSessionTime();
+    /// The local date and time at which the last daily reward was taken, as date-time text.
+    static void SetLastGetRewardTime(const std::string& Value);
+    /// The stored text, or the current local date and time minus three days when there is none.
+    static std::string GetLastGetRewardTime();
+    /// Seconds left until the next spin regenerates.
+    static void SetRollsTime(std::int32_t Value);
+    /// The stored seconds, or 0 when there are none.
+    static std::int32_t GetRollsTime();
+
+    /// Forgets that the profile was loaded, as in a fresh process. For tests.
+    static void ResetForTests() { IsInit = false; }
+
+private:
+    static bool IsInit;
+};

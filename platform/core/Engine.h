@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/input/PointerEvent.h"
+
+namespace platform {
+
+class Analytics;
+class Clock;
+class Haptics;
+class Random;
+class Scene;
+class SettingsStore;
+
+/// The services a game reaches through the engine. The caller owns them and keeps them alive as
+/// long as the engine.
+struct EngineServices {
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    SettingsStore* store = nullptr;
+    Analytics* analytics = nullptr;
+    Haptics* haptics = nullptr;
+};
+
+/// Builds one scene's objects and components into an empty scene.
+using SceneBuilder = std::function<void(Scene& scene)>;
+
+/// Runs the game: holds the services, the scenes by build index and the one active scene, and runs
+/// the frame. One engine exists at a time; it is the current one from construction to destruction.
+class Engine {
+public:
+    Engine(EngineServices services, std::vector<SceneBuilder> scenesByBuildIndex);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine that exists now; there must be one.
+    static Engine& Current();
+    /// True while an engine exists.
+    static bool HasCurrent();
+
+    Clock& GetClock() const { return *m_services.clock; }
+    Random& GetRandom() const { return *m_services.random; }
+    SettingsStore& Store() const { return *m_services.store; }
+    Analytics& GetAnalytics() const { return *m_services.analytics; }
+    Haptics& GetHaptics() const { return *m_services.haptics; }
+
+    /// Builds the scene with `buildIndex` at once, replacing any scene, so the next frame starts it.
+    void Boot(int buildIndex);
+    /// Asks for the scene with `buildIndex` to replace the active one at the end of the current frame.
+    void LoadScene(int buildIndex);
+    /// The number of scenes that can be loaded; build indices run from 0 to this minus 1.
+    int SceneCount() const { return static_cast<int>(m_builders.size()); }
+    /// True once a scene has been booted.
+    bool HasActiveScene() const { return m_scene != nullptr; }
+    /// The scene now active; Boot must have run.
+    Scene& ActiveScene() const;
+    /// The build index of the scene now active.
+    int ActiveSceneIndex() const;
+
+    /// Runs one frame of `deltaTime` seconds on the active scene.
+    void RunFrame(double deltaTime);
+    /// Queues a pointer event for the input stage of the next frame.
+    void QueuePointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
+    /// Tells the active scene at once that the app gained or lost the player's focus.
+    void SendFocus(bool focused);
+
+    /// The frame rate the loops aim for, in frames a second.
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
+
+    /// Draws the scene at the drawing stage of each frame; the window sets it, the headless loop does not.
+    void SetDrawer(std::function<void(Scene&)> drawer) { m_drawer = std::move(drawer); }
+
+private:
+    void Replace(int buildIndex);
+
+    EngineServices m_services;
+    std::vector<SceneBuilder> m_builders;
+    std::unique_ptr<Scene> m_scene;
+    std::optional<int> m_requestedScene;
+    std::vector<PointerEvent> m_pointerEvents;
+    std::function<void(Scene&)> m_drawer;
+    int m_targetFrameRate = 60;
+};
+
+} // namespace platform

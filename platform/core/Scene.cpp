@@ -1,0 +1,171 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+namespace {
+// A long stall (a debugger, a suspended laptop) must not turn into a burst of fixed steps.
+constexpr int MaxFixedStepsPerFrame = 8;
+} // namespace
+
+Scene::Scene(Engine& engine, int buildIndex) : m_engine(&engine), m_buildIndex(buildIndex) {}
+
+// Members go in reverse order: the sequences first, then the objects, with no callbacks; a scene that
+// is unloaded simply ends.
+Scene::~Scene() = default;
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
+{
+    m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *m_objects.back();
+    if (parent)
+        object.GetNode().SetParent(&parent->GetNode(), KeepWorldPose::No);
+    return object;
+}
+
+void Scene::Destroy(SceneObject& object)
+{
+    if (object.m_destroyed)
+        return;
+    object.m_destroyed = true;
+    m_hasDestroyed = true;
+    for (int i = 0; i < object.GetNode().ChildCount(); ++i)
+        Destroy(object.GetNode().Child(i).Object());
+}
+
+SceneObject* Scene::Find(std::string_view name) const
+{
+    for (const auto& object : m_objects)
+        if (!object->m_destroyed && object->Name() == name)
+            return object.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::Objects() const
+{
+    std::vector<SceneObject*> result;
+    result.reserve(m_objects.size());
+    for (const auto& object : m_objects)
+        result.push_back(object.get());
+    return result;
+}
+
+void Scene::Register(Component& component)
+{
+    m_components.push_back(&component);
+    m_unstarted.push_back(&component);
+}
+
+void Scene::BeginFrame(double deltaTime)
+{
+    ++m_frame;
+    m_deltaTime = deltaTime;
+    m_time += deltaTime;
+    m_sequences.SetTime(m_time, m_frame);
+}
+
+void Scene::StartComponents()
+{
+    // A Start may create components or activate objects; those start in the same stage, so go round
+    // until a pass starts nothing.
+    bool startedAny = true;
+    while (startedAny) {
+        startedAny = false;
+        for (size_t i = 0; i < m_unstarted.size(); ++i) {
+            Component* component = m_unstarted[i];
+            if (component->m_started || !component->IsActiveAndEnabled() || component->Object().IsDestroyed())
+                continue;
+            component->m_started = true;
+            component->m_live = true;
+            startedAny = true;
+            component->OnEnable();
+            component->Start();
+        }
+    }
+    std::erase_if(m_unstarted, [](Component* component) { return component->m_started; });
+    RemoveDestroyed();
+}
+
+void Scene::DeliverPointerEvents(std::vector<PointerEvent> events)
+{
+    m_pointerEvents = std::move(events);
+    RemoveDestroyed();
+}
+
+void Scene::RunFixedSteps()
+{
+    m_fixedAccumulator += m_deltaTime;
+    int steps = 0;
+    while (m_fixedAccumulator + 1e-9 >= FixedStep && steps < MaxFixedStepsPerFrame) {
+        m_fixedAccumulator -= FixedStep;
+        ++steps;
+        const size_t count = m_components.size();
+        for (size_t i = 0; i < count; ++i)
+            if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
+                m_components[i]->FixedUpdate();
+        RemoveDestroyed();
+    }
+    if (steps == MaxFixedStepsPerFrame)
+        m_fixedAccumulator = 0.0;
+}
+
+void Scene::UpdateComponents()
+{
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
+            m_components[i]->Update();
+    RemoveDestroyed();
+}
+
+void Scene::ResumeSequences()
+{
+    m_sequences.ResumeReady();
+    RemoveDestroyed();
+}
+
+void Scene::SendFocus(bool focused)
+{
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (m_components[i]->IsActiveAndEnabled())
+            m_components[i]->OnApplicationFocus(focused);
+    RemoveDestroyed();
+}
+
+void Scene::RemoveDestroyed()
+{
+    // OnDestroy may destroy more objects; go round until nothing new was marked.
+    while (m_hasDestroyed) {
+        m_hasDestroyed = false;
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            SceneObject& object = *m_objects[i];
+            if (!object.m_destroyed || object.m_destroyHandled)
+                continue;
+            object.m_destroyHandled = true;
+            for (const auto& component : object.m_components) {
+                m_sequences.StopAll(*component);
+                if (component->m_live) {
+                    component->m_live = false;
+                    component->OnDisable();
+                }
+                component->OnDestroy();
+            }
+        }
+    }
+    // Detach the roots of destroyed subtrees from parents that stay.
+    for (const auto& object : m_objects) {
+        Node* parent = object->GetNode().Parent();
+        if (object->m_destroyed && parent && !parent->Object().m_destroyed)
+            object->GetNode().SetParent(nullptr, KeepWorldPose::No);
+    }
+    auto isGone = [](Component* component) { return component->Object().IsDestroyed(); };
+    std::erase_if(m_components, isGone);
+    std::erase_if(m_unstarted, isGone);
+    std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });
+}
+} // namespace platform

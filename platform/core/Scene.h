@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "platform/core/SequenceScheduler.h"
+#include "platform/input/PointerEvent.h"
+
+namespace platform {
+
+class Component;
+class Engine;
+class SceneObject;
+
+/// A loaded scene: it owns its objects, their components and their timed sequences, and runs the
+/// stages of a frame that the engine calls in order.
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Creates an active object named `name`, under `parent` when one is given. The scene owns it.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// Marks `object` and everything under it for removal at the end of the current stage of the frame.
+    void Destroy(SceneObject& object);
+    /// The first object with this name that is not destroyed, active or not, or null. For scripts and tests.
+    SceneObject* Find(std::string_view name) const;
+    /// Every object of the scene in creation order, including inactive ones.
+    std::vector<SceneObject*> Objects() const;
+
+    Engine& GetEngine() const { return *m_engine; }
+    int BuildIndex() const { return m_buildIndex; }
+
+    /// Seconds of play since the scene's first frame, advanced by each frame's duration.
+    double Time() const { return m_time; }
+    /// The duration of the current frame in seconds.
+    double DeltaTime() const { return m_deltaTime; }
+    /// The duration of a fixed step in seconds.
+    double FixedDeltaTime() const { return FixedStep; }
+    /// The number of the current frame, 1 for the first.
+    std::uint64_t FrameCount() const { return m_frame; }
+
+    /// The colour the window is cleared to before the scene is drawn.
+    glm::vec4 ClearColor{0.2f, 0.2f, 0.25f, 1.0f};
+
+    /// The pointer events delivered in this frame, in order, in window pixels.
+    const std::vector<PointerEvent>& PointerEvents() const { return m_pointerEvents; }
+
+    SequenceScheduler& Sequences() { return m_sequences; }
+
+    static constexpr double FixedStep = 1.0 / 50.0;
+
+    // The stages of one frame, in the order Engine::RunFrame calls them.
+    void BeginFrame(double deltaTime);
+    void StartComponents();
+    void DeliverPointerEvents(std::vector<PointerEvent> events);
+    void RunFixedSteps();
+    void UpdateComponents();
+    void ResumeSequences();
+    void SendFocus(bool focused);
+
+private:
+    friend class SceneObject;
+    void Register(Component& component);
+    void RemoveDestroyed();
+
+    Engine* m_engine;
+    int m_buildIndex;
+    // The scheduler is declared last so that it is destroyed first: a sequence's locals may still
+    // point at components.
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<Component*> m_components;   // creation order, for updates
+    std::vector<Component*> m_unstarted;     // waiting for their first active frame
+    std::vector<PointerEvent> m_pointerEvents;
+    bool m_hasDestroyed = false;
+    double m_time = 0.0;
+    double m_deltaTime = 0.0;
+    double m_fixedAccumulator = 0.0;
+    std::uint64_t m_frame = 0;
+    SequenceScheduler m_sequences;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <atomic>
+#include <limits>
+
+namespace platform {
+
+class Engine;
+class ManualClock;
+
+/// How a headless run is paced and when it ends.
+struct HeadlessRun {
+    double Seconds = std::numeric_limits<double>::infinity(); ///< simulated seconds to run
+    bool Fast = false; ///< as fast as the CPU allows instead of in real time
+};
+
+/// Runs frames of 1/60 s with no window: the manual clock moves on by each frame's duration after
+/// the frame, so the first frame sees the clock's start. Ends after `run.Seconds` of simulated time
+/// or as soon as `stop` is set. Returns the simulated seconds run.
+double RunHeadless(Engine& engine, ManualClock& clock, const HeadlessRun& run, const std::atomic<bool>& stop);
+
+} // namespace platform

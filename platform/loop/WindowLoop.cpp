@@ -1,0 +1,46 @@
+#include "platform/loop/WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+namespace {
+// After a stall (a dragged window, a debugger) the game takes one long frame, not a leap.
+constexpr double LongestFrame = 0.25;
+} // namespace
+
+double RunWindow(Engine& engine, Window& window, double seconds, const std::atomic<bool>& stop)
+{
+    using Steady = std::chrono::steady_clock;
+    engine.SetDrawer([&window](Scene& scene) { window.Clear(scene.ClearColor); });
+    const auto begin = Steady::now();
+    auto last = begin;
+    auto deadline = begin;
+    double elapsed = 0.0;
+    while (!stop.load() && elapsed < seconds) {
+        if (window.PumpEvents(engine).quit)
+            break;
+        const auto now = Steady::now();
+        const double delta = std::min(std::chrono::duration<double>(now - last).count(), LongestFrame);
+        last = now;
+        engine.RunFrame(delta);
+        window.Present();
+        elapsed = std::chrono::duration<double>(Steady::now() - begin).count();
+
+        // Our own frame limiter: swap-interval control is not there on every driver.
+        const double frame = 1.0 / std::max(engine.TargetFrameRate(), 1);
+        deadline = std::max(deadline + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frame)),
+                            Steady::now() - std::chrono::milliseconds(100));
+        std::this_thread::sleep_until(deadline);
+    }
+    engine.SetDrawer(nullptr);
+    return elapsed;
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace platform {
+
+class Engine;
+
+/// What the window tells the loop after its events were read.
+struct WindowEvents {
+    bool quit = false; ///< the player closed the window
+};
+
+/// The game's window with its OpenGL context; it turns SDL's events into the engine's pointer and
+/// focus events. Only one exists at a time.
+class Window {
+public:
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Opens a resizable window of `size` pixels with an OpenGL 3.3 core context. Returns null and sets `error` to one sentence when there is no display or no such context.
+    [[nodiscard]] static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size, std::string& error);
+
+    /// Reads every waiting event: pointers and focus changes go to `engine`, a close request is reported.
+    WindowEvents PumpEvents(Engine& engine);
+    /// Clears the drawable to `colour`.
+    void Clear(glm::vec4 colour);
+    /// Shows the frame drawn since the last call.
+    void Present();
+    /// The size of the drawable in pixels (larger than the window's size on a high-DPI screen).
+    glm::ivec2 DrawableSize() const;
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/flow/GameController.h"
+
+namespace platform {
+class Scene;
+class SceneObject;
+} // namespace platform
+
+class LoadingSystem;
+class ReloadingController;
+class UIController;
+
+namespace scenes {
+
+/// The controllers every game scene has, wired to each other.
+struct SceneCore {
+    LoadingSystem* loadingSystem = nullptr;
+    UIController* uIController = nullptr;
+    GameController* gameController = nullptr;
+    ReloadingController* reloadingController = nullptr;
+    platform::SceneObject* canvas = nullptr; ///< root of the interface
+};
+
+/// Builds the start-up chain, the hub with its fade covers and blocker, and a game controller in `mode`.
+SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode);
+
+} // namespace scenes

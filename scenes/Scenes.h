@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace scenes {
+
+/// The build indices of the game's scenes.
+enum class SceneIndex { Launch = 0, Main = 1, TreasureHunt = 2, Attack = 3 };
+
+/// The launch scene: a splash that leads to the main scene.
+void BuildLaunchScene(platform::Scene& scene);
+/// The main scene: the house, the building view and the dice view.
+void BuildMainScene(platform::Scene& scene);
+/// The treasure-hunt mini-game.
+void BuildTreasureHuntScene(platform::Scene& scene);
+/// The attack mini-game.
+void BuildAttackScene(platform::Scene& scene);
+
+/// Every scene's builder, by build index.
+std::vector<platform::SceneBuilder> BuildOrder();
+
+} // namespace scenes

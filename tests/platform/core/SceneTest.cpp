@@ -1,0 +1,140 @@
+#include "CoreFixture.h"
+
+#include "platform/core/Template.h"
+
+namespace core_test {
+namespace {
+
+class SceneTest : public CoreFixture {
+protected:
+    std::vector<std::string> log;
+
+    Probe& MakeProbe(platform::Scene& target, const std::string& name, platform::SceneObject* parent = nullptr)
+    {
+        Probe& probe = target.CreateObject(name, parent).AddComponent<Probe>();
+        probe.log = &log;
+        probe.label = name;
+        return probe;
+    }
+};
+
+TEST_F(SceneTest, ComponentsStartInCreationOrderBeforeTheFirstFrameAndOnce)
+{
+    build = [this](platform::Scene& s) {
+        MakeProbe(s, "a");
+        MakeProbe(s, "b");
+    };
+    Boot();
+    EXPECT_TRUE(log.empty());
+    engine->RunFrame(0.0);
+    engine->RunFrame(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:enable", "a:start", "b:enable", "b:start"}));
+}
+
+TEST_F(SceneTest, ActiveInHierarchyNeedsEveryAncestorAndDrivesEnableAndDisable)
+{
+    platform::SceneObject* root = nullptr;
+    platform::SceneObject* child = nullptr;
+    build = [&](platform::Scene& s) {
+        root = &s.CreateObject("root");
+        child = &MakeProbe(s, "child", root).Object();
+    };
+    Boot();
+    Frames(1);
+    log.clear();
+
+    child->SetActive(false);
+    root->SetActive(false);
+    child->SetActive(true);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    root->SetActive(true);
+    EXPECT_TRUE(child->ActiveInHierarchy());
+    EXPECT_EQ(log, (std::vector<std::string>{"child:disable", "child:enable"}));
+}
+
+TEST_F(SceneTest, AnObjectActivatedDuringAStartStartsInTheSameFrame)
+{
+    build = [this](platform::Scene& s) {
+        Probe& late = MakeProbe(s, "late");
+        late.Object().SetActive(false);
+        Probe& first = MakeProbe(s, "first");
+        first.onStart = [&late](Probe&) { late.Object().SetActive(true); };
+    };
+    Boot();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:enable", "first:start", "late:enable", "late:start"}));
+}
+
+TEST_F(SceneTest, DestroyedObjectsLeaveAtTheEndOfTheStageWithTheirChildren)
+{
+    platform::SceneObject* parent = nullptr;
+    int updatesOfDoomed = 0;
+    build = [&](platform::Scene& s) {
+        Probe& killer = MakeProbe(s, "killer");
+        parent = &MakeProbe(s, "parent").Object();
+        Probe& child = MakeProbe(s, "child", parent);
+        child.onUpdate = [&](Probe&) { ++updatesOfDoomed; };
+        killer.onUpdate = [&s, &parent](Probe&) {
+            if (parent)
+                s.Destroy(*std::exchange(parent, nullptr));
+        };
+    };
+    Boot();
+    Frames(1);
+    // The child was marked before its turn in the same stage; it still exists until the stage ends.
+    EXPECT_EQ(updatesOfDoomed, 1);
+    EXPECT_EQ(scene().Find("parent"), nullptr);
+    EXPECT_EQ(scene().Find("child"), nullptr);
+    EXPECT_NE(std::find(log.begin(), log.end(), "child:destroy"), log.end());
+    Frames(2);
+    EXPECT_EQ(updatesOfDoomed, 1);
+}
+
+TEST_F(SceneTest, FixedStepsRunFiftyTimesASecondWhateverTheFrameRate)
+{
+    build = [this](platform::Scene& s) { MakeProbe(s, "p"); };
+    for (double frameRate : {30.0, 60.0, 144.0}) {
+        log.clear();
+        engine.reset();
+        Boot();
+        for (int i = 0; i < static_cast<int>(frameRate * 2); ++i)
+            engine->RunFrame(1.0 / frameRate);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p:fixed"), 100) << frameRate << " frames a second";
+    }
+}
+
+TEST_F(SceneTest, ATemplateBuildsAFreshTreeEachTime)
+{
+    Boot();
+    platform::Template crate([](platform::Scene& s, platform::SceneObject* parent) -> platform::SceneObject& {
+        platform::SceneObject& root = s.CreateObject("Crate", parent);
+        s.CreateObject("Lid", &root).GetNode().SetLocalPosition({0, 1, 0});
+        return root;
+    });
+    platform::SceneObject& holder = scene().CreateObject("Holder");
+    holder.GetNode().SetLocalPosition({5, 0, 0});
+    platform::SceneObject& first = crate.Instantiate(scene(), &holder);
+    platform::SceneObject& second = crate.Instantiate(scene());
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(holder.GetNode().ChildCount(), 1);
+    EXPECT_EQ(first.GetNode().Child(0).Position(), glm::vec3(5, 1, 0));
+    EXPECT_EQ(second.GetNode().Child(0).Position(), glm::vec3(0, 1, 0));
+}
+
+TEST_F(SceneTest, ASceneLoadHappensAtTheEndOfTheFrame)
+{
+    build = [this](platform::Scene& s) { MakeProbe(s, "p" + std::to_string(s.BuildIndex())); };
+    Boot(0);
+    Frames(1);
+    engine->LoadScene(1);
+    EXPECT_EQ(engine->ActiveSceneIndex(), 0);
+    Frames(1);
+    EXPECT_EQ(engine->ActiveSceneIndex(), 1);
+    EXPECT_EQ(scene().FrameCount(), 0u);
+    Frames(1);
+    EXPECT_EQ(log.back(), "p1:start");
+}
+
+} // namespace
+} // namespace core_test
