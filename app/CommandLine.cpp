@@ -63,7 +63,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 return fail("--clock needs a local date and time such as \"6/24/2024 3:05:09 PM\"");
             options.Clock = platform::ParseDateTime(text);
             if (!options.Clock)
-                return fail("--clock needs a local date and time such as \"6/24/2024 3:05:09 PM\", not \"" + text + "\"");
+                return fail(
+                    "--clock needs a local date and time such as \"6/24/2024 3:05:09 PM\", not \"" + text + "\"");
         } else {
             return fail("unknown flag \"" + flag + "\"");
         }

@@ -14,8 +14,8 @@ struct Options {
     bool Help = false;
     std::optional<std::filesystem::path> DataDir; ///< --data-dir; the default folder otherwise
     bool Headless = false;
-    std::optional<double> Seconds; ///< --seconds: run that long, then quit
-    bool Fast = false;             ///< headless, as fast as the CPU allows
+    std::optional<double> Seconds;                ///< --seconds: run that long, then quit
+    bool Fast = false;                            ///< headless, as fast as the CPU allows
     std::optional<platform::LocalDateTime> Clock; ///< --clock: where the simulated local clock starts
     bool DumpState = false;
 };

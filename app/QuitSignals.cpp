@@ -8,7 +8,10 @@ namespace {
 std::atomic<bool> g_quitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the quit flag is set from a signal handler");
 
-extern "C" void RequestQuit(int) { g_quitRequested.store(true); }
+extern "C" void RequestQuit(int)
+{
+    g_quitRequested.store(true);
+}
 } // namespace
 
 const std::atomic<bool>& InstallQuitSignals()

@@ -32,14 +32,20 @@ void GameController::Initialization()
     // Any other stored value starts nothing.
 }
 
-void GameController::Roll() { diceController->Roll(); }
+void GameController::Roll()
+{
+    diceController->Roll();
+}
 
 void GameController::AnalyticsLevelStarted()
 {
     StartSequence("AnalyticsLevelStartedIE", AnalyticsLevelStartedIE(Profile::buildGroupIndex()));
 }
 
-void GameController::AnalyticsLevelCompleted() { StartSequence("AnalyticsLevelCompletedIE", AnalyticsLevelCompletedIE()); }
+void GameController::AnalyticsLevelCompleted()
+{
+    StartSequence("AnalyticsLevelCompletedIE", AnalyticsLevelCompletedIE());
+}
 
 // Several of these may wait at once, so none stops its own name: each run just ends after its event.
 platform::Sequence GameController::AnalyticsLevelStartedIE(int Index)
@@ -60,7 +66,13 @@ platform::Sequence GameController::AnalyticsLevelCompletedIE()
 void GameController::StartHouse() {}
 
 // The treasure hunt's walk, dig and pay-out run here once its actors are built.
-platform::Sequence GameController::TreasureHuntIE() { co_return; }
+platform::Sequence GameController::TreasureHuntIE()
+{
+    co_return;
+}
 
 // The attack's aim, blast and pay-out run here once its actors are built.
-platform::Sequence GameController::AttackModeIE() { co_return; }
+platform::Sequence GameController::AttackModeIE()
+{
+    co_return;
+}

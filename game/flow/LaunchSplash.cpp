@@ -15,7 +15,7 @@ void LaunchSplash::Update()
 {
     const auto& events = GetScene().PointerEvents();
     if (std::any_of(events.begin(), events.end(),
-                    [](const platform::PointerEvent& event) { return event.kind == platform::PointerEvent::Kind::Up; }))
+            [](const platform::PointerEvent& event) { return event.kind == platform::PointerEvent::Kind::Up; }))
         Leave();
 }
 

@@ -3,8 +3,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
-void ReloadingController::LoadScene() { GetEngine().LoadScene(SceneIndex); }
+void ReloadingController::LoadScene()
+{
+    GetEngine().LoadScene(SceneIndex);
+}
 
-int ReloadingController::GetSceneIndex() const { return GetEngine().ActiveSceneIndex(); }
+int ReloadingController::GetSceneIndex() const
+{
+    return GetEngine().ActiveSceneIndex();
+}
 
-void ReloadingController::DeactiveGameObject() { Object().SetActive(false); }
+void ReloadingController::DeactiveGameObject()
+{
+    Object().SetActive(false);
+}

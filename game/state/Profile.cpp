@@ -31,9 +31,15 @@ const std::map<std::int32_t, std::string> Profile::abbrevations = {
     {1000000000, "B"},
 };
 
-void Profile::SetRewardDayStreak(std::int32_t value) { RewardDayStreak = value == 7 ? 0 : value; }
+void Profile::SetRewardDayStreak(std::int32_t value)
+{
+    RewardDayStreak = value == 7 ? 0 : value;
+}
 
-std::string Profile::CostToString(std::int32_t value) { return platform::GroupThousands(value); }
+std::string Profile::CostToString(std::int32_t value)
+{
+    return platform::GroupThousands(value);
+}
 
 std::string Profile::CostToThousendFormat(std::int32_t value, bool withZero)
 {

@@ -11,9 +11,15 @@ bool SaveSystem::IsInit = false;
 
 namespace {
 
-platform::SettingsStore& Store() { return platform::Engine::Current().Store(); }
+platform::SettingsStore& Store()
+{
+    return platform::Engine::Current().Store();
+}
 
-platform::LocalDateTime Now() { return platform::Engine::Current().GetClock().Now(); }
+platform::LocalDateTime Now()
+{
+    return platform::Engine::Current().GetClock().Now();
+}
 
 // Reads one stored integer into the profile, leaving the field as it is when the key is missing.
 void LoadInt(const char* key, void (*set)(std::int32_t))
@@ -70,7 +76,10 @@ void SaveSystem::Save()
     (void)store.Save();
 }
 
-void SaveSystem::SetLastSessionTime(const std::string& Value) { Store().SetString("LastSessionTime", Value); }
+void SaveSystem::SetLastSessionTime(const std::string& Value)
+{
+    Store().SetString("LastSessionTime", Value);
+}
 
 std::string SaveSystem::GetLastSessionTime()
 {
@@ -79,7 +88,10 @@ std::string SaveSystem::GetLastSessionTime()
     return platform::FormatDateTime(Now());
 }
 
-void SaveSystem::SetLastGetRewardTime(const std::string& Value) { Store().SetString("LastGetRewardTime", Value); }
+void SaveSystem::SetLastGetRewardTime(const std::string& Value)
+{
+    Store().SetString("LastGetRewardTime", Value);
+}
 
 std::string SaveSystem::GetLastGetRewardTime()
 {
@@ -88,6 +100,12 @@ std::string SaveSystem::GetLastGetRewardTime()
     return platform::FormatDateTime(Now().AddDays(-3));
 }
 
-void SaveSystem::SetRollsTime(std::int32_t Value) { Store().SetInt("RollsTime", Value); }
+void SaveSystem::SetRollsTime(std::int32_t Value)
+{
+    Store().SetInt("RollsTime", Value);
+}
 
-std::int32_t SaveSystem::GetRollsTime() { return Store().GetInt("RollsTime", 0); }
+std::int32_t SaveSystem::GetRollsTime()
+{
+    return Store().GetInt("RollsTime", 0);
+}

@@ -10,7 +10,8 @@ class SaveSystem {
 public:
     SaveSystem() = delete;
 
-    /// Loads the profile, asks for 60 frames a second and the en-US culture; does nothing after its first call in the process.
+    /// Loads the profile, asks for 60 frames a second and the en-US culture; does nothing after its first call in the
+    /// process.
     static void Initialization();
     /// Writes every persisted profile field and flushes the store to disk.
     static void Save();

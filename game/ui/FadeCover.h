@@ -13,9 +13,9 @@ public:
     enum class Direction { In, Out };
 
     Direction direction = Direction::Out;
-    double Duration = 0.5;               ///< seconds of the fade
-    bool HideWhenDone = false;           ///< deactivate the cover's object at the end
-    std::function<void()> OnFinished;    ///< bound by the scene, e.g. to ReloadingController::LoadScene
+    double Duration = 0.5;            ///< seconds of the fade
+    bool HideWhenDone = false;        ///< deactivate the cover's object at the end
+    std::function<void()> OnFinished; ///< bound by the scene, e.g. to ReloadingController::LoadScene
 
     /// How dark the cover is now, from 0 (clear) to 1 (black).
     float Opacity() const;

@@ -9,7 +9,10 @@ void UIController::Initialization()
     // The counters, the shield display, the calendar and the tutorial join here as they are built.
 }
 
-void UIController::SetBlackOutOn() { BlackoutOn->SetActive(true); }
+void UIController::SetBlackOutOn()
+{
+    BlackoutOn->SetActive(true);
+}
 
 void UIController::LoadMainScene()
 {
@@ -18,4 +21,7 @@ void UIController::LoadMainScene()
 }
 
 // The mini-game's choice panel is not built yet.
-void UIController::SetTHInfo(bool state) { (void)state; }
+void UIController::SetTHInfo(bool state)
+{
+    (void)state;
+}

@@ -8,13 +8,25 @@ namespace platform {
 
 Component::~Component() = default;
 
-Node& Component::GetNode() const { return m_object->GetNode(); }
+Node& Component::GetNode() const
+{
+    return m_object->GetNode();
+}
 
-Scene& Component::GetScene() const { return m_object->GetScene(); }
+Scene& Component::GetScene() const
+{
+    return m_object->GetScene();
+}
 
-Engine& Component::GetEngine() const { return GetScene().GetEngine(); }
+Engine& Component::GetEngine() const
+{
+    return GetScene().GetEngine();
+}
 
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_object->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const
+{
+    return m_enabled && m_object->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -48,9 +60,15 @@ void Component::StartSequence(std::string name, Sequence sequence)
     GetScene().Sequences().Start(*this, std::move(name), std::move(sequence));
 }
 
-void Component::StopSequence(std::string_view name) { GetScene().Sequences().Stop(*this, name); }
+void Component::StopSequence(std::string_view name)
+{
+    GetScene().Sequences().Stop(*this, name);
+}
 
-void Component::StopAllSequences() { GetScene().Sequences().StopAll(*this); }
+void Component::StopAllSequences()
+{
+    GetScene().Sequences().StopAll(*this);
+}
 
 bool Component::IsSequenceRunning(std::string_view name) const
 {

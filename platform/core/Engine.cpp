@@ -16,7 +16,7 @@ Engine::Engine(EngineServices services, std::vector<SceneBuilder> scenesByBuildI
 {
     RH_ASSERT(!g_current, "a second Engine while one exists: destroy the first one before making another");
     RH_ASSERT(services.clock && services.random && services.store && services.analytics && services.haptics,
-              "Engine needs every service: clock, random, store, analytics and haptics");
+        "Engine needs every service: clock, random, store, analytics and haptics");
     g_current = this;
 }
 
@@ -32,7 +32,10 @@ Engine& Engine::Current()
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent()
+{
+    return g_current != nullptr;
+}
 
 void Engine::Boot(int buildIndex)
 {
@@ -52,7 +55,10 @@ Scene& Engine::ActiveScene() const
     return *m_scene;
 }
 
-int Engine::ActiveSceneIndex() const { return ActiveScene().BuildIndex(); }
+int Engine::ActiveSceneIndex() const
+{
+    return ActiveScene().BuildIndex();
+}
 
 void Engine::Replace(int buildIndex)
 {

@@ -45,7 +45,7 @@ glm::vec3 EulerFromQuat(glm::quat rotation)
         yaw = std::atan2(-at(2, 0), at(0, 0));
     }
     return {NormalizeDegrees(glm::degrees(pitch)), NormalizeDegrees(glm::degrees(yaw)),
-            NormalizeDegrees(glm::degrees(roll))};
+        NormalizeDegrees(glm::degrees(roll))};
 }
 
 } // namespace platform

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// The rotation for Euler angles in degrees, applied as roll about z, then pitch about x, then yaw about y (R = Ry * Rx * Rz).
+/// The rotation for Euler angles in degrees, applied as roll about z, then pitch about x, then yaw about y (R = Ry * Rx
+/// * Rz).
 glm::quat QuatFromEuler(glm::vec3 degrees);
 
 /// The Euler angles in degrees of a rotation, in the same convention, each normalised into [0, 360).

@@ -58,14 +58,20 @@ int Node::SiblingIndex() const
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-glm::vec3 Node::LocalEulerAngles() const { return EulerFromQuat(m_localRotation); }
+glm::vec3 Node::LocalEulerAngles() const
+{
+    return EulerFromQuat(m_localRotation);
+}
 
-void Node::SetLocalEulerAngles(glm::vec3 degrees) { m_localRotation = QuatFromEuler(degrees); }
+void Node::SetLocalEulerAngles(glm::vec3 degrees)
+{
+    m_localRotation = QuatFromEuler(degrees);
+}
 
 glm::mat4 Node::LocalToWorld() const
 {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation)
+        * glm::scale(glm::mat4(1.0f), m_localScale);
     return m_parent ? m_parent->LocalToWorld() * local : local;
 }
 
@@ -76,26 +82,47 @@ glm::vec3 Node::Position() const
 
 void Node::SetPosition(glm::vec3 position)
 {
-    m_localPosition = m_parent ? glm::vec3(glm::inverse(m_parent->LocalToWorld()) * glm::vec4(position, 1.0f))
-                               : position;
+    m_localPosition
+        = m_parent ? glm::vec3(glm::inverse(m_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
 }
 
-glm::quat Node::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+glm::quat Node::Rotation() const
+{
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
 
 void Node::SetRotation(glm::quat rotation)
 {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
 }
 
-glm::vec3 Node::EulerAngles() const { return EulerFromQuat(Rotation()); }
+glm::vec3 Node::EulerAngles() const
+{
+    return EulerFromQuat(Rotation());
+}
 
-void Node::SetEulerAngles(glm::vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+void Node::SetEulerAngles(glm::vec3 degrees)
+{
+    SetRotation(QuatFromEuler(degrees));
+}
 
-glm::vec3 Node::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+glm::vec3 Node::LossyScale() const
+{
+    return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+}
 
-glm::vec3 Node::Forward() const { return glm::normalize(Rotation() * glm::vec3(0, 0, 1)); }
-glm::vec3 Node::Right() const { return glm::normalize(Rotation() * glm::vec3(1, 0, 0)); }
-glm::vec3 Node::Up() const { return glm::normalize(Rotation() * glm::vec3(0, 1, 0)); }
+glm::vec3 Node::Forward() const
+{
+    return glm::normalize(Rotation() * glm::vec3(0, 0, 1));
+}
+glm::vec3 Node::Right() const
+{
+    return glm::normalize(Rotation() * glm::vec3(1, 0, 0));
+}
+glm::vec3 Node::Up() const
+{
+    return glm::normalize(Rotation() * glm::vec3(0, 1, 0));
+}
 
 void Node::LookAt(glm::vec3 target, glm::vec3 worldUp)
 {

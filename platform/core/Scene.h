@@ -76,8 +76,8 @@ private:
     // The scheduler is declared last so that it is destroyed first: a sequence's locals may still
     // point at components.
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<Component*> m_components;   // creation order, for updates
-    std::vector<Component*> m_unstarted;     // waiting for their first active frame
+    std::vector<Component*> m_components; // creation order, for updates
+    std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
     bool m_hasDestroyed = false;
     double m_time = 0.0;

@@ -43,8 +43,7 @@ public:
 
     /// Creates a component of type T on this object; the object owns it. Its OnEnable and Start run
     /// at the start of the next frame stage that starts components, once it is active.
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args)
+    template <class T, class... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
@@ -53,8 +52,7 @@ public:
     }
 
     /// The first component of type T on this object, or null.
-    template <class T>
-    T* GetComponent() const
+    template <class T> T* GetComponent() const
     {
         for (const auto& component : m_components)
             if (auto* match = dynamic_cast<T*>(component.get()))

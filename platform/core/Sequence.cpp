@@ -54,6 +54,9 @@ void WaitUntil::await_suspend(Sequence::Handle handle)
     BeginWait(handle, SequenceWait::Kind::Until).condition = std::move(condition);
 }
 
-void NextFrame::await_suspend(Sequence::Handle handle) const { BeginWait(handle, SequenceWait::Kind::NextFrame); }
+void NextFrame::await_suspend(Sequence::Handle handle) const
+{
+    BeginWait(handle, SequenceWait::Kind::NextFrame);
+}
 
 } // namespace platform

@@ -49,7 +49,7 @@ void SequenceScheduler::StopAll(const Component& owner)
 bool SequenceScheduler::IsRunning(const Component& owner, std::string_view name) const
 {
     return std::any_of(m_runs.begin(), m_runs.end(),
-                       [&](const Run& run) { return !run.ended && run.owner == &owner && run.name == name; });
+        [&](const Run& run) { return !run.ended && run.owner == &owner && run.name == name; });
 }
 
 int SequenceScheduler::RunningCount() const

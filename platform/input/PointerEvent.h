@@ -8,7 +8,7 @@ namespace platform {
 struct PointerEvent {
     enum class Kind { Down, Move, Up };
     Kind kind = Kind::Down;
-    int pointerId = 0;       ///< 0 for the mouse, one id per finger otherwise
+    int pointerId = 0;        ///< 0 for the mouse, one id per finger otherwise
     glm::vec2 position{0.0f}; ///< in window pixels, from the top left corner
 };
 

@@ -11,17 +11,15 @@ namespace platform {
 double RunHeadless(Engine& engine, ManualClock& clock, const HeadlessRun& run, const std::atomic<bool>& stop)
 {
     using Steady = std::chrono::steady_clock;
-    // The clock is set from the start and the frame count, never stepped, so millisecond rounding does not add up.
     const double rate = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60.0;
     const double frame = 1.0 / rate;
     const double frames = run.Seconds * rate;
-    const LocalDateTime start = clock.Now();
     auto deadline = Steady::now();
     long long done = 0;
     while (!stop.load() && static_cast<double>(done) + 1e-6 < frames) {
         engine.RunFrame(frame);
         ++done;
-        clock.Set(start.AddSeconds(static_cast<double>(done) * frame));
+        clock.Advance(frame);
         if (!run.Fast) {
             deadline += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frame));
             std::this_thread::sleep_until(deadline);

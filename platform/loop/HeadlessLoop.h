@@ -11,7 +11,7 @@ class ManualClock;
 /// How a headless run is paced and when it ends.
 struct HeadlessRun {
     double Seconds = std::numeric_limits<double>::infinity(); ///< simulated seconds to run
-    bool Fast = false; ///< as fast as the CPU allows instead of in real time
+    bool Fast = false;                                        ///< as fast as the CPU allows instead of in real time
 };
 
 /// Runs frames of 1/60 s with no window: the manual clock moves on by each frame's duration after

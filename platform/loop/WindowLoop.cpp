@@ -35,8 +35,9 @@ double RunWindow(Engine& engine, Window& window, double seconds, const std::atom
 
         // Our own frame limiter: swap-interval control is not there on every driver.
         const double frame = 1.0 / std::max(engine.TargetFrameRate(), 1);
-        deadline = std::max(deadline + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frame)),
-                            Steady::now() - std::chrono::milliseconds(100));
+        deadline
+            = std::max(deadline + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frame)),
+                Steady::now() - std::chrono::milliseconds(100));
         std::this_thread::sleep_until(deadline);
     }
     engine.SetDrawer(nullptr);

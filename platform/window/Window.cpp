@@ -41,7 +41,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -82,22 +82,22 @@ WindowEvents Window::PumpEvents(Engine& engine)
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                 pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
-                        static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                    static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 pointer(PointerEvent::Kind::Move, 0, static_cast<float>(event.motion.x),
-                        static_cast<float>(event.motion.y));
+                    static_cast<float>(event.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             const auto kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
-                              : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                : event.type == SDL_FINGERUP               ? PointerEvent::Kind::Up
                                                            : PointerEvent::Kind::Move;
             // Finger ids are positive and distinct from the mouse's 0; positions come normalised.
             pointer(kind, static_cast<int>(event.tfinger.fingerId) + 1, event.tfinger.x * static_cast<float>(width),
-                    event.tfinger.y * static_cast<float>(height));
+                event.tfinger.y * static_cast<float>(height));
             break;
         }
         default:
@@ -115,7 +115,10 @@ void Window::Clear(glm::vec4 colour)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_impl->window); }
+void Window::Present()
+{
+    SDL_GL_SwapWindow(m_impl->window);
+}
 
 glm::ivec2 Window::DrawableSize() const
 {

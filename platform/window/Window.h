@@ -23,7 +23,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Opens a resizable window of `size` pixels with an OpenGL 3.3 core context. Returns null and sets `error` to one sentence when there is no display or no such context.
+    /// Opens a resizable window of `size` pixels with an OpenGL 3.3 core context. Returns null and sets `error` to one
+    /// sentence when there is no display or no such context.
     [[nodiscard]] static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size, std::string& error);
 
     /// Reads every waiting event: pointers and focus changes go to `engine`, a close request is reported.

@@ -26,7 +26,10 @@ HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir)
     m_engine->Boot(buildIndex);
 }
 
-HeadlessGame::~HeadlessGame() { m_engine.reset(); }
+HeadlessGame::~HeadlessGame()
+{
+    m_engine.reset();
+}
 
 void HeadlessGame::Frame()
 {

@@ -21,7 +21,8 @@ namespace testing_support {
 /// temporary folder, a manual clock, a seeded random source and the recording fakes.
 class HeadlessGame {
 public:
-    /// Builds the scene with `buildIndex`; the store is opened from `dataDir` when given, else from a new temporary folder.
+    /// Builds the scene with `buildIndex`; the store is opened from `dataDir` when given, else from a new temporary
+    /// folder.
     explicit HeadlessGame(int buildIndex = 1, std::filesystem::path dataDir = {});
     ~HeadlessGame();
 
@@ -35,8 +36,7 @@ public:
     /// The named object of the active scene; the test fails when there is none.
     platform::SceneObject& Object(std::string_view name);
     /// The first component of type T on the named object.
-    template <class T>
-    T& Get(std::string_view name)
+    template <class T> T& Get(std::string_view name)
     {
         T* component = Object(name).GetComponent<T>();
         if (!component)

@@ -45,8 +45,8 @@ TEST(EulerTest, RollThenPitchThenYaw)
     ExpectNear(r * glm::vec3(1, 0, 0), {1, 0, 0});
     // Any angles: the same rotation as the three single turns in that order.
     const glm::vec3 angles{30, 50, 70};
-    const glm::quat composed = platform::QuatFromEuler({0, angles.y, 0}) * platform::QuatFromEuler({angles.x, 0, 0}) *
-                               platform::QuatFromEuler({0, 0, angles.z});
+    const glm::quat composed = platform::QuatFromEuler({0, angles.y, 0}) * platform::QuatFromEuler({angles.x, 0, 0})
+        * platform::QuatFromEuler({0, 0, angles.z});
     ExpectNear(platform::QuatFromEuler(angles) * glm::vec3(0.3f, -0.5f, 0.8f), composed * glm::vec3(0.3f, -0.5f, 0.8f));
 }
 

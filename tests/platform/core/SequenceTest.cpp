@@ -47,7 +47,10 @@ TEST_F(SequenceTest, WaitsNeverEndInTheFrameTheyBegan)
     auto sequence = [&]() -> Sequence {
         co_await platform::WaitSeconds(0.0);
         steps.push_back("zero@" + std::to_string(scene().FrameCount()));
-        co_await platform::WaitUntil([&] { ++untilTests; return true; });
+        co_await platform::WaitUntil([&] {
+            ++untilTests;
+            return true;
+        });
         steps.push_back("until@" + std::to_string(scene().FrameCount()));
         co_await platform::NextFrame();
         steps.push_back("next@" + std::to_string(scene().FrameCount()));
@@ -63,7 +66,10 @@ TEST_F(SequenceTest, UntilIsTestedOnceAFrame)
     int tests = 0;
     bool open = false;
     auto sequence = [&]() -> Sequence {
-        co_await platform::WaitUntil([&] { ++tests; return open; });
+        co_await platform::WaitUntil([&] {
+            ++tests;
+            return open;
+        });
         steps.push_back("through");
     };
     probe->StartSequence("S", sequence());
@@ -86,7 +92,9 @@ TEST_F(SequenceTest, StopByNameEndsEveryRunOfThatNameOnly)
     EXPECT_FALSE(probe->IsSequenceRunning("A"));
     Frames(60);
     EXPECT_EQ(steps.back(), "B:end@31");
-    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const std::string& s) { return s.find(":end") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(
+                  steps.begin(), steps.end(), [](const std::string& s) { return s.find(":end") != std::string::npos; }),
+        1);
 }
 
 TEST_F(SequenceTest, ASequenceThatStopsItsOwnNameFinishesItsStep)

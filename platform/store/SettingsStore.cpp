@@ -1,0 +1,351 @@
+#include "platform/store/SettingsStore.h"
+
+#include "platform/store/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr const char* kFileName = "settings.json";
+
+struct FileRead {
+    std::optional<std::string> bytes;
+    int error = 0;
+};
+
+FileRead ReadWholeFile(const fs::path& path)
+{
+    FileRead result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = errno;
+        return result;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = errno;
+            ::close(fd);
+            return result;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+// A missing file, or a data folder that is itself missing, is a first start rather than damage.
+bool IsAbsent(const FileRead& read)
+{
+    return !read.bytes && (read.error == ENOENT || read.error == ENOTDIR);
+}
+
+// The JSON object a file holds, or why it holds none.
+struct Parsed {
+    std::optional<Json> object;
+    std::string fault;
+};
+
+Parsed ParseObject(const FileRead& read)
+{
+    Parsed result;
+    if (!read.bytes) {
+        result.fault = std::string("cannot be read: ") + std::strerror(read.error);
+        return result;
+    }
+    if (read.bytes->find_first_not_of(" \t\r\n") == std::string::npos) {
+        result.fault = "empty file";
+        return result;
+    }
+    try {
+        Json json = Json::parse(*read.bytes);
+        if (json.is_object())
+            result.object = std::move(json);
+        else
+            result.fault = std::string("holds a JSON ") + json.type_name() + ", not an object";
+    } catch (const Json::parse_error& error) {
+        result.fault = "parse error at byte " + std::to_string(error.byte);
+    } catch (const Json::exception&) {
+        result.fault = "not readable as JSON";
+    }
+    return result;
+}
+
+std::string TimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Moves a damaged file to `<name>.damaged-<stamp>[-N]`; the rename never replaces an earlier
+// damaged copy, since each may hold progress someone wants back.
+bool MoveAside(const fs::path& file, fs::path& aside, std::string& error)
+{
+    const std::string base = file.string() + ".damaged-" + TimeStamp();
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS) {
+            error = std::strerror(errno);
+            return false;
+        }
+        // This file system has no rename that refuses to replace; look before renaming instead.
+        struct stat existing {};
+        if (::lstat(aside.c_str(), &existing) == 0)
+            continue;
+        if (::rename(file.c_str(), aside.c_str()) == 0)
+            return true;
+        error = std::strerror(errno);
+        return false;
+    }
+    error = "too many damaged copies already";
+    return false;
+}
+
+std::string KeepAside(const fs::path& file)
+{
+    fs::path aside;
+    std::string error;
+    if (MoveAside(file, aside, error))
+        return "kept it as " + aside.string();
+    return "could not keep it aside (" + error + ")";
+}
+
+// Makes `file` the new backup while `file` stays in place: a second name for the same bytes, then an
+// atomic rename over the old backup.
+bool RotateIntoBackup(const fs::path& file, const fs::path& backup, std::string_view previous, std::string& error)
+{
+    fs::path temporary = backup;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    ::unlink(temporary.c_str()); // a leftover of a crashed save would block the link
+    if (::link(file.c_str(), temporary.c_str()) == 0) {
+        if (::rename(temporary.c_str(), backup.c_str()) == 0)
+            return true;
+        error = "cannot rename " + temporary.string() + " over " + backup.string() + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Some file systems have no hard links; a copy of the bytes read does the same job.
+    return WriteFileAtomically(backup, previous, error);
+}
+
+// Takes every usable key of `object`; each unusable one is dropped alone, with one line in `faults`.
+void Adopt(const Json& object, const fs::path& file, SettingsStore::ValueMap& values, std::string& faults)
+{
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            values.insert_or_assign(key, value.get<std::string>());
+            continue;
+        }
+        std::string fault;
+        if (value.is_number_unsigned() || value.is_number_integer()) {
+            const bool fits = value.is_number_unsigned()
+                ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
+                    && value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+            if (fits) {
+                values.insert_or_assign(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
+                continue;
+            }
+            fault = value.dump() + ", outside the 32-bit integer range";
+        } else if (value.is_array()) {
+            fault = "an array, not an integer or a text";
+        } else if (value.is_object()) {
+            fault = "an object, not an integer or a text";
+        } else {
+            fault = value.dump() + ", not an integer or a text";
+        }
+        faults += "rollhouse: " + file.string() + ": key " + Json(key).dump() + " holds " + fault + "; ignored\n";
+    }
+}
+
+} // namespace
+
+SettingsStore::SettingsStore() : m_diagnostics(&std::cerr) {}
+
+SettingsStore::SettingsStore(std::filesystem::path file, std::ostream& diagnostics)
+    : m_file(std::move(file)), m_diagnostics(&diagnostics)
+{
+}
+
+SettingsStore SettingsStore::Open(const std::filesystem::path& directory, std::ostream& diagnostics)
+{
+    SettingsStore store(directory / kFileName, diagnostics);
+    store.Load();
+    return store;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const
+{
+    return m_values.find(key) != m_values.end();
+}
+
+std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t fallback) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return fallback;
+    const auto* value = std::get_if<std::int32_t>(&found->second);
+    return value != nullptr ? *value : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return std::string(fallback);
+    const auto* value = std::get_if<std::string>(&found->second);
+    return value != nullptr ? *value : std::string(fallback);
+}
+
+void SettingsStore::SetInt(std::string_view key, std::int32_t value)
+{
+    m_values.insert_or_assign(std::string(key), value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string value)
+{
+    m_values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SettingsStore::DeleteKey(std::string_view key)
+{
+    if (const auto found = m_values.find(key); found != m_values.end())
+        m_values.erase(found);
+}
+
+const SettingsStore::ValueMap& SettingsStore::Values() const
+{
+    return m_values;
+}
+
+const std::filesystem::path& SettingsStore::FilePath() const
+{
+    return m_file;
+}
+
+std::filesystem::path SettingsStore::BackupPath() const
+{
+    std::filesystem::path backup = m_file;
+    backup += ".bak";
+    return backup;
+}
+
+void SettingsStore::Tell(const std::string& line)
+{
+    *m_diagnostics << "rollhouse: " << line << '\n';
+}
+
+// Ends the line that tells what was loaded in place of settings.json.
+std::string SettingsStore::LoadLastGoodCopy(std::string& faults)
+{
+    const fs::path backup = BackupPath();
+    const std::string name = backup.filename().string();
+    const FileRead read = ReadWholeFile(backup);
+    if (IsAbsent(read))
+        return "started from an empty store";
+    const Parsed parsed = ParseObject(read);
+    if (parsed.object) {
+        Adopt(*parsed.object, backup, m_values, faults);
+        return "loaded the last good copy " + name;
+    }
+    // Left in place, the next save's rotation would overwrite it.
+    return "started from an empty store; the last good copy " + name + " is damaged too (" + parsed.fault + ") and "
+        + KeepAside(backup);
+}
+
+void SettingsStore::Load()
+{
+    std::string faults;
+    const FileRead read = ReadWholeFile(m_file);
+    if (IsAbsent(read)) {
+        // No file but a backup: a crash came right after a damaged file was moved aside, before the
+        // next save, so the backup is the player's progress. With neither, this is a first start.
+        struct stat backup {};
+        if (::lstat(BackupPath().c_str(), &backup) != 0)
+            return;
+        const std::string outcome = LoadLastGoodCopy(faults);
+        Tell(m_file.string() + " is missing; " + outcome);
+    } else if (Parsed parsed = ParseObject(read); parsed.object) {
+        Adopt(*parsed.object, m_file, m_values, faults);
+        m_diskContent = *read.bytes;
+    } else {
+        const std::string aside = KeepAside(m_file);
+        const std::string outcome = LoadLastGoodCopy(faults);
+        Tell(m_file.string() + " is damaged (" + parsed.fault + "); " + aside + " and " + outcome);
+    }
+    *m_diagnostics << faults;
+}
+
+// Before the new save replaces settings.json, the file there becomes the backup, or is kept aside when
+// it is damaged.
+bool SettingsStore::KeepPreviousSave(std::string& error)
+{
+    const FileRead read = ReadWholeFile(m_file);
+    if (IsAbsent(read))
+        return true;
+    if (read.bytes && read.bytes == m_diskContent)
+        return RotateIntoBackup(m_file, BackupPath(), *read.bytes, error);
+
+    // Changed behind the store's back: another copy of the game, a hand edit or a disk fault.
+    const Parsed parsed = ParseObject(read);
+    if (parsed.object) {
+        Tell(m_file.string() + " changed on disk since it was loaded; keeping that copy as "
+            + BackupPath().filename().string());
+        return RotateIntoBackup(m_file, BackupPath(), *read.bytes, error);
+    }
+    fs::path aside;
+    if (!MoveAside(m_file, aside, error)) {
+        error = "cannot keep the damaged file aside (" + error + ")";
+        return false;
+    }
+    Tell(m_file.string() + " was damaged on disk (" + parsed.fault + "); kept it as " + aside.string());
+    return true;
+}
+
+bool SettingsStore::Save()
+{
+    if (m_file.empty())
+        return true;
+    Json object = Json::object();
+    for (const auto& [key, value] : m_values)
+        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+    std::string content = object.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
+
+    std::string error;
+    if (!KeepPreviousSave(error) || !WriteFileAtomically(m_file, content, error)) {
+        Tell("could not save " + m_file.string() + ": " + error);
+        return false;
+    }
+    m_diskContent = std::move(content);
+    return true;
+}
+
+} // namespace platform

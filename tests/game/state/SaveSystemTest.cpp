@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
+#include "platform/text/DateTimeText.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+using testing_support::HeadlessGame;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// Every persisted field with its key and a value unlike its default.
+struct Field {
+    const char* key;
+    std::int32_t (*get)();
+    void (*set)(std::int32_t);
+    std::int32_t value;
+};
+const Field Fields[] = {
+    {"Money", Profile::money, Profile::SetMoney, 123456},
+    {"Spins", Profile::spins, Profile::SetSpins, 37},
+    {"Cost", Profile::cost, Profile::SetCost, 812},
+    {"Sheeld", Profile::sheeld, Profile::SetSheeld, 2},
+    {"THLevel", Profile::thLevel, Profile::SetTHLevel, 4},
+    {"BuildGroupIndex", Profile::buildGroupIndex, Profile::SetBuildGroupIndex, 3},
+    {"BuildObjectIndex", Profile::buildObjectIndex, Profile::SetBuildObjectIndex, 5},
+    {"RewardDayStreak", Profile::rewardDayStreak, Profile::SetRewardDayStreak, 6},
+    {"Compas", Profile::compas, Profile::SetCompas, 7},
+    {"Books", Profile::books, Profile::SetBooks, 8},
+    {"CompasLvl", Profile::compasLvl, Profile::SetCompasLvl, 1},
+    {"BooksLvl", Profile::booksLvl, Profile::SetBooksLvl, 2},
+    {"DiceLvl", Profile::diceLevel, Profile::SetDiceLvl, 99},
+    {"AttackLevel", Profile::attackLevel, Profile::SetAttackLevel, 9},
+};
+
+TEST(SaveSystemTest, AFirstStartWithAnEmptyStoreKeepsTheDefaults)
+{
+    HeadlessGame game;
+    game.Frame();
+    EXPECT_TRUE(SaveSystem::isInit());
+    EXPECT_EQ(Profile::money(), 25000);
+    EXPECT_EQ(Profile::cost(), 5);
+    EXPECT_FALSE(Profile::isWasDice());
+    for (const Field& field : Fields) {
+        if (std::string(field.key) != "Money" && std::string(field.key) != "Cost") {
+            EXPECT_EQ(field.get(), 0) << field.key;
+        }
+    }
+
+    EXPECT_EQ(SaveSystem::GetRollsTime(), 0);
+    const platform::LocalDateTime now = game.Clock().Now();
+    EXPECT_EQ(SaveSystem::GetLastSessionTime(), platform::FormatDateTime(now));
+    EXPECT_EQ(SaveSystem::GetLastGetRewardTime(), platform::FormatDateTime(now.AddDays(-3)));
+    // The getters never write the store.
+    EXPECT_FALSE(game.Store().HasKey("LastSessionTime"));
+    EXPECT_FALSE(game.Store().HasKey("LastGetRewardTime"));
+    EXPECT_FALSE(game.Store().HasKey("RollsTime"));
+    EXPECT_EQ(game.Engine().TargetFrameRate(), 60);
+}
+
+TEST(SaveSystemTest, ASavedProfileComesBackInAFreshProcess)
+{
+    TempDir dir;
+    {
+        HeadlessGame game(1, dir.Path());
+        game.Frame();
+        for (const Field& field : Fields)
+            field.set(field.value);
+        Profile::SetIsWasDice(true);
+        SaveSystem::SetRollsTime(42);
+        SaveSystem::SetLastSessionTime("6/24/2024 3:05:09 PM");
+        game.Store().SetInt("CompasDone", 1);
+        game.Engine().SendFocus(false);
+    }
+
+    const auto file = nlohmann::json::parse(ReadFile(dir.Path() / "settings.json"));
+    EXPECT_EQ(file.size(), std::size(Fields) + 3) << file.dump();
+    EXPECT_FALSE(file.contains("IsWasDice"));
+    EXPECT_EQ(file["RollsTime"], 42);
+    EXPECT_EQ(file["LastSessionTime"], "6/24/2024 3:05:09 PM");
+    EXPECT_EQ(file["CompasDone"], 1);
+
+    HeadlessGame again(1, dir.Path());
+    again.Frame();
+    for (const Field& field : Fields)
+        EXPECT_EQ(field.get(), field.value) << field.key;
+    EXPECT_FALSE(Profile::isWasDice());
+    EXPECT_EQ(SaveSystem::GetRollsTime(), 42);
+}
+
+TEST(SaveSystemTest, StoredStreakOfSevenLoadsAsZero)
+{
+    for (const auto& [stored, loaded] : {std::pair{7, 0}, std::pair{6, 6}}) {
+        TempDir dir;
+        WriteFile(dir.Path() / "settings.json", "{\"RewardDayStreak\": " + std::to_string(stored) + "}");
+        HeadlessGame game(1, dir.Path());
+        game.Frame();
+        EXPECT_EQ(Profile::rewardDayStreak(), loaded) << stored;
+    }
+}
+
+TEST(SaveSystemTest, LaterScenesDoNotReloadTheStore)
+{
+    HeadlessGame game;
+    game.Frame();
+    game.Store().SetInt("Money", 1);
+    Profile::SetMoney(777);
+    game.Engine().LoadScene(2);
+    game.Step(0.1);
+    EXPECT_EQ(Profile::money(), 777);
+}
+
+TEST(SaveSystemTest, ADamagedStoreIsKeptAsideAndTheGameGoesOn)
+{
+    TempDir dir;
+    const std::string garbage = "{\"Money\": 4000, \"Spi";
+    WriteFile(dir.Path() / "settings.json", garbage);
+    HeadlessGame game(1, dir.Path());
+    game.Frame();
+    EXPECT_EQ(Profile::money(), 25000);
+    const std::string told = game.Diagnostics();
+    EXPECT_NE(told.find("damaged"), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+
+    game.Engine().SendFocus(false);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().starts_with("settings.json.damaged-")) {
+            ++kept;
+            EXPECT_EQ(ReadFile(entry.path()), garbage);
+        }
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.Path() / "settings.json"))["Money"], 25000);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "platform/store/SettingsStore.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SettingsStore;
+
+static_assert(std::is_nothrow_move_constructible_v<SettingsStore> && std::is_nothrow_move_assignable_v<SettingsStore>,
+    "the engine holds the store by value");
+
+// A fresh data folder and diagnostics stream for each test, and for each case of a table.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fresh(); }
+
+    void Fresh()
+    {
+        temp.reset();
+        temp.emplace();
+        folder = temp->Path();
+        diagnostics.str("");
+    }
+
+    void Write(const std::string& name, const std::string& content) const
+    {
+        testing_support::WriteFile(folder / name, content);
+    }
+    // A name inside the folder, or a full path (which `/` keeps as it is).
+    std::string Read(const fs::path& path) const { return testing_support::ReadFile(folder / path); }
+
+    // Files of the folder whose name starts with `prefix`, e.g. the damaged copies kept aside.
+    std::vector<fs::path> FilesStartingWith(const std::string& prefix) const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with(prefix))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(diagnostics.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    SettingsStore Open() { return SettingsStore::Open(folder, diagnostics); }
+
+    std::optional<testing_support::TempDir> temp;
+    fs::path folder;
+    std::ostringstream diagnostics;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveSaveAndReopen)
+{
+    SettingsStore store = Open();
+    store.SetInt("Money", 2147483647);
+    store.SetInt("money", -2147483648);
+    store.SetString("Name", "Zo\xC3\xAB \"the builder\"\n");
+    store.SetInt("Gone", 1);
+    store.DeleteKey("Gone");
+    store.SetString("Retyped", "text");
+    store.SetInt("Retyped", 3);
+    ASSERT_TRUE(store.Save());
+
+    SettingsStore reopened = Open();
+    EXPECT_EQ(reopened.GetInt("Money"), 2147483647);
+    EXPECT_EQ(reopened.GetInt("money"), -2147483648);
+    EXPECT_FALSE(reopened.HasKey("MONEY"));
+    EXPECT_EQ(reopened.GetString("Name"), "Zo\xC3\xAB \"the builder\"\n");
+    EXPECT_FALSE(reopened.HasKey("Gone"));
+    EXPECT_EQ(reopened.GetInt("Retyped"), 3);
+    // A value of the other kind reads as missing.
+    EXPECT_EQ(reopened.GetInt("Name", 42), 42);
+    EXPECT_EQ(reopened.GetString("Money", "none"), "none");
+    EXPECT_EQ(reopened.Values().size(), 4u);
+    EXPECT_EQ(reopened.FilePath(), folder / "settings.json");
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(SettingsStoreTest, FileIsPrettySortedJsonWithTrailingNewline)
+{
+    SettingsStore store = Open();
+    store.SetString("b", "x");
+    store.SetInt("B", 2);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read("settings.json"), "{\n    \"B\": 2,\n    \"a\": 1,\n    \"b\": \"x\"\n}\n");
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndTheLastGoodCopyLoaded)
+{
+    const std::vector<std::string> damagedContents = {"{\"Money\": 1", "\x01garbage", "[1, 2]", "", "\"text\""};
+    for (const bool hasBackup : {true, false}) {
+        for (const std::string& damaged : damagedContents) {
+            SCOPED_TRACE("content \"" + damaged + "\", backup " + (hasBackup ? "present" : "absent"));
+            Fresh();
+            Write("settings.json", damaged);
+            if (hasBackup)
+                Write("settings.json.bak", "{\"Money\": 500}\n");
+
+            SettingsStore store = Open();
+
+            EXPECT_EQ(store.GetInt("Money", -1), hasBackup ? 500 : -1);
+            const std::vector<fs::path> kept = FilesStartingWith("settings.json.damaged-");
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(Read(kept[0]), damaged);
+            EXPECT_FALSE(fs::exists(folder / "settings.json"));
+            const std::vector<std::string> lines = Lines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find((folder / "settings.json").string() + " is damaged ("), std::string::npos);
+            EXPECT_NE(lines[0].find("kept it as " + kept[0].string()), std::string::npos);
+            EXPECT_NE(lines[0].find(
+                          hasBackup ? "loaded the last good copy settings.json.bak" : "started from an empty store"),
+                std::string::npos);
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, ParseErrorNamesTheByte)
+{
+    Write("settings.json", "{\"Money\": 12,, }");
+    (void)Open();
+    EXPECT_NE(diagnostics.str().find("(parse error at byte 14)"), std::string::npos) << diagnostics.str();
+}
+
+TEST_F(SettingsStoreTest, DamagedCopiesNeverReplaceEachOther)
+{
+    // Earlier damaged copies under the names of this second and the next one.
+    std::vector<fs::path> earlier;
+    for (std::time_t when = std::time(nullptr); earlier.size() < 2; ++when) {
+        std::tm local{};
+        ::localtime_r(&when, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        earlier.push_back(folder / (std::string("settings.json.damaged-") + stamp));
+        Write(earlier.back().filename().string(), "earlier damage");
+    }
+    Write("settings.json", "new damage");
+    (void)Open();
+
+    std::vector<std::string> kept;
+    for (const fs::path& path : FilesStartingWith("settings.json.damaged-"))
+        kept.push_back(Read(path));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"earlier damage", "earlier damage", "new damage"}));
+    EXPECT_NE(diagnostics.str().find("kept it as " + earlier[0].string() + "-2 "), std::string::npos)
+        << diagnostics.str();
+}
+
+TEST_F(SettingsStoreTest, DamagedBackupIsKeptAsideToo)
+{
+    Write("settings.json", "{");
+    Write("settings.json.bak", "{\"Money\":");
+    SettingsStore store = Open();
+
+    EXPECT_TRUE(store.Values().empty());
+    ASSERT_EQ(FilesStartingWith("settings.json.bak.damaged-").size(), 1u);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.bak"));
+    EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+}
+
+TEST_F(SettingsStoreTest, BadKeysAreIgnoredOneLineEachBesideGoodOnes)
+{
+    Write("settings.json", R"({
+        "Good": 7, "Top": 2147483647, "Bottom": -2147483648, "Text": "ok",
+        "Big": 9999999999, "Low": -2147483649, "Huge": 18446744073709551615,
+        "Fraction": 1.5, "Whole": 2.0, "Flag": true, "Nothing": null, "List": [1], "Nested": {}
+    })");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Good"), 7);
+    EXPECT_EQ(store.GetInt("Top"), 2147483647);
+    EXPECT_EQ(store.GetInt("Bottom"), -2147483648);
+    EXPECT_EQ(store.GetString("Text"), "ok");
+    EXPECT_EQ(store.Values().size(), 4u);
+    const std::string file = (folder / "settings.json").string();
+    const std::vector<std::string> lines = Lines();
+    EXPECT_EQ(lines.size(), 9u) << diagnostics.str();
+    EXPECT_NE(diagnostics.str().find(
+                  "rollhouse: " + file + ": key \"Big\" holds 9999999999, outside the 32-bit integer range; ignored\n"),
+        std::string::npos)
+        << diagnostics.str();
+    for (const char* key : {"Low", "Huge", "Fraction", "Whole", "Flag", "Nothing", "List", "Nested"})
+        EXPECT_NE(diagnostics.str().find(file + ": key \"" + key + "\" holds "), std::string::npos) << key;
+    EXPECT_TRUE(FilesStartingWith("settings.json.damaged-").empty());
+}
+
+TEST_F(SettingsStoreTest, BackupHoldsThePreviousSave)
+{
+    SettingsStore store = Open();
+    store.SetInt("Money", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string first = Read("settings.json");
+    store.SetInt("Money", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read("settings.json.bak"), first);
+
+    // A store opened from the file rotates the loaded file the same way.
+    const std::string second = Read("settings.json");
+    SettingsStore reopened = Open();
+    reopened.SetInt("Money", 3);
+    ASSERT_TRUE(reopened.Save());
+    EXPECT_EQ(Read("settings.json.bak"), second);
+    EXPECT_EQ(Open().GetInt("Money"), 3);
+    EXPECT_TRUE(FilesStartingWith("settings.json.bak.tmp").empty());
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(SettingsStoreTest, BackupIsUsedWhenTheFileIsMissing)
+{
+    // What a crash leaves between keeping a damaged file aside and the next save.
+    Write("settings.json.bak", "{\"Money\": 500}");
+    SettingsStore store = Open();
+    EXPECT_EQ(store.GetInt("Money"), 500);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_NE(Lines()[0].find("is missing; loaded the last good copy settings.json.bak"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, FileDamagedAfterLoadingIsKeptAsideNotOverwrittenNorBackedUp)
+{
+    Write("settings.json", "{\"Money\": 1}");
+    Write("settings.json.bak", "{\"Money\": 0}");
+    SettingsStore store = Open();
+    Write("settings.json", "{\"Mon");
+    store.SetInt("Money", 2);
+    ASSERT_TRUE(store.Save());
+
+    const std::vector<fs::path> kept = FilesStartingWith("settings.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Read(kept[0]), "{\"Mon");
+    EXPECT_EQ(Read("settings.json.bak"), "{\"Money\": 0}");
+    EXPECT_EQ(Open().GetInt("Money"), 2);
+}
+
+TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> breakFolder;
+        std::function<void(const fs::path& folder)> repair;
+    };
+    const std::string temporary = "settings.json.tmp-" + std::to_string(::getpid());
+    const std::vector<Case> cases = {
+        {"folder removed", [](const fs::path& f) { fs::remove_all(f); },
+            [](const fs::path& f) { fs::create_directories(f); }},
+        {"folder replaced by a file",
+            [](const fs::path& f) {
+                fs::remove_all(f);
+                testing_support::WriteFile(f, "not a folder");
+            },
+            [](const fs::path& f) {
+                fs::remove(f);
+                fs::create_directories(f);
+            }},
+        // Root ignores permissions, but nobody can create a file where a folder stands.
+        {"temporary name taken", [&](const fs::path& f) { fs::create_directory(f / temporary); },
+            [&](const fs::path& f) { fs::remove(f / temporary); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Write("settings.json", "{\"Money\": 1}");
+        SettingsStore store = Open();
+        store.SetInt("Money", 2);
+        c.breakFolder(folder);
+
+        EXPECT_FALSE(store.Save());
+
+        ASSERT_EQ(Lines().size(), 1u) << diagnostics.str();
+        EXPECT_NE(Lines()[0].find("could not save " + (folder / "settings.json").string()), std::string::npos)
+            << Lines()[0];
+        if (fs::is_directory(folder)) {
+            EXPECT_EQ(Read("settings.json"), "{\"Money\": 1}");
+        }
+        // The values in memory wait for the next save.
+        EXPECT_EQ(store.GetInt("Money"), 2);
+        c.repair(folder);
+        EXPECT_TRUE(store.Save()) << diagnostics.str();
+        EXPECT_EQ(Open().GetInt("Money"), 2);
+    }
+}
+
+TEST(SettingsStoreInMemoryTest, SavesNothing)
+{
+    SettingsStore store;
+    store.SetInt("Money", 5);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.FilePath().empty());
+    EXPECT_EQ(store.GetInt("Money"), 5);
+}
+
+} // namespace
