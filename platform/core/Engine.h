@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/input/PointerEvent.h"
 
 namespace platform {
@@ -73,6 +75,10 @@ public:
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
 
+    /// The size of the window's drawable in pixels; the headless loop keeps the portrait default.
+    glm::ivec2 ScreenSize() const { return m_screenSize; }
+    void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
+
     /// Draws the scene at the drawing stage of each frame; the window sets it, the headless loop does not.
     void SetDrawer(std::function<void(Scene&)> drawer) { m_drawer = std::move(drawer); }
 
@@ -86,6 +92,7 @@ private:
     std::vector<PointerEvent> m_pointerEvents;
     std::function<void(Scene&)> m_drawer;
     int m_targetFrameRate = 60;
+    glm::ivec2 m_screenSize{540, 960};
 };
 
 } // namespace platform

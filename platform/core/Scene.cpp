@@ -93,6 +93,8 @@ void Scene::StartComponents()
 void Scene::DeliverPointerEvents(std::vector<PointerEvent> events)
 {
     m_pointerEvents = std::move(events);
+    if (m_pointerRouter && !m_pointerEvents.empty())
+        m_pointerRouter->Route(*this, m_pointerEvents);
     RemoveDestroyed();
 }
 

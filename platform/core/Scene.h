@@ -10,6 +10,7 @@
 
 #include "platform/core/SequenceScheduler.h"
 #include "platform/input/PointerEvent.h"
+#include "platform/input/PointerRouter.h"
 
 namespace platform {
 
@@ -53,6 +54,9 @@ public:
     /// The pointer events delivered in this frame, in order, in window pixels.
     const std::vector<PointerEvent>& PointerEvents() const { return m_pointerEvents; }
 
+    /// The router that hands pointer events to the scene's controls, or null; the scene does not own it.
+    void SetPointerRouter(PointerRouter* router) { m_pointerRouter = router; }
+
     SequenceScheduler& Sequences() { return m_sequences; }
 
     static constexpr double FixedStep = 1.0 / 50.0;
@@ -79,6 +83,7 @@ private:
     std::vector<Component*> m_components; // creation order, for updates
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
+    PointerRouter* m_pointerRouter = nullptr;
     bool m_hasDestroyed = false;
     double m_time = 0.0;
     double m_deltaTime = 0.0;
