@@ -23,19 +23,6 @@
 
 namespace app {
 
-namespace {
-
-// Quitting counts as losing focus, so a player who closes the window keeps what they played. A scene
-// loaded in the very last frame has not started yet; it gets one empty frame first so that its
-// start-up has run and its focus loss may save.
-void QuitAsFocusLoss(platform::Engine& engine)
-{
-    if (engine.ActiveScene().FrameCount() == 0)
-        engine.RunFrame(0.0);
-    engine.SendFocus(false);
-}
-
-} // namespace
 
 int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {

@@ -2,6 +2,9 @@
 
 #include <csignal>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
 namespace app {
 
 namespace {
@@ -22,6 +25,13 @@ const std::atomic<bool>& InstallQuitSignals()
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     return g_quitRequested;
+}
+
+void QuitAsFocusLoss(platform::Engine& engine)
+{
+    if (engine.ActiveScene().FrameCount() == 0)
+        engine.RunFrame(0.0);
+    engine.SendFocus(false);
 }
 
 } // namespace app

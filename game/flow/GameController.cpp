@@ -65,14 +65,18 @@ platform::Sequence GameController::AnalyticsLevelCompletedIE()
 // The house is restored and its view opened here once the house and its panel are built.
 void GameController::StartHouse() {}
 
-// The treasure hunt's walk, dig and pay-out run here once its actors are built.
+// The player picks a dig point, then the hunt returns to the main scene; the walk, the dig and the
+// pay-out join here once the hunt's actors are built.
 platform::Sequence GameController::TreasureHuntIE()
 {
-    co_return;
+    co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
+    uIController->LoadMainScene();
 }
 
-// The attack's aim, blast and pay-out run here once its actors are built.
+// The player picks a target, then the attack returns to the main scene; the blast and the pay-out
+// join here once the attack's actors are built.
 platform::Sequence GameController::AttackModeIE()
 {
-    co_return;
+    co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
+    uIController->LoadMainScene();
 }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::Process;
+using testing_support::ReadFile;
+using testing_support::RunProcess;
+using testing_support::TempDir;
+
+const char* const ProfileKeys[] = {"Money", "Spins", "Cost", "Sheeld", "THLevel", "BuildGroupIndex",
+                                   "BuildObjectIndex", "RewardDayStreak", "Compas", "Books", "CompasLvl",
+                                   "BooksLvl", "DiceLvl", "AttackLevel"};
+
+void ExpectFourteenProfileKeys(const std::filesystem::path& file)
+{
+    const auto saved = nlohmann::json::parse(ReadFile(file));
+    EXPECT_EQ(saved.size(), std::size(ProfileKeys)) << saved.dump();
+    for (const char* key : ProfileKeys)
+        EXPECT_TRUE(saved.contains(key)) << key;
+}
+
+TEST(RollhouseTest, AHeadlessRunPrintsTheDefaultProfileAndSavesItOnTheWayOut)
+{
+    TempDir dir;
+    const auto data = dir.Path() / "save";
+    const auto run = RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--seconds", "2", "--dump-state",
+                                 "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto dump = nlohmann::json::parse(run.out);
+    EXPECT_EQ(dump["profile"]["Money"], 25000);
+    EXPECT_EQ(dump["profile"]["Cost"], 5);
+    EXPECT_EQ(dump["profile"]["Spins"], 0);
+    EXPECT_EQ(dump["profile"].size(), 14u);
+    EXPECT_EQ(dump["store"].size(), 14u);
+    ExpectFourteenProfileKeys(data / "settings.json");
+}
+
+TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--seconds"},
+        {"--seconds", "-1"},
+        {"--seconds", "soon"},
+        {"--data-dir"},
+        {"--headless", "--clock", "13/1/2025 1:00:00 AM"},
+        {"--headless", "--clock", "yesterday"},
+        {"--clock", "1/1/2025 1:00:00 AM"},
+    };
+    for (const auto& flags : cases) {
+        TempDir dir;
+        const auto data = dir.Path() / "save";
+        std::vector<std::string> argv = {ROLLHOUSE_BINARY, "--data-dir", data.string()};
+        argv.insert(argv.end(), flags.begin(), flags.end());
+        const auto run = RunProcess(argv);
+        EXPECT_EQ(run.exitCode, 2) << flags[0];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(data)) << flags[0];
+    }
+}
+
+TEST(RollhouseTest, HelpListsTheFlags)
+{
+    const auto run = RunProcess({ROLLHOUSE_BINARY, "--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* flag : {"--data-dir", "--headless", "--seconds", "--fast", "--clock", "--dump-state"})
+        EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+}
+
+TEST(RollhouseTest, SigtermSavesLikeAFocusLoss)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        TempDir dir;
+        Process game({ROLLHOUSE_BINARY, "--headless", "--data-dir", dir.Path().string()});
+        // Real-time headless: the splash has led to the main scene well within three seconds.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        game.Signal(signal);
+        const auto run = game.Wait();
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ExpectFourteenProfileKeys(dir.Path() / "settings.json");
+    }
+}
+
+} // namespace
