@@ -65,12 +65,28 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (!options.Clock)
                 return fail(
                     "--clock needs a local date and time such as \"6/24/2024 3:05:09 PM\", not \"" + text + "\"");
+        } else if (flag == "--script") {
+            if (!value(text) || text.empty())
+                return fail("--script needs a file");
+            options.Script = text;
+        } else if (flag == "--screenshot") {
+            if (!value(text) || text.empty())
+                return fail("--screenshot needs a PNG file to write");
+            options.Screenshot = text;
+        } else if (flag == "--scene") {
+            if (!value(text) || (text != "0" && text != "1" && text != "2" && text != "3"))
+                return fail("--scene needs a build index from 0 to 3");
+            options.Scene = text[0] - '0';
+        } else if (flag == "--list-controls") {
+            options.ListControls = true;
         } else {
             return fail("unknown flag \"" + flag + "\"");
         }
     }
     if (options.Clock && !options.Headless)
         return fail("--clock sets the simulated clock and needs --headless");
+    if (options.Screenshot && options.Headless)
+        return fail("--screenshot pictures the window and cannot be used with --headless");
     return result;
 }
 
@@ -87,7 +103,14 @@ std::string HelpText()
            "  --fast               headless, as fast as the CPU allows\n"
            "  --clock \"M/D/YYYY h:mm:ss AM\"\n"
            "                       headless: the simulated local clock starts there\n"
-           "  --dump-state         at exit, print the profile and every stored key as JSON\n";
+           "  --dump-state         at exit, print the profile and every stored key as JSON\n"
+           "  --script FILE        play timed input: \"at SECONDS press|release|tap NAME\",\n"
+           "                       \"at SECONDS drag NAME DX DY\", \"at SECONDS focus lost|gained\",\n"
+           "                       \"at SECONDS quit\"; # starts a comment\n"
+           "  --screenshot FILE    write a PNG of the window at the end of the run\n"
+           "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
+           "  --list-controls      at the end, print the named controls of the scene and whether\n"
+           "                       each is active\n";
 }
 
 } // namespace app

@@ -18,6 +18,10 @@ struct Options {
     bool Fast = false;                            ///< headless, as fast as the CPU allows
     std::optional<platform::LocalDateTime> Clock; ///< --clock: where the simulated local clock starts
     bool DumpState = false;
+    std::optional<std::filesystem::path> Script;     ///< --script: timed input events
+    std::optional<std::filesystem::path> Screenshot; ///< --screenshot: a PNG of the window at the end
+    int Scene = 0;                                   ///< --scene: the build index to start at
+    bool ListControls = false;                       ///< --list-controls: the named controls at the end
 };
 
 /// The outcome of reading the command line: the options, or one sentence saying what is wrong.

@@ -75,7 +75,8 @@ public:
     int TargetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
 
-    /// The size of the window's drawable in pixels; the headless loop keeps the portrait default.
+    /// The size of the window in screen coordinates, the space pointer positions come in; the headless
+    /// loop keeps the portrait default of 540 x 960.
     glm::ivec2 ScreenSize() const { return m_screenSize; }
     void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
 

@@ -17,6 +17,8 @@ double RunHeadless(Engine& engine, ManualClock& clock, const HeadlessRun& run, c
     auto deadline = Steady::now();
     long long done = 0;
     while (!stop.load() && static_cast<double>(done) + 1e-6 < frames) {
+        if (run.BeforeFrame && !run.BeforeFrame(static_cast<double>(done) * frame))
+            break;
         engine.RunFrame(frame);
         ++done;
         clock.Advance(frame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <limits>
 
 namespace platform {
@@ -12,6 +13,8 @@ class ManualClock;
 struct HeadlessRun {
     double Seconds = std::numeric_limits<double>::infinity(); ///< simulated seconds to run
     bool Fast = false;                                        ///< as fast as the CPU allows instead of in real time
+    /// Called before each frame with the seconds run so far; returning false ends the run.
+    std::function<bool(double runSeconds)> BeforeFrame;
 };
 
 /// Runs frames of 1/60 s with no window: the manual clock moves on by each frame's duration after

@@ -15,16 +15,24 @@ namespace {
 constexpr double LongestFrame = 0.25;
 } // namespace
 
-double RunWindow(Engine& engine, Window& window, double seconds, const std::atomic<bool>& stop)
+double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std::atomic<bool>& stop)
 {
     using Steady = std::chrono::steady_clock;
-    engine.SetDrawer([&window](Scene& scene) { window.Clear(scene.ClearColor); });
+    engine.SetDrawer([&window, &run](Scene& scene) {
+        if (run.Draw)
+            run.Draw(scene, window.DrawableSize());
+        else
+            window.Clear(scene.ClearColor);
+    });
     const auto begin = Steady::now();
     auto last = begin;
     auto deadline = begin;
     double elapsed = 0.0;
-    while (!stop.load() && elapsed < seconds) {
+    while (!stop.load() && elapsed < run.Seconds) {
+        engine.SetScreenSize(window.WindowSize());
         if (window.PumpEvents(engine).quit)
+            break;
+        if (run.BeforeFrame && !run.BeforeFrame(elapsed))
             break;
         const auto now = Steady::now();
         const double delta = std::min(std::chrono::duration<double>(now - last).count(), LongestFrame);

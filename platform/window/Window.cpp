@@ -120,6 +120,14 @@ void Window::Present()
     SDL_GL_SwapWindow(m_impl->window);
 }
 
+glm::ivec2 Window::WindowSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_impl->window, &width, &height);
+    return {width, height};
+}
+
 glm::ivec2 Window::DrawableSize() const
 {
     int width = 0;

@@ -33,6 +33,8 @@ public:
     void Clear(glm::vec4 colour);
     /// Shows the frame drawn since the last call.
     void Present();
+    /// The size of the window in screen coordinates, the space of pointer positions.
+    glm::ivec2 WindowSize() const;
     /// The size of the drawable in pixels (larger than the window's size on a high-DPI screen).
     glm::ivec2 DrawableSize() const;
 
