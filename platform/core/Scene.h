@@ -56,6 +56,8 @@ public:
 
     /// The router that hands pointer events to the scene's controls, or null; the scene does not own it.
     void SetPointerRouter(PointerRouter* router) { m_pointerRouter = router; }
+    /// The router now set, or null.
+    PointerRouter* GetPointerRouter() const { return m_pointerRouter; }
 
     SequenceScheduler& Sequences() { return m_sequences; }
 

@@ -1,0 +1,97 @@
+#include "platform/ui/RectNode.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+namespace {
+
+// The nearest ancestor that has a RectNode; objects without one in between only group.
+const RectNode* ParentRectNode(const SceneObject& object)
+{
+    for (const Node* node = object.GetNode().Parent(); node; node = node->Parent())
+        if (const auto* rect = node->Object().GetComponent<RectNode>())
+            return rect;
+    return nullptr;
+}
+
+} // namespace
+
+void RectNode::AnchorAt(glm::vec2 anchor, glm::vec2 size)
+{
+    AnchorMin = anchor;
+    AnchorMax = anchor;
+    Pivot = anchor;
+    Size = size;
+}
+
+void RectNode::Stretch(float inset)
+{
+    AnchorMin = glm::vec2(0.0f);
+    AnchorMax = glm::vec2(1.0f);
+    Pivot = glm::vec2(0.5f);
+    Size = glm::vec2(-2.0f * inset);
+    GetNode().SetLocalPosition(glm::vec3(0.0f, 0.0f, GetNode().LocalPosition().z));
+}
+
+RectNode::Frame RectNode::LayoutFrame() const
+{
+    Frame parent;
+    if (const RectNode* above = ParentRectNode(Object())) {
+        parent = above->LayoutFrame();
+    } else {
+        const Rect root = Canvas::RootRectFor(GetEngine().ScreenSize());
+        parent.origin = root.Min();
+        parent.size = {root.width, root.height};
+    }
+
+    // In the parent's unscaled space: the anchor span, the size added to it, and the pivot placed at
+    // the matching point of the span plus the node's offset.
+    const glm::vec2 spanMin = AnchorMin * parent.size;
+    const glm::vec2 spanMax = AnchorMax * parent.size;
+    const glm::vec2 size = spanMax - spanMin + Size;
+    const glm::vec3 position = GetNode().LocalPosition();
+    const glm::vec3 scale = GetNode().LocalScale();
+    const glm::vec2 pivotPoint = spanMin + (spanMax - spanMin) * Pivot + glm::vec2(position.x, position.y);
+    const glm::vec2 ownScale{scale.x, scale.y};
+    const glm::vec2 topLeft = pivotPoint - ownScale * Pivot * size;
+
+    Frame frame;
+    frame.origin = parent.origin + parent.scale * topLeft;
+    frame.scale = parent.scale * ownScale;
+    frame.size = size;
+    return frame;
+}
+
+Rect RectNode::CanvasRect() const
+{
+    const Frame frame = LayoutFrame();
+    const glm::vec2 a = frame.origin;
+    const glm::vec2 b = frame.origin + frame.scale * frame.size;
+    // A negative scale mirrors the rect; it still covers the same area.
+    return Rect{std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool RectNode::Contains(glm::vec2 canvasPoint) const
+{
+    return CanvasRect().Contains(canvasPoint);
+}
+
+RectNode& RequireRectNode(const SceneObject& object, const char* user)
+{
+    RectNode* rect = object.GetComponent<RectNode>();
+    RH_ASSERT(rect,
+        (std::string(user) + " on '" + object.Name()
+            + "' has no RectNode to place it: add a RectNode to that object first")
+            .c_str());
+    return *rect;
+}
+
+} // namespace platform
