@@ -17,6 +17,8 @@
 #include "platform/loop/HeadlessLoop.h"
 #include "platform/loop/WindowLoop.h"
 #include "platform/random/Random.h"
+#include "platform/render/ReadPixels.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/ControllerHaptics.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -51,6 +53,20 @@ std::set<std::string> KnownControls()
             names.insert(control->Name());
     }
     return names;
+}
+
+// The window as the run left it: the scene drawn once more, read from the back buffer before any swap.
+bool TakeScreenshot(platform::Engine& engine, platform::Window& window, platform::Renderer& renderer,
+                    const std::filesystem::path& file, std::ostream& err)
+{
+    const glm::ivec2 size = window.DrawableSize();
+    renderer.Draw(engine.ActiveScene(), size);
+    std::string error;
+    if (!platform::WritePng(file, platform::ReadPixels(size), error)) {
+        err << "rollhouse: " << error << "\n";
+        return false;
+    }
+    return true;
 }
 
 void ListControls(platform::Scene& scene, std::ostream& out)
@@ -92,11 +108,18 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 
     const std::atomic<bool>& quit = InstallQuitSignals();
     std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Renderer> renderer;
     if (!options.Headless) {
         window = platform::Window::Open("Rollhouse", {540, 960}, error);
         if (!window) {
             err << "rollhouse: " << error << " (run with --headless to play without a window)\n";
             return 1;
+        }
+        // A missing font or a driver without the shaders we need stops the start with one line.
+        renderer = platform::Renderer::Create(error);
+        if (!renderer) {
+            err << "rollhouse: " << error << "\n";
+            return 2;
         }
     }
 
@@ -107,11 +130,14 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     };
     const double seconds = options.Seconds.value_or(std::numeric_limits<double>::infinity());
     if (window) {
-        platform::RunWindow(engine, *window, {seconds, beforeFrame, nullptr}, quit);
+        auto draw = [&renderer](platform::Scene& scene, glm::ivec2 size) { renderer->Draw(scene, size); };
+        platform::RunWindow(engine, *window, {seconds, beforeFrame, draw}, quit);
     } else {
         platform::RunHeadless(engine, *simulatedClock, {seconds, options.Fast, beforeFrame}, quit);
     }
     QuitAsFocusLoss(engine);
+    if (options.Screenshot && !TakeScreenshot(engine, *window, *renderer, *options.Screenshot, err))
+        return 1;
 
     if (options.ListControls)
         ListControls(engine.ActiveScene(), out);

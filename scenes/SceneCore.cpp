@@ -2,16 +2,43 @@
 
 #include "game/flow/LoadingSystem.h"
 #include "game/flow/ReloadingController.h"
-#include "game/ui/FadeCover.h"
 #include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectNode.h"
+#include "scenes/Props.h"
 
 namespace scenes {
 
 namespace {
+
 constexpr double FadeSeconds = 0.5;
+
+// A black cover over the whole window that fades each time it is shown, then calls `onEnd`. The fade-out
+// cover takes taps so nothing is pressed while the scene ends; the fade-in cover lets them through.
+platform::SceneObject& AddFadeCover(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name,
+    bool fadeOut, std::function<void(platform::SceneObject& cover)> onEnd)
+{
+    platform::SceneObject& cover = scene.CreateObject(name, &canvas);
+    cover.AddComponent<platform::RectNode>().Stretch();
+    auto& image = cover.AddComponent<platform::Image>();
+    image.SetColour(Rgb(0x1b1030, fadeOut ? 0.0f : 1.0f));
+    image.RaycastTarget = fadeOut;
+    auto& animator = cover.AddComponent<platform::Animator>();
+    platform::AnimationClip fade;
+    fade.Duration = FadeSeconds;
+    fade.AlphaTrack("", {{0.0, fadeOut ? 0.0f : 1.0f}, {FadeSeconds, fadeOut ? 1.0f : 0.0f}}, platform::Ease::InOut);
+    fade.AddEvent(FadeSeconds, [&cover, onEnd = std::move(onEnd)] { onEnd(cover); });
+    animator.AddState("Fade", std::move(fade));
+    animator.DefaultState = "Fade";
+    cover.SetActive(false);
+    return cover;
 }
+
+} // namespace
 
 SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
 {
@@ -20,7 +47,7 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
     core.loadingSystem = &scene.CreateObject("LoadingSystem").AddComponent<LoadingSystem>();
     core.reloadingController = &scene.CreateObject("ReloadingController").AddComponent<ReloadingController>();
 
-    core.canvas = &scene.CreateObject("Canvas");
+    core.canvas = &AddCanvas(scene);
     core.uIController = &core.canvas->AddComponent<UIController>();
     core.gameController = &scene.CreateObject("GameController").AddComponent<GameController>();
     core.gameController->mode = mode;
@@ -30,27 +57,29 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
     ui.gameController = core.gameController;
     ui.reloadingController = core.reloadingController;
 
-    ui.UIBlocker = &scene.CreateObject("UIBlocker", core.canvas);
+    // The blocker is clear: it only takes the taps meant for the controls under it.
+    ui.UIBlocker = &AddPanel(scene, "UIBlocker", *core.canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, Rgb(0, 0.0f)).Object();
+    ui.UIBlocker->GetComponent<platform::RectNode>()->Stretch();
     ui.UIBlocker->SetActive(false);
 
-    ui.BlackoutOff = &scene.CreateObject("BlackoutOff", core.canvas);
-    auto& fadeIn = ui.BlackoutOff->AddComponent<FadeCover>();
-    fadeIn.direction = FadeCover::Direction::In;
-    fadeIn.Duration = FadeSeconds;
-    fadeIn.HideWhenDone = true;
-    ui.BlackoutOff->SetActive(false);
-
-    ui.BlackoutOn = &scene.CreateObject("BlackoutOn", core.canvas);
-    auto& fadeOut = ui.BlackoutOn->AddComponent<FadeCover>();
-    fadeOut.direction = FadeCover::Direction::Out;
-    fadeOut.Duration = FadeSeconds;
+    ui.BlackoutOff = &AddFadeCover(
+        scene, *core.canvas, "BlackoutOff", false, [](platform::SceneObject& cover) { cover.SetActive(false); });
     ReloadingController* reloading = core.reloadingController;
-    fadeOut.OnFinished = [reloading] { reloading->LoadScene(); };
-    ui.BlackoutOn->SetActive(false);
+    ui.BlackoutOn = &AddFadeCover(
+        scene, *core.canvas, "BlackoutOn", true, [reloading](platform::SceneObject&) { reloading->LoadScene(); });
 
     core.loadingSystem->uIController = core.uIController;
     core.loadingSystem->gameController = core.gameController;
     return core;
+}
+
+void FinishScene(SceneCore& core)
+{
+    // The blocker and the covers lie over everything the scene added to its interface.
+    platform::Node& canvas = core.canvas->GetNode();
+    for (platform::SceneObject* top :
+        {core.uIController->UIBlocker, core.uIController->BlackoutOff, core.uIController->BlackoutOn})
+        top->GetNode().SetParent(&canvas, platform::KeepWorldPose::No);
 }
 
 } // namespace scenes

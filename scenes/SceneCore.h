@@ -25,4 +25,7 @@ struct SceneCore {
 /// Builds the start-up chain, the hub with its fade covers and blocker, and a game controller in `mode`.
 SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode);
 
+/// Puts the blocker and the fade covers over everything the scene added; the last call of a builder.
+void FinishScene(SceneCore& core);
+
 } // namespace scenes

@@ -1,0 +1,43 @@
+#include "platform/render/PictureTextures.h"
+
+#include <string>
+
+#include "platform/render/text/Pictograms.h"
+
+namespace platform {
+
+const GlTexture* PictureTextures::Find(const Picture& picture)
+{
+    if (picture.Glyph != Pictogram::None) {
+        const auto found = m_pictograms.find(picture.Glyph);
+        if (found != m_pictograms.end())
+            return found->second.get();
+        std::unique_ptr<GlTexture> texture;
+        if (const auto bitmap = RenderPictogram(picture.Glyph, PictogramSize)) {
+            std::string error;
+            texture = GlTexture::Create(*bitmap, error, TextureFilter::Mipmapped);
+        }
+        // A glyph the font lacks is remembered as missing, so it is not drawn again each frame.
+        return m_pictograms.emplace(picture.Glyph, std::move(texture)).first->second.get();
+    }
+    return picture.Image ? FromBitmap(picture.Image) : nullptr;
+}
+
+const GlTexture* PictureTextures::FromBitmap(const std::shared_ptr<const Bitmap>& bitmap)
+{
+    auto found = m_bitmaps.find(bitmap.get());
+    if (found != m_bitmaps.end() && found->second.Source.lock() == bitmap)
+        return found->second.Texture.get();
+    std::string error;
+    Entry entry{bitmap, GlTexture::Create(*bitmap, error, TextureFilter::Mipmapped)};
+    const GlTexture* texture = entry.Texture.get();
+    m_bitmaps.insert_or_assign(bitmap.get(), std::move(entry));
+    return texture;
+}
+
+void PictureTextures::Sweep()
+{
+    std::erase_if(m_bitmaps, [](const auto& item) { return item.second.Source.expired(); });
+}
+
+} // namespace platform

@@ -1,0 +1,317 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/effects/Line.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/effects/Trail.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/EffectsPass.h"
+#include "platform/render/LitShaders.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PictureTextures.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/ui/UiRenderer.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int PictureUnit = 0;
+constexpr int ShadowUnit = 1;
+// Caches are checked for meshes and bitmaps that are gone about twice a second at 60 frames.
+constexpr unsigned SweepEvery = 30;
+// Below this alpha an object no longer leaves a shadow while it fades.
+constexpr float ShadowAlpha = 0.5f;
+
+struct DrawItem {
+    const MeshRenderer* Renderer = nullptr;
+    const GlMesh* Gpu = nullptr;
+    glm::mat4 Model{1.0f};
+    float Distance = 0.0f; // along the camera's forward, for sorting the transparent ones
+};
+
+} // namespace
+
+struct Renderer::Frame {
+    glm::ivec2 Size{0, 0};
+    glm::mat4 View{1.0f};
+    glm::mat4 ViewProjection{1.0f};
+    glm::mat4 LightViewProjection{1.0f};
+    glm::vec3 CameraPosition{0.0f};
+    glm::vec3 CameraForward{0.0f, 0.0f, 1.0f};
+    // The sun; without a light in the scene it shines down from behind the viewer's left shoulder, shadowless.
+    const DirectionalLight* Light = nullptr;
+    glm::vec3 LightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
+    glm::vec3 LightColour{0.85f};
+    glm::vec3 Ambient{0.45f};
+    float ShadowStrength = 0.0f;
+    bool Shadows = false;
+    float ShadowTexelWorld = 0.0f;
+    std::vector<DrawItem> Opaque;
+    std::vector<DrawItem> Transparent;
+    std::vector<const ParticleEffect*> Particles;
+    std::vector<const Trail*> Trails;
+    std::vector<const Line*> Lines;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error)
+{
+    auto renderer = std::unique_ptr<Renderer>(new Renderer());
+    renderer->m_lit = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitShaders::LitFragment, error);
+    if (!renderer->m_lit)
+        return nullptr;
+    renderer->m_depth = GlProgram::Create("the shadow pass", LitShaders::DepthVertex, LitShaders::DepthFragment, error);
+    if (!renderer->m_depth)
+        return nullptr;
+    renderer->m_shadowMap = ShadowMap::Create(std::max(renderer->Settings.Shadows.MapSize, 16), error);
+    if (!renderer->m_shadowMap)
+        return nullptr;
+    renderer->m_effects = EffectsPass::Create(error);
+    if (!renderer->m_effects)
+        return nullptr;
+    renderer->m_ui = UiRenderer::Create(error);
+    if (!renderer->m_ui)
+        return nullptr;
+    renderer->m_pictures = std::make_unique<PictureTextures>();
+
+    renderer->m_lit->Use();
+    renderer->m_lit->Set("uPicture", PictureUnit);
+    renderer->m_lit->Set("uShadowMap", ShadowUnit);
+    return renderer;
+}
+
+const GlMesh* Renderer::Upload(const std::shared_ptr<const Mesh>& mesh)
+{
+    auto found = m_meshes.find(mesh.get());
+    if (found != m_meshes.end() && found->second.Source.lock() == mesh)
+        return found->second.Gpu.get();
+    CachedMesh entry{mesh, GlMesh::Create(*mesh)};
+    const GlMesh* gpu = entry.Gpu.get();
+    m_meshes.insert_or_assign(mesh.get(), std::move(entry));
+    return gpu;
+}
+
+void Renderer::Sweep()
+{
+    std::erase_if(m_meshes, [](const auto& item) { return item.second.Source.expired(); });
+    m_pictures->Sweep();
+}
+
+void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
+{
+    m_stats = {};
+    if (drawableSize.x <= 0 || drawableSize.y <= 0)
+        return;
+    if (++m_frames % SweepEvery == 0)
+        Sweep();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+    Frame frame;
+    frame.Size = drawableSize;
+    const Camera* camera = Camera::Main(scene);
+
+    // 1. Gather what is shown: meshes, the sun and the effects of every object in the active hierarchy.
+    for (SceneObject* object : scene.Objects()) {
+        if (!object->ActiveInHierarchy() || object->IsDestroyed())
+            continue;
+        for (const auto& component : object->Components()) {
+            if (!component->Enabled())
+                continue;
+            Component* c = component.get();
+            if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+                if (renderer->Mesh && !renderer->Mesh->Indices.empty() && renderer->Material.Colour.a > 0.0f) {
+                    DrawItem item{renderer, Upload(renderer->Mesh), object->GetNode().LocalToWorld()};
+                    (renderer->Material.Colour.a < 1.0f ? frame.Transparent : frame.Opaque).push_back(item);
+                }
+            } else if (auto* light = dynamic_cast<DirectionalLight*>(c)) {
+                if (!frame.Light)
+                    frame.Light = light;
+            } else if (auto* particles = dynamic_cast<ParticleEffect*>(c)) {
+                if (!particles->Particles().empty())
+                    frame.Particles.push_back(particles);
+            } else if (auto* trail = dynamic_cast<Trail*>(c)) {
+                if (trail->Points().size() >= 2)
+                    frame.Trails.push_back(trail);
+            } else if (auto* line = dynamic_cast<Line*>(c)) {
+                frame.Lines.push_back(line);
+            }
+        }
+    }
+
+    // 2. Clear to the camera's colour, or the scene's.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    const glm::vec4 clear = camera && camera->ClearColour ? *camera->ClearColour : scene.ClearColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera) {
+        const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
+        frame.View = camera->ViewMatrix();
+        frame.ViewProjection = camera->ProjectionMatrix(aspect) * frame.View;
+        frame.CameraPosition = camera->GetNode().Position();
+        frame.CameraForward = camera->GetNode().Forward();
+        for (auto* list : {&frame.Opaque, &frame.Transparent})
+            for (DrawItem& item : *list)
+                item.Distance = glm::dot(glm::vec3(item.Model[3]) - frame.CameraPosition, frame.CameraForward);
+        // Far to near, so each transparent object blends over what lies behind it.
+        std::stable_sort(frame.Transparent.begin(), frame.Transparent.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });
+
+        // 3. The sun's shadow map, then the lit meshes, opaque before transparent.
+        DrawShadows(frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, drawableSize.x, drawableSize.y);
+        DrawLit(frame);
+
+        // 4. Particles, trails and lines over the world.
+        EffectsView view{frame.ViewProjection, frame.CameraPosition, camera->GetNode().Right(), camera->GetNode().Up()};
+        m_stats.DrawCalls += m_effects->Draw(frame.Particles, frame.Trails, frame.Lines, view, *m_pictures);
+    }
+
+    // 5. The interface on top, in its own state.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    m_ui->Draw(scene, drawableSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+}
+
+void Renderer::DrawShadows(Frame& frame)
+{
+    const ShadowSettings& settings = Settings.Shadows;
+    if (frame.Light) {
+        frame.LightDirection = frame.Light->Direction();
+        frame.LightColour = frame.Light->Colour * frame.Light->Intensity;
+        frame.Ambient = frame.Light->Ambient;
+        frame.ShadowStrength = std::clamp(frame.Light->ShadowStrength, 0.0f, 1.0f);
+    }
+    frame.Shadows = settings.Enabled && frame.Light && frame.ShadowStrength > 0.0f && settings.Extent > 0.0f;
+    if (!frame.Shadows)
+        return;
+
+    // The light looks along its direction; the box sits on the camera's focus, moved in whole texels
+    // so that shadow edges hold still while the camera glides.
+    const glm::vec3 direction = frame.LightDirection;
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), direction, up);
+    const glm::vec3 centre
+        = settings.Centre ? *settings.Centre : frame.CameraPosition + frame.CameraForward * settings.FocusDistance;
+    glm::vec3 focus = glm::vec3(turn * glm::vec4(centre, 1.0f));
+    const float texel = 2.0f * settings.Extent / static_cast<float>(m_shadowMap->Size());
+    focus.x = std::floor(focus.x / texel) * texel;
+    focus.y = std::floor(focus.y / texel) * texel;
+    const float e = settings.Extent;
+    const float d = settings.Depth * 0.5f;
+    frame.LightViewProjection
+        = glm::orthoLH_NO(focus.x - e, focus.x + e, focus.y - e, focus.y + e, focus.z - d, focus.z + d) * turn;
+    frame.ShadowTexelWorld = texel;
+
+    m_shadowMap->BindForDrawing();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Both sides are drawn so that open shapes such as planes also cast; the offset keeps the lit side clean.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    m_depth->Use();
+    m_depth->Set("uLightViewProjection", frame.LightViewProjection);
+    for (const auto* list : {&frame.Opaque, &frame.Transparent}) {
+        for (const DrawItem& item : *list) {
+            const Material& material = item.Renderer->Material;
+            if (!material.CastShadows || material.Colour.a < ShadowAlpha)
+                continue;
+            m_depth->Set("uModel", item.Model);
+            item.Gpu->Draw();
+            ++m_stats.DrawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawLit(const Frame& frame)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    m_lit->Use();
+    m_lit->Set("uViewProjection", frame.ViewProjection);
+    m_lit->Set("uLightViewProjection", frame.LightViewProjection);
+    m_lit->Set("uNormalOffset", frame.ShadowTexelWorld * 1.5f);
+    m_lit->Set("uToLight", -frame.LightDirection);
+    m_lit->Set("uLightColour", frame.LightColour);
+    m_lit->Set("uAmbient", frame.Ambient);
+    m_lit->Set("uShadowStrength", frame.Shadows ? frame.ShadowStrength : 0.0f);
+    m_lit->Set("uShadowTexel", 1.0f / static_cast<float>(m_shadowMap->Size()));
+    m_lit->Set("uShadowSoftness", Settings.Shadows.Softness);
+    m_lit->Set("uCameraPosition", frame.CameraPosition);
+    m_lit->Set("uWrap", std::clamp(Settings.Wrap, 0.0f, 1.0f));
+    m_lit->Set("uRim", Settings.Rim);
+    m_shadowMap->BindTexture(ShadowUnit);
+
+    auto drawItem = [&](const DrawItem& item) {
+        const Material& material = item.Renderer->Material;
+        const glm::mat3 linear(item.Model);
+        // A mirroring scale turns the triangles over; the front face turns with them.
+        glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+        m_lit->Set("uModel", item.Model);
+        m_lit->Set("uNormalMatrix", glm::inverseTranspose(linear));
+        m_lit->Set("uColour", material.Colour);
+        m_lit->Set("uPictureTint", material.PictureTint);
+        m_lit->Set("uUnlit", material.Unlit ? 1 : 0);
+        m_lit->Set("uReceiveShadows", material.ReceiveShadows && frame.Shadows ? 1 : 0);
+        const Mesh& mesh = *item.Renderer->Mesh;
+        auto drawPart = [&](std::uint32_t first, std::uint32_t count, int face) {
+            const GlTexture* picture = m_pictures->Find(material.PictureFor(face));
+            if (picture)
+                picture->Bind(PictureUnit);
+            m_lit->Set("uHasPicture", picture ? 1 : 0);
+            item.Gpu->Draw(first, count);
+            ++m_stats.DrawCalls;
+        };
+        if (mesh.Parts.empty())
+            drawPart(0, static_cast<std::uint32_t>(mesh.Indices.size()), 0);
+        for (const MeshPart& part : mesh.Parts)
+            drawPart(part.First, part.Count, part.Face);
+        ++m_stats.Objects;
+        m_stats.Triangles += static_cast<long long>(mesh.TriangleCount());
+    };
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem& item : frame.Opaque)
+        drawItem(item);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : frame.Transparent)
+        drawItem(item);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/render/gl/GlTexture.h"
+
+namespace platform {
+
+namespace {
+
+bool IsWellFormed(const Bitmap& bitmap)
+{
+    return bitmap.Width > 0 && bitmap.Height > 0
+        && bitmap.Pixels.size() == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4;
+}
+
+} // namespace
+
+GlTexture::~GlTexture()
+{
+    if (m_id)
+        glDeleteTextures(1, &m_id);
+}
+
+std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& error, TextureFilter filter)
+{
+    if (!IsWellFormed(bitmap)) {
+        error = "cannot make a texture of a " + std::to_string(bitmap.Width) + " x " + std::to_string(bitmap.Height)
+            + " bitmap with " + std::to_string(bitmap.Pixels.size()) + " bytes.";
+        return nullptr;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    auto texture = std::unique_ptr<GlTexture>(new GlTexture(id, filter));
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(
+        GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    (void)texture->Update(bitmap);
+    return texture;
+}
+
+bool GlTexture::Update(const Bitmap& bitmap)
+{
+    if (!IsWellFormed(bitmap))
+        return false;
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    // Bitmaps are tightly packed; rows of odd widths are not four-byte aligned in general.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (m_size != glm::ivec2(bitmap.Width, bitmap.Height)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            bitmap.Pixels.data());
+        m_size = {bitmap.Width, bitmap.Height};
+    } else {
+        glTexSubImage2D(
+            GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    }
+    if (m_filter == TextureFilter::Mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
+}
+
+void GlTexture::Bind(int unit) const
+{
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, m_id);
+}
+
+} // namespace platform

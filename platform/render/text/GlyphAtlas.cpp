@@ -1,0 +1,113 @@
+#include "platform/render/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include <glm/common.hpp>
+
+namespace platform {
+
+namespace {
+
+int NextPowerOfTwo(int value)
+{
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(value, 1))));
+}
+
+} // namespace
+
+GlyphAtlas::GlyphAtlas(int pixelSize) : m_pixelSize(std::max(pixelSize, 1))
+{
+    // Room for about a dozen glyphs a row and a few rows: a label's text usually fits at once.
+    m_bitmap.Width = std::clamp(NextPowerOfTwo(m_pixelSize * 12), 128, MaxDimension);
+    m_bitmap.Height = std::clamp(NextPowerOfTwo(m_pixelSize * 3), 64, MaxDimension);
+    m_bitmap.Pixels.assign(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height * 4, 0);
+    Clear();
+}
+
+void GlyphAtlas::Clear()
+{
+    // White everywhere with zero alpha, so filtering at a glyph's edge never darkens its colour.
+    for (std::size_t i = 0; i < m_bitmap.Pixels.size(); i += 4) {
+        m_bitmap.Pixels[i] = m_bitmap.Pixels[i + 1] = m_bitmap.Pixels[i + 2] = 255;
+        m_bitmap.Pixels[i + 3] = 0;
+    }
+    m_glyphs.clear();
+    m_cursor = {Padding, Padding};
+    m_rowHeight = 0;
+    ++m_version;
+}
+
+void GlyphAtlas::Grow()
+{
+    // Rows keep their place when the height doubles, so the glyphs already packed stay valid.
+    const std::size_t oldBytes = m_bitmap.Pixels.size();
+    m_bitmap.Height *= 2;
+    m_bitmap.Pixels.resize(oldBytes * 2);
+    for (std::size_t i = oldBytes; i < m_bitmap.Pixels.size(); i += 4) {
+        m_bitmap.Pixels[i] = m_bitmap.Pixels[i + 1] = m_bitmap.Pixels[i + 2] = 255;
+        m_bitmap.Pixels[i + 3] = 0;
+    }
+    ++m_version;
+}
+
+std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size)
+{
+    const glm::ivec2 padded = size + Padding;
+    if (padded.x + Padding > m_bitmap.Width)
+        return std::nullopt;
+    if (m_cursor.x + padded.x > m_bitmap.Width) {
+        m_cursor = {Padding, m_cursor.y + m_rowHeight};
+        m_rowHeight = 0;
+    }
+    while (m_cursor.y + padded.y > m_bitmap.Height) {
+        if (m_bitmap.Height >= MaxDimension)
+            return std::nullopt;
+        Grow();
+    }
+    const glm::ivec2 at = m_cursor;
+    m_cursor.x += padded.x;
+    m_rowHeight = std::max(m_rowHeight, padded.y);
+    return at;
+}
+
+std::optional<AtlasGlyph> GlyphAtlas::Find(int glyphIndex) const
+{
+    const auto found = m_glyphs.find(glyphIndex);
+    if (found == m_glyphs.end())
+        return std::nullopt;
+    return found->second;
+}
+
+AtlasGlyph GlyphAtlas::Add(int glyphIndex, glm::ivec2 size, glm::vec2 offset, const std::uint8_t* coverage)
+{
+    AtlasGlyph glyph;
+    glyph.Offset = offset;
+    size = glm::max(size, glm::ivec2(0));
+    const int stride = size.x;
+    if (size.x > 0 && size.y > 0) {
+        // A glyph wider than the atlas can never fit; clip it rather than lose the text.
+        size.x = std::min(size.x, m_bitmap.Width - 2 * Padding);
+        size.y = std::min(size.y, MaxDimension - 2 * Padding);
+        auto at = Reserve(size);
+        if (!at) {
+            Clear();
+            at = Reserve(size);
+        }
+        glyph.Position = *at;
+        glyph.Size = size;
+        for (int row = 0; row < size.y; ++row) {
+            std::uint8_t* target
+                = &m_bitmap.Pixels[(static_cast<std::size_t>(at->y + row) * m_bitmap.Width + at->x) * 4];
+            const std::uint8_t* source = coverage + static_cast<std::size_t>(row) * stride;
+            for (int column = 0; column < size.x; ++column)
+                target[column * 4 + 3] = source[column];
+        }
+        ++m_version;
+    }
+    m_glyphs[glyphIndex] = glyph;
+    return glyph;
+}
+
+} // namespace platform

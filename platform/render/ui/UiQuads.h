@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/Picture.h"
+
+namespace platform {
+
+class FontLibrary;
+class GlyphAtlas;
+class Image;
+class Label;
+class Scene;
+
+/// One rectangle of the interface as the GPU draws it, in drawable pixels with y down.
+struct UiQuad {
+    glm::vec2 Min{0.0f};
+    glm::vec2 Max{0.0f};
+    glm::vec2 UvMin{0.0f}; ///< in texels of the source, (0, 0) its top left
+    glm::vec2 UvMax{0.0f};
+    glm::vec4 Colour{1.0f}; ///< straight alpha; multiplies the source
+    /// Corners rounded by this many pixels, with edges smoothed; negative for a glyph, drawn as rasterised.
+    float CornerRadius = 0.0f;
+    const GlyphAtlas* Atlas = nullptr;   ///< the source when a glyph
+    std::shared_ptr<const Bitmap> Image; ///< the source when a picture; neither means a plain colour
+
+    /// True when the quad samples a texture.
+    bool Textured() const { return Atlas != nullptr || Image != nullptr; }
+};
+
+/// Turns the interface of a scene into quads, back to front: every active, enabled canvas in creation
+/// order (one inside another draws as part of the outer), its objects depth first in child order, each
+/// object's images and labels in component order. CPU-side only; the quad list is kept between frames.
+class UiQuadBuilder {
+public:
+    /// Rebuilds Quads() for a drawable of `drawableSize` pixels, with text in `fonts`. Rasterises glyphs
+    /// and pictograms the scene needs for the first time.
+    void Build(Scene& scene, glm::ivec2 drawableSize, const FontLibrary& fonts);
+    /// The quads of the last Build, back to front.
+    const std::vector<UiQuad>& Quads() const { return m_quads; }
+
+    /// The pixel size a pictogram shown `sizePx` pixels wide is rasterised at: rounded up to a step so a
+    /// pulsing icon does not rasterise every frame, capped where the bitmap would grow needlessly large.
+    static int PictogramBucket(float sizePx);
+
+private:
+    void AddImage(const Image& image);
+    void AddLabel(const Label& label, const FontLibrary& fonts);
+
+    std::vector<UiQuad> m_quads;
+    glm::vec2 m_pixelsPerReference{1.0f}; // canvas reference pixels to drawable pixels, per axis
+};
+
+} // namespace platform

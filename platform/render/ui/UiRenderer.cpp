@@ -1,0 +1,220 @@
+#include "platform/render/ui/UiRenderer.h"
+
+#include <cstddef>
+
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTexture.h"
+#include "platform/render/text/GlyphAtlas.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* VertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec3 aShape;
+layout(location = 5) in float aTextured;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColour;
+out vec2 vLocal;
+out vec3 vShape;
+out float vTextured;
+void main() {
+    vec2 ndc = aPosition / uViewport * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+    vUv = aUv;
+    vColour = aColour;
+    vLocal = aLocal;
+    vShape = aShape;
+    vTextured = aTextured;
+}
+)";
+
+// The rounded rectangle is a signed distance in pixels, so its edge is smoothed over one pixel at any scale.
+constexpr const char* FragmentSource = R"(#version 330 core
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColour;
+in vec2 vLocal;
+in vec3 vShape;
+in float vTextured;
+out vec4 fragColour;
+void main() {
+    vec4 colour = vColour;
+    if (vTextured > 0.5)
+        colour *= texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+    if (vShape.z >= 0.0) {
+        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+        colour.a *= clamp(0.5 - distance, 0.0, 1.0);
+    }
+    if (colour.a <= 0.0)
+        discard;
+    fragColour = colour;
+}
+)";
+
+// A picture not drawn for this many frames gives its texture back; pictograms stay cached on the CPU.
+constexpr std::uint64_t ImageFramesKept = 300;
+
+} // namespace
+
+UiRenderer::UiRenderer(FontLibrary fonts) : m_fonts(std::move(fonts)) {}
+
+UiRenderer::~UiRenderer()
+{
+    if (m_vertexBuffer)
+        glDeleteBuffers(1, &m_vertexBuffer);
+    if (m_vertexArray)
+        glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error)
+{
+    const FontLibrary* fonts = FontLibrary::InstalledOrDefault(error);
+    if (!fonts)
+        return nullptr;
+    auto renderer = std::unique_ptr<UiRenderer>(new UiRenderer(*fonts));
+    renderer->m_program = GlProgram::Create("the interface pass", VertexSource, FragmentSource, error);
+    if (!renderer->m_program)
+        return nullptr;
+    renderer->m_program->Use();
+    renderer->m_program->Set("uTexture", 0);
+
+    glGenVertexArrays(1, &renderer->m_vertexArray);
+    glGenBuffers(1, &renderer->m_vertexBuffer);
+    glBindVertexArray(renderer->m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, renderer->m_vertexBuffer);
+    const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, Position));
+    attribute(1, 2, offsetof(Vertex, Uv));
+    attribute(2, 4, offsetof(Vertex, Colour));
+    attribute(3, 2, offsetof(Vertex, Local));
+    attribute(4, 3, offsetof(Vertex, Shape));
+    attribute(5, 1, offsetof(Vertex, Textured));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return renderer;
+}
+
+const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
+{
+    std::string error;
+    if (quad.Atlas) {
+        AtlasTexture& entry = m_atlases[quad.Atlas];
+        if (!entry.Texture) {
+            entry.Texture = GlTexture::Create(quad.Atlas->Pixels(), error);
+            entry.Version = quad.Atlas->Version();
+        } else if (entry.Version != quad.Atlas->Version()) {
+            (void)entry.Texture->Update(quad.Atlas->Pixels());
+            entry.Version = quad.Atlas->Version();
+        }
+        return entry.Texture.get();
+    }
+    ImageTexture& entry = m_images[quad.Image.get()];
+    // The same address may now hold a different bitmap than the one uploaded.
+    if (!entry.Texture || entry.Source.lock() != quad.Image) {
+        entry.Source = quad.Image;
+        entry.Texture = GlTexture::Create(*quad.Image, error);
+    }
+    entry.LastUsed = m_frame;
+    return entry.Texture.get();
+}
+
+void UiRenderer::AppendQuad(const UiQuad& quad)
+{
+    const glm::vec2 half = (quad.Max - quad.Min) * 0.5f;
+    const float textured = quad.Textured() ? 1.0f : 0.0f;
+    const auto corner = [&](float sx, float sy) {
+        const float u = sx > 0.0f ? quad.UvMax.x : quad.UvMin.x;
+        const float v = sy > 0.0f ? quad.UvMax.y : quad.UvMin.y;
+        const glm::vec2 centre = (quad.Min + quad.Max) * 0.5f;
+        return Vertex{{centre.x + sx * half.x, centre.y + sy * half.y}, {u, v},
+            {quad.Colour.r, quad.Colour.g, quad.Colour.b, quad.Colour.a}, {sx * half.x, sy * half.y},
+            {half.x, half.y, quad.CornerRadius}, textured};
+    };
+    const Vertex topLeft = corner(-1, -1), topRight = corner(1, -1);
+    const Vertex bottomLeft = corner(-1, 1), bottomRight = corner(1, 1);
+    m_vertices.insert(m_vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+}
+
+void UiRenderer::SweepImages()
+{
+    std::erase_if(m_images, [this](const auto& item) {
+        return item.second.Source.expired() || m_frame - item.second.LastUsed > ImageFramesKept;
+    });
+}
+
+void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
+{
+    m_drawCalls = 0;
+    ++m_frame;
+    if (m_frame % 60 == 0)
+        SweepImages();
+    if (drawableSize.x <= 0 || drawableSize.y <= 0)
+        return;
+    m_builder.Build(scene, drawableSize, m_fonts);
+    if (m_builder.Quads().empty())
+        return;
+
+    // Runs of quads that share a texture; plain colours sample nothing and join any run.
+    struct Run {
+        const GlTexture* texture = nullptr;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    std::vector<Run> runs;
+    m_vertices.clear();
+    for (const UiQuad& quad : m_builder.Quads()) {
+        const GlTexture* texture = nullptr;
+        if (quad.Textured()) {
+            texture = TextureFor(quad);
+            if (!texture)
+                continue;
+        }
+        if (runs.empty() || (texture && runs.back().texture && runs.back().texture != texture))
+            runs.push_back(Run{texture, static_cast<GLint>(m_vertices.size()), 0});
+        else if (texture)
+            runs.back().texture = texture;
+        AppendQuad(quad);
+        runs.back().count += 6;
+    }
+    if (m_vertices.empty())
+        return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Straight alpha in, and a destination alpha that still means coverage for screenshots.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+
+    m_program->Use();
+    m_program->Set("uViewport", glm::vec2(drawableSize));
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    const std::size_t bytes = m_vertices.size() * sizeof(Vertex);
+    if (bytes > m_bufferBytes)
+        m_bufferBytes = bytes * 2;
+    // A fresh store each frame, so the driver need not wait for last frame's draws to finish reading it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_bufferBytes), nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
+    for (const Run& run : runs) {
+        if (run.texture)
+            run.texture->Bind(0);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        ++m_drawCalls;
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+} // namespace platform

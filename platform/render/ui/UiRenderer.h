@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/gl/Gl.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/ui/UiQuads.h"
+
+namespace platform {
+
+class GlProgram;
+class GlTexture;
+class Scene;
+
+/// Draws the interface of a scene over the 3D picture: every canvas, its images as rounded, tinted
+/// rectangles or pictures and its labels as text, alpha blended in draw order, one draw call for each
+/// run of quads that share a texture. Needs a current GL context for its whole life.
+class UiRenderer {
+public:
+    /// Builds the shader and buffers and takes the installed fonts (installing those of
+    /// FontPaths::FromEnvironment() when none are); returns null and sets `error` to one sentence when the
+    /// shader fails or a font cannot be loaded.
+    [[nodiscard]] static std::unique_ptr<UiRenderer> Create(std::string& error);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    /// Draws every active canvas of `scene` into the bound framebuffer of `drawableSize` pixels; call it
+    /// after the 3D pass. It leaves blending on and the depth test and face culling off.
+    void Draw(Scene& scene, glm::ivec2 drawableSize);
+
+    /// The draw calls the last Draw issued.
+    int LastDrawCalls() const { return m_drawCalls; }
+    /// The quads the last Draw drew.
+    int LastQuadCount() const { return static_cast<int>(m_builder.Quads().size()); }
+
+private:
+    UiRenderer(FontLibrary fonts);
+
+    struct AtlasTexture {
+        std::unique_ptr<GlTexture> Texture;
+        std::uint64_t Version = 0;
+    };
+    struct ImageTexture {
+        std::weak_ptr<const Bitmap> Source;
+        std::unique_ptr<GlTexture> Texture;
+        std::uint64_t LastUsed = 0;
+    };
+    struct Vertex {
+        float Position[2]; // drawable pixels
+        float Uv[2];       // texels
+        float Colour[4];
+        float Local[2]; // pixels from the quad's centre
+        float Shape[3]; // half width, half height, corner radius
+        float Textured;
+    };
+
+    const GlTexture* TextureFor(const UiQuad& quad);
+    void AppendQuad(const UiQuad& quad);
+    void SweepImages();
+
+    FontLibrary m_fonts;
+    UiQuadBuilder m_builder;
+    std::unique_ptr<GlProgram> m_program;
+    GLuint m_vertexArray = 0;
+    GLuint m_vertexBuffer = 0;
+    std::size_t m_bufferBytes = 0;
+    std::vector<Vertex> m_vertices;
+    std::unordered_map<const GlyphAtlas*, AtlasTexture> m_atlases;
+    std::unordered_map<const Bitmap*, ImageTexture> m_images;
+    std::uint64_t m_frame = 0;
+    int m_drawCalls = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include "scenes/Props.h"
+
+#include <cmath>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
+
+namespace scenes {
+
+glm::vec4 Rgb(unsigned hex, float alpha)
+{
+    return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+        static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+}
+
+platform::MeshRenderer& AddMesh(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
+    std::shared_ptr<const platform::Mesh> mesh, glm::vec4 colour, glm::vec3 position, glm::vec3 eulerDegrees)
+{
+    platform::SceneObject& object = scene.CreateObject(name, parent);
+    object.GetNode().SetLocalPosition(position);
+    object.GetNode().SetLocalEulerAngles(eulerDegrees);
+    platform::Material material;
+    material.Colour = colour;
+    return object.AddComponent<platform::MeshRenderer>(std::move(mesh), material);
+}
+
+platform::Camera& AddCamera(platform::SceneObject& object, glm::vec3 position, glm::vec3 target, float fieldOfView)
+{
+    object.GetNode().SetPosition(position);
+    object.GetNode().LookAt(target);
+    auto& camera = object.AddComponent<platform::Camera>();
+    camera.FieldOfView = fieldOfView;
+    return camera;
+}
+
+void AddSun(platform::Scene& scene, glm::vec3 eulerDegrees)
+{
+    platform::SceneObject& sun = scene.CreateObject("Sun");
+    sun.GetNode().SetEulerAngles(eulerDegrees);
+    sun.AddComponent<platform::DirectionalLight>();
+}
+
+void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing)
+{
+    using namespace platform;
+    platform::SceneObject& land = scene.CreateObject("Landscape");
+    auto& ground = AddMesh(
+        scene, "Ground", &land, std::make_shared<Mesh>(MeshFactory::Plane({160.0f, 160.0f})), groundColour, {0, 0, 0});
+    ground.Material.CastShadows = false;
+
+    auto trunk = std::make_shared<Mesh>(MeshFactory::Cylinder(0.18f, 1.2f, 8));
+    auto crown = std::make_shared<Mesh>(MeshFactory::Flatten(MeshFactory::Cone(1.0f, 2.4f, 7)));
+    auto bush = std::make_shared<Mesh>(MeshFactory::Flatten(MeshFactory::Sphere(0.8f, 8, 5)));
+    auto rock = std::make_shared<Mesh>(MeshFactory::Flatten(MeshFactory::Sphere(0.5f, 6, 4)));
+    // Placed by a fixed pattern, not the game's random source: the landscape never moves a prize draw.
+    for (int i = 0; i < 18; ++i) {
+        const float angle = static_cast<float>(i) * 2.39996f;
+        const float distance = clearing + 2.0f + static_cast<float>((i * 7) % 11);
+        const glm::vec3 at{std::cos(angle) * distance, 0.0f, std::sin(angle) * distance};
+        const float size = 0.8f + static_cast<float>((i * 5) % 7) * 0.12f;
+        platform::SceneObject& tree = scene.CreateObject("Tree", &land);
+        tree.GetNode().SetLocalPosition(at);
+        tree.GetNode().SetLocalScale(glm::vec3(size));
+        AddMesh(scene, "Trunk", &tree, trunk, Rgb(0x8d6748), {0, 0.6f, 0});
+        AddMesh(scene, "Crown", &tree, crown, i % 3 == 0 ? Rgb(0x4caf50) : Rgb(0x66bb6a), {0, 2.2f, 0});
+        const glm::vec3 aside = at + glm::vec3(std::sin(angle) * 1.6f, 0.0f, -std::cos(angle) * 1.6f);
+        if (i % 2 == 0)
+            AddMesh(scene, "Bush", &land, bush, Rgb(0x7cb342), aside + glm::vec3(0, 0.35f, 0));
+        else
+            AddMesh(scene, "Rock", &land, rock, Rgb(0xb0bec5), aside + glm::vec3(0, 0.2f, 0), {0, angle * 50, 0});
+    }
+}
+
+platform::SceneObject& AddCanvas(platform::Scene& scene)
+{
+    platform::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    return canvas;
+}
+
+namespace {
+platform::SceneObject& AddRect(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 anchor, glm::vec2 offset, glm::vec2 size)
+{
+    platform::SceneObject& object = scene.CreateObject(name, &parent);
+    object.AddComponent<platform::RectNode>().AnchorAt(anchor, size);
+    object.GetNode().SetLocalPosition({offset.x, offset.y, 0.0f});
+    return object;
+}
+} // namespace
+
+platform::Image& AddPanel(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, glm::vec4 colour, float cornerRadius)
+{
+    auto& image = AddRect(scene, name, parent, anchor, offset, size).AddComponent<platform::Image>();
+    image.SetColour(colour);
+    image.CornerRadius = cornerRadius;
+    return image;
+}
+
+platform::Label& AddLabel(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, const std::string& text, float fontSize, glm::vec4 colour,
+    bool bold)
+{
+    auto& label = AddRect(scene, name, parent, anchor, offset, size).AddComponent<platform::Label>();
+    label.Text = text;
+    label.FontSize = fontSize;
+    label.SetColour(colour);
+    label.Bold = bold;
+    label.Horizontal = platform::HorizontalAlignment::Center;
+    label.Vertical = platform::VerticalAlignment::Middle;
+    return label;
+}
+
+platform::Button& AddButton(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, const std::string& caption, glm::vec4 colour)
+{
+    platform::Image& face = AddPanel(scene, name, parent, anchor, offset, size, colour, size.y * 0.3f);
+    auto& button = face.Object().AddComponent<platform::Button>();
+    button.TargetImage = &face;
+    button.NormalColour = colour;
+    button.PressedColour = glm::vec4(glm::vec3(colour) * 0.8f, colour.a);
+    button.DisabledColour = Rgb(0xbdbdbd);
+    if (!caption.empty())
+        AddLabel(scene, name + "Caption", face.Object(), {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.42f,
+            Rgb(0xffffff), true);
+    return button;
+}
+
+platform::Image& AddPicture(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, platform::Picture picture, glm::vec4 colour)
+{
+    auto& image = AddRect(scene, name, parent, anchor, offset, size).AddComponent<platform::Image>();
+    image.Picture = std::move(picture);
+    image.SetColour(colour);
+    image.PreserveAspect = true;
+    image.RaycastTarget = false;
+    return image;
+}
+
+} // namespace scenes

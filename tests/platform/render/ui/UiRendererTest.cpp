@@ -1,0 +1,114 @@
+#include "platform/render/ui/UiRenderer.h"
+
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
+#include "UiSceneFixture.h"
+#include "platform/render/GlTestContext.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/gl/Gl.h"
+
+namespace ui_render_test {
+namespace {
+
+constexpr glm::vec4 Clear{0.1f, 0.1f, 0.3f, 1.0f};
+constexpr glm::vec4 Red{0.9f, 0.2f, 0.15f, 1.0f};
+constexpr glm::vec4 Green{0.2f, 0.8f, 0.3f, 1.0f};
+
+class UiRendererTest : public UiSceneFixture {
+protected:
+    static constexpr glm::ivec2 Size{270, 480}; // a quarter of the reference canvas
+
+    void SetUp() override
+    {
+        RENDER_TEST_NEED_GL(context);
+        UiSceneFixture::SetUp();
+        SetScreen(Size);
+        std::string error;
+        renderer = platform::UiRenderer::Create(error);
+        ASSERT_TRUE(renderer) << error;
+        target = platform::OffscreenTarget::Create(Size, error);
+        ASSERT_TRUE(target) << error;
+    }
+
+    void TearDown() override
+    {
+        // GL objects go while the context still exists.
+        target.reset();
+        renderer.reset();
+    }
+
+    platform::Bitmap Draw()
+    {
+        target->Bind();
+        glClearColor(Clear.r, Clear.g, Clear.b, Clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderer->Draw(scene(), Size);
+        return target->Read();
+    }
+
+    static glm::vec4 At(const platform::Bitmap& bitmap, int x, int y)
+    {
+        const auto* p = &bitmap.Pixels[(static_cast<std::size_t>(y) * bitmap.Width + x) * 4];
+        return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    }
+
+    static bool Near(glm::vec4 a, glm::vec4 b, float tolerance = 3.0f / 255.0f)
+    {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec4(tolerance)));
+    }
+
+    render_test::GlTestContext context;
+    std::unique_ptr<platform::UiRenderer> renderer;
+    std::unique_ptr<platform::OffscreenTarget> target;
+};
+
+TEST_F(UiRendererTest, DrawsImagesInTheirColourAndLabelsAsText)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    // Reference pixels; a quarter of each in the 270 x 480 target.
+    AddImage(canvas, "Panel", {100, 100}, {400, 300}, Red).CornerRadius = 80;
+    AddImage(canvas, "Star", {600, 100}, {300, 300}, Green).Picture = platform::Picture::Of(platform::Pictogram::Star);
+    platform::Label& label = AddLabel(canvas, "Title", {0, 1000}, {1080, 400}, "Roll 123");
+    label.FontSize = 160;
+    label.Bold = true;
+
+    const platform::Bitmap picture = Draw();
+    ASSERT_EQ(picture.Width, Size.x);
+    ASSERT_EQ(picture.Height, Size.y);
+
+    EXPECT_TRUE(Near(At(picture, 75, 62), Red)) << "the panel's middle";
+    EXPECT_TRUE(Near(At(picture, 26, 62), Red)) << "just inside its left edge";
+    EXPECT_TRUE(Near(At(picture, 26, 26), Clear)) << "outside its rounded corner";
+    EXPECT_TRUE(Near(At(picture, 75, 10), Clear)) << "above it";
+    EXPECT_TRUE(Near(At(picture, 187, 65), Green)) << "the star's middle";
+    EXPECT_TRUE(Near(At(picture, 152, 27), Clear)) << "the star's corner, outside the glyph";
+
+    // The text leaves white ink inside its rect, and none outside.
+    int inkInside = 0, inkOutside = 0;
+    for (int y = 0; y < Size.y; ++y)
+        for (int x = 0; x < Size.x; ++x) {
+            const glm::vec4 pixel = At(picture, x, y);
+            const bool white = pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f;
+            (y >= 250 && y < 350 ? inkInside : inkOutside) += white;
+        }
+    EXPECT_GT(inkInside, 300);
+    EXPECT_EQ(inkOutside, 0);
+
+    // Plain colours join any run; the atlas and the star are one texture change.
+    EXPECT_EQ(renderer->LastDrawCalls(), 2);
+}
+
+TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    AddImage(canvas, "Below", {0, 0}, {1080, 1920}, glm::vec4(1, 1, 1, 1));
+    AddImage(canvas, "Cover", {0, 0}, {540, 1920}, glm::vec4(0, 0, 0, 0.5f));
+    const platform::Bitmap picture = Draw();
+    EXPECT_TRUE(Near(At(picture, 60, 240), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f), 4.0f / 255.0f));
+    EXPECT_TRUE(Near(At(picture, 200, 240), glm::vec4(1.0f)));
+    EXPECT_EQ(renderer->LastDrawCalls(), 1);
+}
+
+} // namespace
+} // namespace ui_render_test
