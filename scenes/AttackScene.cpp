@@ -18,7 +18,7 @@ void BuildAttackScene(platform::Scene& scene)
         std::make_shared<platform::Mesh>(platform::MeshFactory::RoundedBox({9, 0.3f, 9}, 0.12f)), Rgb(0xcfb48a),
         {0, 0.15f, 3.0f});
     platform::SceneObject& camera = scene.CreateObject("Camera");
-    AddCamera(camera, {0, 11, -12}, {0, 1.0f, 3.0f}, 45.0f);
+    AddCamera(camera, {0, 8, -13}, {0, 1.5f, 3.0f}, 45.0f);
     FinishScene(core);
 }
 

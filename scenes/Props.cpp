@@ -46,7 +46,10 @@ void AddSun(platform::Scene& scene, glm::vec3 eulerDegrees)
 {
     platform::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetNode().SetEulerAngles(eulerDegrees);
-    sun.AddComponent<platform::DirectionalLight>();
+    auto& light = sun.AddComponent<platform::DirectionalLight>();
+    // Lit faces come out near their own colour and faces away from the sun a soft step darker.
+    light.Intensity = 0.68f;
+    light.Ambient = {0.44f, 0.45f, 0.52f};
 }
 
 void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing)

@@ -16,7 +16,7 @@ void BuildTreasureHuntScene(platform::Scene& scene)
     SceneCore core = BuildSceneCore(scene, GameController::Mode::TreasureHunt);
     GameController& game = *core.gameController;
     AddSun(scene, {48.0f, -30.0f, 0.0f});
-    AddLandscape(scene, Rgb(0xf3d9a4), 7.0f);
+    AddLandscape(scene, Rgb(0xf0d49a), 7.0f);
     // Mounds of sand where the chest may lie.
     auto mound
         = std::make_shared<platform::Mesh>(platform::MeshFactory::Flatten(platform::MeshFactory::Sphere(1.0f, 10, 6)));
@@ -29,7 +29,7 @@ void BuildTreasureHuntScene(platform::Scene& scene)
     platform::SceneObject& holder = scene.CreateObject("CameraHolder");
     game.tHCameraController = &holder.AddComponent<THCameraController>();
     platform::SceneObject& camera = scene.CreateObject("Camera", &holder);
-    AddCamera(camera, {0, 9, -11}, {0, 0.5f, 1.5f}, 45.0f);
+    AddCamera(camera, {0, 7, -13}, {0, 1.2f, 2.0f}, 45.0f);
     FinishScene(core);
 }
 

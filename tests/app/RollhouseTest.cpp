@@ -88,3 +88,36 @@ TEST(RollhouseTest, SigtermSavesLikeAFocusLoss)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RollhouseTest, AScriptedTapOnPlayLeavesTheSplashAtOnce)
+{
+    TempDir dir;
+    const auto script = dir.Path() / "play.txt";
+    testing_support::WriteFile(script, "# the player taps Play at once\nat 0.1 tap PlayButton\n");
+    const std::vector<std::string> common = {ROLLHOUSE_BINARY, "--headless", "--fast", "--seconds", "0.5",
+                                             "--list-controls", "--data-dir", dir.Path().string()};
+    const auto waiting = RunProcess(common);
+    EXPECT_EQ(waiting.out, "PlayButton active\n");
+    std::vector<std::string> tapped = common;
+    tapped.insert(tapped.end(), {"--script", script.string()});
+    const auto run = RunProcess(tapped);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("PlayButton"), std::string::npos) << "still on the launch scene: " << run.out;
+}
+
+TEST(RollhouseTest, ABadScriptStopsTheStartWithTheLineAndWritesNothing)
+{
+    TempDir dir;
+    const auto script = dir.Path() / "bad.txt";
+    testing_support::WriteFile(script, "at 0.1 tap PlayButton\nat 0.2 tap NoSuchButton\n");
+    const auto data = dir.Path() / "save";
+    const auto run = RunProcess({ROLLHOUSE_BINARY, "--headless", "--script", script.string(), "--data-dir",
+                                 data.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("bad.txt line 2"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+} // namespace
