@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
@@ -110,9 +111,31 @@ void Scene::RunFixedSteps()
             if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
                 m_components[i]->FixedUpdate();
         RemoveDestroyed();
+        if (m_physics) {
+            for (const ContactBegin& touch : m_physics->Step()) {
+                DeliverContact(*touch.first, Contact{touch.second, touch.point});
+                DeliverContact(*touch.second, Contact{touch.first, touch.point});
+            }
+            RemoveDestroyed();
+        }
     }
     if (steps == MaxFixedStepsPerFrame)
         m_fixedAccumulator = 0.0;
+}
+
+PhysicsWorld& Scene::Physics()
+{
+    if (!m_physics)
+        m_physics = std::make_unique<PhysicsWorld>();
+    return *m_physics;
+}
+
+void Scene::DeliverContact(SceneObject& object, const Contact& contact)
+{
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->m_started && components[i]->IsActiveAndEnabled())
+            components[i]->OnContactBegin(contact);
 }
 
 void Scene::UpdateComponents()

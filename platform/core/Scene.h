@@ -16,7 +16,9 @@ namespace platform {
 
 class Component;
 class Engine;
+class PhysicsWorld;
 class SceneObject;
+struct Contact;
 
 /// A loaded scene: it owns its objects, their components and their timed sequences, and runs the
 /// stages of a frame that the engine calls in order.
@@ -61,6 +63,9 @@ public:
 
     SequenceScheduler& Sequences() { return m_sequences; }
 
+    /// The scene's physics world, made on first use; the scene owns it and steps it after the fixed updates.
+    PhysicsWorld& Physics();
+
     static constexpr double FixedStep = 1.0 / 50.0;
 
     // The stages of one frame, in the order Engine::RunFrame calls them.
@@ -76,11 +81,13 @@ private:
     friend class SceneObject;
     void Register(Component& component);
     void RemoveDestroyed();
+    void DeliverContact(SceneObject& object, const Contact& contact);
 
     Engine* m_engine;
     int m_buildIndex;
     // The scheduler is declared last so that it is destroyed first: a sequence's locals may still
-    // point at components.
+    // point at components. The physics world comes before the objects so that it outlives their bodies.
+    std::unique_ptr<PhysicsWorld> m_physics;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Component*> m_components; // creation order, for updates
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
