@@ -52,6 +52,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (!value(text) || text.empty())
                 return fail("--data-dir needs a folder");
             options.DataDir = text;
+        } else if (flag == "--assets") {
+            if (!value(text) || text.empty())
+                return fail("--assets needs a folder");
+            options.Assets = text;
         } else if (flag == "--seconds") {
             if (!value(text))
                 return fail("--seconds needs a number of seconds");
@@ -98,6 +102,8 @@ std::string HelpText()
            "  --help               show this text and quit\n"
            "  --data-dir DIR       keep the save (settings.json) and analytics.jsonl in DIR\n"
            "                       (default: $XDG_DATA_HOME/rollhouse or ~/.local/share/rollhouse)\n"
+           "  --assets DIR         read the game's data files (config/*.json) from DIR instead of\n"
+           "                       the ones that came with the game\n"
            "  --headless           run without a window on a simulated clock\n"
            "  --seconds N          run N seconds, then quit (saving as on a focus loss)\n"
            "  --fast               headless, as fast as the CPU allows\n"

@@ -13,6 +13,7 @@ namespace app {
 struct Options {
     bool Help = false;
     std::optional<std::filesystem::path> DataDir; ///< --data-dir; the default folder otherwise
+    std::optional<std::filesystem::path> Assets;  ///< --assets; the data files that came with the game otherwise
     bool Headless = false;
     std::optional<double> Seconds;                ///< --seconds: run that long, then quit
     bool Fast = false;                            ///< headless, as fast as the CPU allows

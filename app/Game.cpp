@@ -28,6 +28,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/window/Window.h"
+#include "scenes/GameAssets.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -36,14 +37,14 @@ namespace {
 
 // The names of the controls of every scene, so a script can be checked before anything runs. The
 // scenes are built into a scratch engine with throwaway services and never started.
-std::set<std::string> KnownControls()
+std::set<std::string> KnownControls(scenes::GameAssets assets)
 {
     platform::SystemClock clock;
     platform::SeededRandom random(0);
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics;
     platform::RecordingHaptics haptics;
-    const std::vector<platform::SceneBuilder> builders = scenes::BuildOrder();
+    const std::vector<platform::SceneBuilder> builders = scenes::BuildOrder(assets);
     platform::Engine scratch({&clock, &random, &store, &analytics, &haptics}, builders);
     std::set<std::string> names;
     for (int index = 0; index < scratch.SceneCount(); ++index) {
@@ -79,10 +80,17 @@ void ListControls(platform::Scene& scene, std::ostream& out)
 
 int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {
-    // A bad script stops the start before anything is opened or written.
+    // Bad data or a bad script stops the start before anything is opened or written.
+    std::string error;
+    std::optional<scenes::GameAssets> assets
+        = scenes::LoadGameAssets(options.Assets.value_or(scenes::InstalledAssetsDirectory()), error);
+    if (!assets) {
+        err << "rollhouse: " << error << "\n";
+        return 2;
+    }
     std::optional<ScriptPlayer> script;
     if (options.Script) {
-        ParsedScript parsed = LoadScript(*options.Script, KnownControls());
+        ParsedScript parsed = LoadScript(*options.Script, KnownControls(*assets));
         if (!parsed.error.empty()) {
             err << "rollhouse: " << parsed.error << "\n";
             return 2;
@@ -91,7 +99,6 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     }
 
     const std::filesystem::path dataDir = options.DataDir.value_or(platform::DefaultDataDirectory());
-    std::string error;
     if (!platform::EnsureDirectory(dataDir, error)) {
         err << "rollhouse: " << error << "\n";
         return 2;
@@ -123,7 +130,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         }
     }
 
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder());
+    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
     auto beforeFrame = [&script, &engine](double runSeconds) {
         return !script || script->BeforeFrame(engine, runSeconds);

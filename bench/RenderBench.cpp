@@ -18,6 +18,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/window/Window.h"
+#include "bench/BenchAssets.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -48,7 +49,7 @@ void MainSceneFrameDrawn(benchmark::State& state)
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics{true};
     platform::RecordingHaptics haptics;
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder());
+    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(ShippedAssets()));
     engine.SetScreenSize({1080, 1920});
     engine.Boot(static_cast<int>(scenes::SceneIndex::Main));
     target->Bind();

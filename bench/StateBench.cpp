@@ -12,6 +12,7 @@
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
+#include "bench/BenchAssets.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct BenchGame {
         dir = mkdtemp(pattern.data());
         store = std::make_unique<platform::SettingsStore>(platform::SettingsStore::Open(dir, diagnostics));
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, store.get(), &analytics, &haptics}, scenes::BuildOrder());
+            platform::EngineServices{&clock, &random, store.get(), &analytics, &haptics}, scenes::BuildOrder(ShippedAssets()));
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         Frame();
     }

@@ -1,10 +1,19 @@
 #include "game/camera/CameraController.h"
-#include "game/dice/DiceController.h"
-#include "game/dice/DiceOfflineController.h"
+#include "game/building/BuildingMode.h"
+#include "game/ui/DiceMode.h"
+#include "game/ui/LowPanelModule.h"
+#include "game/ui/UIController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/BuildingCamera.h"
+#include "scenes/DiceView.h"
+#include "scenes/GameAssets.h"
+#include "scenes/Hud.h"
+#include "scenes/House.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/Scenes.h"
@@ -15,7 +24,7 @@ namespace scenes {
 namespace {
 
 // The plot where the house will stand: a bed of packed earth with a low fence and a path to the front.
-void AddPlot(platform::Scene& scene, platform::SceneObject& house)
+void AddPlot(platform::Scene& scene)
 {
     using platform::MeshFactory::Box;
     using platform::MeshFactory::RoundedBox;
@@ -44,34 +53,59 @@ void AddPlot(platform::Scene& scene, platform::SceneObject& house)
     for (int i = 0; i < 5; ++i)
         AddMesh(scene, "PathStone", &plot, stone, Rgb(0xcfd8dc),
             {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f});
-    house.GetNode().SetLocalPosition({0, 0.3f, 0});
+}
+
+// The bottom bar with the two view buttons; the button of the view on screen cannot be pressed.
+void AddLowPanel(platform::Scene& scene, SceneCore& core)
+{
+    platform::Image& bar
+        = AddPanel(scene, "LowPanel", *core.canvas, {0.5f, 1.0f}, {0, 0}, {1080, 220}, Rgb(0x2b1d48, 0.85f), 0);
+    auto& low = bar.Object().AddComponent<LowPanelModule>();
+    low.uIController = core.uIController;
+    low.buildingButton = &AddButton(
+        scene, "BuildingViewButton", bar.Object(), {0.25f, 0.5f}, {0, 0}, {440, 150}, "BUILD", Rgb(0x42a5f5));
+    low.diceButton
+        = &AddButton(scene, "DiceViewButton", bar.Object(), {0.75f, 0.5f}, {0, 0}, {440, 150}, "DICE", Rgb(0x66bb6a));
+    low.buildingButton->OnClick = [&low] { low.SetBuldingMode(); };
+    low.diceButton->OnClick = [&low] { low.SetDiceMode(); };
+    core.gameController->lowPanelModule = &low;
+}
+
+// The two panels stand here until they are built: the roll button works, the rest shows nothing.
+void AddPanelStandIns(platform::Scene& scene, SceneCore& core)
+{
+    UIController& ui = *core.uIController;
+    ui.buildingMode = &scene.CreateObject("BuildingPanel", core.canvas).AddComponent<BuildingMode>();
+    platform::SceneObject& dicePanel = scene.CreateObject("DicePanel", core.canvas);
+    ui.diceMode = &dicePanel.AddComponent<DiceMode>();
+    platform::Button& roll
+        = AddButton(scene, "RollButton", dicePanel, {0.5f, 1.0f}, {0, -330}, {420, 170}, "ROLL", Rgb(0xff7043));
+    roll.OnClick = [&ui] { ui.Roll(); };
 }
 
 } // namespace
 
-void BuildMainScene(platform::Scene& scene)
+void BuildMainScene(platform::Scene& scene, GameAssets& assets)
 {
     scene.ClearColor = Rgb(0x9ed8f7);
     SceneCore core = BuildSceneCore(scene, GameController::Mode::Building);
     GameController& game = *core.gameController;
 
-    platform::SceneObject& house = scene.CreateObject("House");
-    game.House = &house.GetNode();
+    AddHouse(scene, game, assets.house);
     AddSun(scene);
     AddLandscape(scene, Rgb(0x7fb850), 9.0f);
-    AddPlot(scene, house);
+    AddPlot(scene);
 
-    game.MainCameraObject = &scene.CreateObject("MainCameraObject");
-    AddCamera(*game.MainCameraObject, {0, 9.5f, -21}, {0, 2.2f, 0}, 40.0f);
-    game.cameraController = &game.MainCameraObject->AddComponent<CameraController>();
+    // The camera's drag area lies under every other control of the scene.
+    const BuildingCamera camera = AddBuildingCamera(scene, *core.canvas);
+    game.MainCameraObject = camera.cameraObject;
+    game.cameraController = camera.controller;
 
-    // The dice controllers sit on an object that stays active, so their sequences outlive a view switch.
-    platform::SceneObject& dice = scene.CreateObject("DiceControllers");
-    game.diceController = &dice.AddComponent<DiceController>();
-    game.diceOfflineController = &dice.AddComponent<DiceOfflineController>();
-
-    game.DiceObject = &scene.CreateObject("DiceObject");
-    game.DiceObject->SetActive(false);
+    BuildDiceView(scene, core, assets);
+    AddPanelStandIns(scene, core);
+    AddLowPanel(scene, core);
+    AddMainMenus(scene, core);
+    core.uIController->House = game.House;
     FinishScene(core);
 }
 

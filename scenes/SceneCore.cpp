@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
+#include "scenes/Hud.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -67,6 +68,8 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
     ReloadingController* reloading = core.reloadingController;
     ui.BlackoutOn = &AddFadeCover(
         scene, *core.canvas, "BlackoutOn", true, [reloading](platform::SceneObject&) { reloading->LoadScene(); });
+
+    AddCounters(scene, core);
 
     core.loadingSystem->uIController = core.uIController;
     core.loadingSystem->gameController = core.gameController;

@@ -2,9 +2,10 @@
 
 namespace scenes {
 
-std::vector<platform::SceneBuilder> BuildOrder()
+std::vector<platform::SceneBuilder> BuildOrder(GameAssets& assets)
 {
-    return {BuildLaunchScene, BuildMainScene, BuildTreasureHuntScene, BuildAttackScene};
+    return {BuildLaunchScene, [&assets](platform::Scene& scene) { BuildMainScene(scene, assets); },
+        BuildTreasureHuntScene, BuildAttackScene};
 }
 
 } // namespace scenes

@@ -10,19 +10,22 @@ class Scene;
 
 namespace scenes {
 
+struct GameAssets;
+
 /// The build indices of the game's scenes.
 enum class SceneIndex { Launch = 0, Main = 1, TreasureHunt = 2, Attack = 3 };
 
 /// The launch scene: a splash that leads to the main scene.
 void BuildLaunchScene(platform::Scene& scene);
 /// The main scene: the house, the building view and the dice view.
-void BuildMainScene(platform::Scene& scene);
+void BuildMainScene(platform::Scene& scene, GameAssets& assets);
 /// The treasure-hunt mini-game.
 void BuildTreasureHuntScene(platform::Scene& scene);
 /// The attack mini-game.
 void BuildAttackScene(platform::Scene& scene);
 
-/// Every scene's builder, by build index.
-std::vector<platform::SceneBuilder> BuildOrder();
+/// Every scene's builder, by build index; `assets` must outlive the builders. Only the dice designer's
+/// toggle writes to them (its scratch vectors).
+std::vector<platform::SceneBuilder> BuildOrder(GameAssets& assets);
 
 } // namespace scenes

@@ -1,10 +1,129 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
 
-/// The three dice; the staged throw and the prizes are not built yet.
+#include <glm/vec3.hpp>
+
+#include "game/dice/DiceFaces.h"
+#include "platform/core/Component.h"
+#include "platform/random/Random.h"
+
+namespace platform {
+class Node;
+class ParticleEffect;
+class RigidBody;
+class SceneObject;
+class Trail;
+} // namespace platform
+
+class DiceData;
+class DiceOarticleController;
+class DiceOfflineController;
+class EconomyData;
+class QuestPanel;
+class UIController;
+
+/// The three dice. Each roll's prize is chosen before the dice move; the throw is staged from tuned
+/// throw variants so that the dice land showing it, and the prize is paid once all three rest. Sits on
+/// an object that stays active, so its sequences outlive a switch of view.
 class DiceController : public platform::Component {
 public:
-    /// Throws the dice for one spin.
-    void Roll() {}
+    static constexpr int DiceCount = 3;
+
+    /// Makes the controller with its generator seeded from the clock and the variants in order.
+    DiceController();
+
+    bool RandomBool = false; ///< designer toggle: the next frame randomises the dice asset's scratch vectors
+    std::array<DiceOarticleController*, DiceCount> diceOarticleControllers{}; ///< whose poof flag a roll clears
+    std::int32_t PrizeIndex = 0; ///< the prize code of the current roll, 0 to 15
+    UIController* uIController = nullptr;
+    std::array<platform::Node*, DiceCount> DiceObjects{};
+    std::array<platform::Node*, DiceCount> DiceStartPos{};
+    std::array<platform::RigidBody*, DiceCount> DiceRB{};
+    std::array<platform::Trail*, DiceCount> Trails{};
+
+private:
+    platform::SeededRandom _random; // drives the shuffles of the staging
+
+public:
+    /// The throw variant of each die, a permutation of 0, 1, 2 kept from roll to roll.
+    std::array<std::int32_t, DiceCount> vectorVariants{0, 1, 2};
+    /// 1 on the dice that show the prize face in the last mixed staging, 0 on the fillers; empty before one.
+    std::vector<std::int32_t> colorVariants;
+    std::array<platform::ParticleEffect*, DiceCount> RedParticles{};   ///< on a die that shows gold
+    std::array<platform::ParticleEffect*, DiceCount> GreenParticles{}; ///< on a die that shows `Izumrud`
+    /// The effects the award plays; the staging fills them, empty slots play nothing.
+    std::array<platform::ParticleEffect*, DiceCount> ActiveParticles{};
+    DiceData* diceData = nullptr; ///< not const: the designer toggle writes its scratch vectors
+    const EconomyData* economyData = nullptr;
+    DiceOfflineController* diceOfflineController = nullptr;
+    std::array<DiceOarticleController*, DiceCount> diceOarticleController{}; ///< whose face picture the staging sets
+    QuestPanel* CompasQuestPanel = nullptr;
+    QuestPanel* BookQuestPanel = nullptr;
+    float JackPotDiceForceFront = 0.0f; ///< pull of each die towards this node in the jackpot, per unit of distance
+    float JackPotDiceForceUp = 0.0f;    ///< push of each die along its own x axis in the jackpot
+    platform::SceneObject* JackPotSunduk = nullptr;
+    platform::ParticleEffect* JackPotParticle = nullptr;
+
+    /// Throws the dice for one spin: resets them, spends the spin, chooses and stages the prize and
+    /// waits for the dice to rest to pay it. Called only when the player holds a spin.
+    void Roll();
+    /// Adds `Count` spins outside the regeneration and shows the new count; the countdown is left alone.
+    void AddRolls(std::int32_t Count);
+    /// Shows the spins held against the most that regenerate.
+    void DisplayRolls();
+    /// Shows `Timer` seconds as the time until the next spin.
+    void DisplayTimer(std::int32_t Timer);
+
+    /// Reseeds the generator behind the shuffles, so a test or a replay gets the same stagings.
+    void SeedRandom(std::uint32_t seed) { _random = platform::SeededRandom(seed); }
+
+protected:
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    using Face = FaceKind;
+    using AfterThrow = std::function<void(int die)>;
+
+    void ChoosePrize();
+    void GetPrize();
+
+    void PrizeNothing();
+    void Prize100();
+    void Prize200();
+    void Prize500();
+    void Prize1000();
+    void Prize5000();
+    void Prize10000();
+    void PrizeKopanie();
+    void PrizeAttack();
+    void PrizeDefault();
+    void Prize1Сompas();
+    void Prize2Сompas();
+    void Prize3Сompas();
+    void Prize1Book();
+    void Prize2Book();
+    void Prize3Book();
+
+    void ThreeOfAKind(Face face, const AfterThrow& after);
+    void Mixed(int prizeDice, Face face, const AfterThrow& after);
+    void ThrowFace(int die, Face face);
+    void ThrowFiller(int die, int filler);
+    void ClearActiveParticles();
+    void PayCoins(std::int32_t amount);
+    void PayQuestItems(bool compasses, std::int32_t count);
+
+    void SetDiceTouque(platform::RigidBody* diceRB, glm::vec3 torqueVector, glm::vec3 startEuler);
+    void Shuffle(std::span<std::int32_t> numbers);
+
+    platform::Sequence RollIE();
+    platform::Sequence Prize10000IE();
+    platform::Sequence PrizeSheeldIE();
+
+    std::uint64_t m_fixedSteps = 0; // fixed steps run so far; the settle wait waits for the throw's first
 };

@@ -1,14 +1,26 @@
 #include "game/flow/GameController.h"
 
+#include <algorithm>
+
+#include "game/building/BuildCost.h"
+#include "game/building/BuildingMode.h"
+#include "game/building/HouseController.h"
+#include "game/building/SpawnSC.h"
+#include "game/building/SpawnSizeSC.h"
 #include "game/camera/CameraController.h"
 #include "game/dice/DiceController.h"
 #include "game/dice/DiceOfflineController.h"
 #include "game/minigames/CharacterControllerTH.h"
 #include "game/minigames/THCameraController.h"
 #include "game/state/Profile.h"
+#include "game/ui/LowPanelModule.h"
 #include "game/ui/UIController.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/core/SceneObject.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Haptics.h"
 
 void GameController::Initialization()
 {
@@ -37,6 +49,19 @@ void GameController::Roll()
     diceController->Roll();
 }
 
+void GameController::SetBuldingMode()
+{
+    cameraController->ResetVoid();
+    DiceObject->SetActive(false);
+    MainCameraObject->SetActive(true);
+}
+
+void GameController::SetDiceMode()
+{
+    DiceObject->SetActive(true);
+    MainCameraObject->SetActive(false);
+}
+
 void GameController::AnalyticsLevelStarted()
 {
     StartSequence("AnalyticsLevelStartedIE", AnalyticsLevelStartedIE(Profile::buildGroupIndex()));
@@ -62,8 +87,150 @@ platform::Sequence GameController::AnalyticsLevelCompletedIE()
     analytics.LevelCompleted();
 }
 
-// The house is restored and its view opened here once the house and its panel are built.
-void GameController::StartHouse() {}
+namespace {
+
+// The house's two halves: child 0 holds the detailed groups, child 1 their simplified forms.
+platform::Node& DetailedGroups(platform::Node& house)
+{
+    return house.Child(0);
+}
+
+platform::Node& SimplifiedGroups(platform::Node& house)
+{
+    return house.Child(1);
+}
+
+void ShowObjects(platform::Node& group, int count)
+{
+    for (int k = 0; k < std::min(count, group.ChildCount()); ++k)
+        group.Child(k).Object().SetActive(true);
+}
+
+// A finished group shows as its simplified form when optimising and the group has one.
+void ShowFinishedGroup(platform::Node& house, int g, bool optimization)
+{
+    platform::Node& detailed = DetailedGroups(house).Child(g);
+    platform::Node& simplified = SimplifiedGroups(house).Child(g);
+    if (optimization && simplified.ChildCount() > 0) {
+        detailed.Object().SetActive(false);
+        simplified.Object().SetActive(true);
+    } else {
+        ShowObjects(detailed, detailed.ChildCount());
+    }
+}
+
+} // namespace
+
+void GameController::Bulid()
+{
+    const int group = Profile::buildGroupIndex();
+    platform::Node& groups = DetailedGroups(*House);
+    RH_ASSERT(group >= 0 && group < groups.ChildCount(),
+        "GameController::Bulid: the house is finished; the building panel must be gone before this is called");
+    Profile::SetMoney(Profile::money() - Profile::cost());
+    uIController->MoneyToString(Profile::money() + Profile::cost());
+
+    platform::Node& groupNode = groups.Child(group);
+    platform::SceneObject& object = groupNode.Child(Profile::buildObjectIndex()).Object();
+    // The animation puts the object in its starting pose before it shows.
+    if (object.CompareTag("SizeSpawn")) {
+        newSpawnSizeSC = SpawnHelperSize.Instantiate(GetScene()).GetComponent<SpawnSizeSC>();
+        newSpawnSizeSC->StartVoid(object.GetNode());
+    } else {
+        newSpawnSC = SpawnHelperPadenie.Instantiate(GetScene()).GetComponent<SpawnSC>();
+        newSpawnSC->StartVoid(object.GetNode());
+    }
+    object.SetActive(true);
+    Profile::SetBuildObjectIndex(Profile::buildObjectIndex() + 1);
+
+    const std::vector<BuildingGroup>& table = houseController->buildingsGroup();
+    const int count = groupNode.ChildCount();
+    if (Profile::buildObjectIndex() == count) {
+        // The spins are paid now; the next group shows only once the player closes the reward menu.
+        uIController->SetSpinPrizeMenu(table[static_cast<size_t>(group)].spinValue());
+        Profile::SetBuildGroupIndex(group + 1);
+        Profile::SetBuildObjectIndex(0);
+        uIController->SetButtonStateEndGroup();
+        Profile::SetCost(table[static_cast<size_t>(group + 1)].startCost());
+        AnalyticsLevelCompleted();
+    } else {
+        Profile::SetCost(NextBuildCost(Profile::cost(), table[static_cast<size_t>(group)].costCoef()));
+        uIController->SetGroupCount(Profile::buildObjectIndex(), count);
+        uIController->SetBuildingButtonState();
+    }
+    if (Profile::buildObjectIndex() == 1)
+        AnalyticsLevelStarted();
+    GetEngine().GetHaptics().Selection();
+}
+
+void GameController::SetGroup()
+{
+    const std::vector<BuildingGroup>& table = houseController->buildingsGroup();
+    platform::Node& groups = DetailedGroups(*House);
+    const int group = Profile::buildGroupIndex();
+    if (group < groups.ChildCount()) {
+        const auto entry
+            = [&table, group](int ahead) -> const BuildingGroup& { return table[static_cast<size_t>(group + ahead)]; };
+        cameraController->SetMooverVisota(entry(0).cameraVisotaY());
+        uIController->SetGroupName(entry(0).name());
+        uIController->SetGroupImage(
+            entry(0).buildingImage(), entry(1).buildingImage(), entry(2).buildingImage(), entry(3).buildingImage());
+        uIController->SetGroupCount(Profile::buildObjectIndex(), groups.Child(group).ChildCount());
+        uIController->SetBuildingButtonState();
+    } else {
+        // The house is finished: the camera stays where it is.
+        buildingMode->DeactivePanel();
+    }
+    const int finished = group - 1;
+    if (Optimization && finished >= 0 && finished < groups.ChildCount()) {
+        platform::Node& simplified = SimplifiedGroups(*House).Child(finished);
+        if (simplified.ChildCount() > 0) {
+            groups.Child(finished).Object().SetActive(false);
+            simplified.Object().SetActive(true);
+        }
+    }
+}
+
+// The house as the saved progress left it, with its view, camera height and panel. A save from a house
+// with more groups or objects than this one shows what this house has, rather than stopping the game.
+void GameController::StartHouse()
+{
+    platform::Node& groups = DetailedGroups(*House);
+    const int groupCount = groups.ChildCount();
+    const std::vector<BuildingGroup>& table = houseController->buildingsGroup();
+    RH_ASSERT(table.size() >= static_cast<size_t>(groupCount) + 4,
+        "GameController::StartHouse: the group table needs four entries more than the house has groups");
+    const BuildingGroup none;
+    const int built = Profile::buildGroupIndex();
+    const auto entry = [&table, &none, built](int ahead) -> const BuildingGroup& {
+        const int index = built + ahead;
+        return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : none;
+    };
+
+    for (int g = 0; g < groupCount; ++g)
+        for (int k = 0; k < groups.Child(g).ChildCount(); ++k)
+            groups.Child(g).Child(k).Object().SetActive(false);
+    for (int g = 0; g < std::min(built, groupCount); ++g)
+        ShowFinishedGroup(*House, g, Optimization);
+
+    if (Profile::isWasDice())
+        lowPanelModule->SetDiceMode();
+    else
+        lowPanelModule->SetBuldingMode();
+
+    if (built >= 0 && built < groupCount)
+        ShowObjects(groups.Child(built), Profile::buildObjectIndex());
+    cameraController->SetMooverVisota(entry(0).cameraVisotaY());
+    uIController->SetGroupName(entry(0).name());
+    uIController->SetGroupImage(
+        entry(0).buildingImage(), entry(1).buildingImage(), entry(2).buildingImage(), entry(3).buildingImage());
+    if (built < groupCount) {
+        uIController->SetGroupCount(Profile::buildObjectIndex(), built >= 0 ? groups.Child(built).ChildCount() : 0);
+        uIController->SetBuildingButtonState();
+    } else {
+        buildingMode->DeactivePanel();
+    }
+}
 
 // The player picks a dig point, then the hunt returns to the main scene; the walk, the dig and the
 // pay-out join here once the hunt's actors are built.

@@ -64,10 +64,19 @@ public:
     void Initialization();
     /// Hands a roll to the dice; the interface calls it once it has found a spin to spend.
     void Roll();
+    /// Shows the building view: the building camera on, the dice view off.
+    void SetBuldingMode();
+    /// Shows the dice view: the dice view on, the building camera off.
+    void SetDiceMode();
     /// A designer's button: changes nothing.
     void TestAddMoney() {}
     /// A designer's button: changes nothing.
     void TestAddSpins() {}
+    /// Builds the next object of the house for its price; the interface calls it once the coins cover it.
+    void Bulid();
+    /// Shows the group after a finished one (or removes the panel after the last); called when the spin
+    /// reward menu of the finished group closes.
+    void SetGroup();
     /// Sends "level started" for the group being built, as soon as the analytics service is ready.
     void AnalyticsLevelStarted();
     /// Sends "level completed", as soon as the analytics service is ready.

@@ -1,12 +1,28 @@
 #include "game/ui/UIController.h"
 
+#include "game/building/BuildingMode.h"
+#include "game/dice/EconomyData.h"
+#include "game/flow/GameController.h"
 #include "game/flow/ReloadingController.h"
+#include "game/state/Profile.h"
+#include "game/ui/DiceMode.h"
+#include "game/ui/SheeldModule.h"
+#include "game/ui/TutorialManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Haptics.h"
+#include "platform/ui/Label.h"
 
 void UIController::Initialization()
 {
     BlackoutOff->SetActive(true);
-    // The counters, the shield display, the calendar and the tutorial join here as they are built.
+    MoneyTxt->Text = Profile::CostToString(Profile::money());
+    SpinTxt->Text = Profile::CostToString(Profile::spins());
+    sheeldModule->SetSheeldDisplay();
+    // The calendar joins here once it is built.
+    if (tutorialManager)
+        tutorialManager->Initialization();
 }
 
 void UIController::SetBlackOutOn()
@@ -24,4 +40,172 @@ void UIController::LoadMainScene()
 void UIController::SetTHInfo(bool state)
 {
     (void)state;
+}
+
+// The tutorial is optional in a scene; every hint below waits for it.
+void UIController::Build()
+{
+    if (tutorialManager)
+        tutorialManager->DisabledHoldToBuildButton();
+    // A balance equal to the price builds.
+    if (Profile::money() >= Profile::cost()) {
+        gameController->Bulid();
+        return;
+    }
+    NoCoinsMenu->SetActive(true);
+    if (tutorialManager)
+        tutorialManager->ActiveHandDiceOrMode(true);
+    buildingMode->StopBuild();
+    GetEngine().GetHaptics().Medium();
+}
+
+void UIController::Roll()
+{
+    if (Profile::spins() < 1) {
+        NoRollsMenu->SetActive(true);
+        if (tutorialManager)
+            tutorialManager->ActiveHandDiceOrMode(false);
+        diceMode->StopVoid();
+    } else {
+        gameController->Roll();
+        // The dice spent the spin before returning: the counter shows what is left.
+        SpinTxt->Text = Profile::CostToString(Profile::spins());
+        if (tutorialManager)
+            tutorialManager->DisabledHandToRoll();
+    }
+    GetEngine().GetHaptics().Medium();
+}
+
+void UIController::CloseNoCoinsMenu()
+{
+    NoCoinsMenu->SetActive(false);
+    if (tutorialManager)
+        tutorialManager->DisabledHandToRollOrBuild();
+}
+
+void UIController::CloseRollsMenu()
+{
+    NoRollsMenu->SetActive(false);
+    if (tutorialManager)
+        tutorialManager->DisabledHandToRollOrBuild();
+}
+
+void UIController::SetBuldingMode()
+{
+    gameController->SetBuldingMode();
+    if (tutorialManager)
+        tutorialManager->GoToBuidligMode();
+    // The groups of the house are the children of its detailed part; past the last one the house is done.
+    if (Profile::buildGroupIndex() < House->Child(0).ChildCount()) {
+        buildingMode->SetInfo(true);
+        SetBuildingButtonState();
+    } else {
+        buildingMode->DeactivePanel();
+    }
+    diceMode->SetInfo(false);
+    NoRollsMenu->SetActive(false);
+    Profile::SetIsWasDice(false);
+}
+
+void UIController::SetDiceMode()
+{
+    if (tutorialManager) {
+        tutorialManager->GoToDiceMode();
+        tutorialManager->EnabledHandToRoll();
+    }
+    gameController->SetDiceMode();
+    buildingMode->SetInfo(false);
+    NoCoinsMenu->SetActive(false);
+    diceMode->SetInfo(true);
+    DisplayRolls();
+    Profile::SetIsWasDice(true);
+}
+
+void UIController::SetUiBlocker(bool state)
+{
+    UIBlocker->SetActive(state);
+}
+
+void UIController::SetGroupName(const std::string& Name)
+{
+    buildingMode->SetGroupName(Name);
+}
+
+void UIController::SetGroupImage(const platform::Picture& sp1, const platform::Picture& sp2,
+    const platform::Picture& sp3, const platform::Picture& sp4)
+{
+    buildingMode->SetGroupImage(sp1, sp2, sp3, sp4);
+}
+
+void UIController::SetGroupCount(std::int32_t Value, std::int32_t ValueMax)
+{
+    buildingMode->SetGroupCount(Value, ValueMax);
+}
+
+void UIController::SetBuildingButtonState()
+{
+    buildingMode->SetBuildingButtonState(Profile::cost());
+}
+
+void UIController::SetButtonStateEndGroup()
+{
+    buildingMode->SetButtonStateEndGroup();
+}
+
+void UIController::StopBuild()
+{
+    buildingMode->StopBuild();
+}
+
+void UIController::ActiveTheasureHunterPrizeMenu()
+{
+    diceMode->StopVoid();
+    StartSequence("TheasureHunterPrizeMenuIe", TheasureHunterPrizeMenuIe());
+}
+
+void UIController::ActiveAttackPrizeMenu()
+{
+    diceMode->StopVoid();
+    StartSequence("AttackPrizeMenuIe", AttackPrizeMenuIe());
+}
+
+// The announcement stands for a second, then the fade-out takes the player to the mini-game.
+platform::Sequence UIController::TheasureHunterPrizeMenuIe()
+{
+    TheasureHunterPrizeMenu->SetActive(true);
+    co_await platform::WaitSeconds(1.0);
+    reloadingController->SceneIndex = 2;
+    SetBlackOutOn();
+    StopSequence("TheasureHunterPrizeMenuIe");
+}
+
+platform::Sequence UIController::AttackPrizeMenuIe()
+{
+    AttackPrizeMenu->SetActive(true);
+    co_await platform::WaitSeconds(1.0);
+    reloadingController->SceneIndex = 3;
+    SetBlackOutOn();
+    StopSequence("AttackPrizeMenuIe");
+}
+
+void UIController::SetSheeldPizeMenu(bool state)
+{
+    diceMode->StopVoid();
+    SheeldPizeMenu->SetActive(state);
+}
+
+void UIController::AddSheeld()
+{
+    sheeldModule->AddSheeld();
+}
+
+void UIController::MinusSheeld()
+{
+    sheeldModule->MinusSheeld();
+}
+
+void UIController::EnableHandCalendarButton()
+{
+    if (tutorialManager)
+        tutorialManager->EnableHandCalendarButton();
 }

@@ -1,25 +1,72 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/render/Picture.h"
 
 namespace platform {
+class Label;
+class Node;
 class SceneObject;
-}
+} // namespace platform
 
+class BuildingMode;
+class DailyRewardModule;
+class DiceMode;
+class EconomyData;
 class GameController;
+class MoneyEffect;
 class ReloadingController;
+class SheeldModule;
+class TutorialManager;
+class UITreasureHuntMode;
 
-/// The interface hub of a scene: every controller that shows something goes through it.
+/// The interface hub of a scene: every controller that shows something goes through it, and it owns the
+/// two player commands (build, roll), the input blocker, the view switch of the main scene, the coin and
+/// spin counters and the reward menus.
 class UIController : public platform::Component {
 public:
     GameController* gameController = nullptr;
+    platform::Label* MoneyTxt = nullptr; ///< coin counter
+    platform::Label* SpinTxt = nullptr;  ///< spin counter
+    BuildingMode* buildingMode = nullptr;
+    DiceMode* diceMode = nullptr;
+    UITreasureHuntMode* uITreasureHuntMode = nullptr;
     platform::SceneObject* UIBlocker = nullptr;   ///< input blocker over the controls
     platform::SceneObject* BlackoutOn = nullptr;  ///< fade-out cover before a scene change
     platform::SceneObject* BlackoutOff = nullptr; ///< fade-in cover shown when the scene starts
     ReloadingController* reloadingController = nullptr;
+    const EconomyData* economyData = nullptr;
+    platform::SceneObject* AddMoneyTxtGameObject = nullptr; ///< the amount-won label; re-activating replays it
+    platform::Label* AddMoneyTxt = nullptr;
+    platform::Node* AddMoneyTxtTransform = nullptr; ///< where the amount-won label sits
+    platform::SceneObject* TheasureHunterPrizeMenu = nullptr;
+    platform::SceneObject* SheeldPizeMenu = nullptr;
+    SheeldModule* sheeldModule = nullptr;
+    platform::SceneObject* NoCoinsMenu = nullptr; ///< shown when a build is refused
+    platform::SceneObject* NoRollsMenu = nullptr; ///< shown when a roll is refused for want of spins
+    platform::SceneObject* SpinPrizeMenu = nullptr;
+    platform::Label* SpinPrizeTxtCount = nullptr;
+    platform::SceneObject* MoneyPrizeMenu = nullptr;
+    platform::Label* MoneyPrizeTxtCount = nullptr;
+    DailyRewardModule* dailyRewardModule = nullptr; ///< may be absent
+    /// Where the amount-won label goes for amounts of up to 3, 4, 5 and 6 or more digits.
+    std::vector<platform::Node*> MoneyTextsRectTransforms;
+    platform::SceneObject* AttackPrizeMenu = nullptr;
     std::int32_t AimIndex = -1; ///< chosen dig point of a mini-game, -1 until the player taps one
+    platform::Label* DestroyedTxt = nullptr;
+    std::int32_t VisualMoney = 0; ///< coins the counter shows or is about to show
+    platform::Node* House = nullptr;
+    bool IsBuildingSpinReward = false; ///< the open spin reward menu pays for a finished group
+    bool IsQuestSpinReward = false;    ///< the open spin reward menu pays a quest tier
+    std::int32_t VisualSpinReward = 0; ///< spins of the open spin reward menu
+    std::int32_t QuestMoneyCount = 0;
+    TutorialManager* tutorialManager = nullptr; ///< may be absent
+    std::int32_t VisualSpins = 0; ///< spins the counter shows during the spin effect
+    std::vector<MoneyEffect*> moneyEffects; ///< the flying pieces of the spin effect
 
     /// Sets up the scene's interface; called once by the scene's LoadingSystem.
     void Initialization();
@@ -29,4 +76,79 @@ public:
     void LoadMainScene();
     /// Shows or hides the mini-game's choice panel.
     void SetTHInfo(bool state);
+
+    /// The build command: builds when the coins cover the price, else opens the no-coins menu.
+    void Build();
+    /// The roll command: refuses with the no-rolls menu when no spin is left, else rolls the dice.
+    void Roll();
+    /// Closes the no-coins menu.
+    void CloseNoCoinsMenu();
+    /// Closes the no-rolls menu.
+    void CloseRollsMenu();
+    /// Opens the building view.
+    void SetBuldingMode();
+    /// Opens the dice view.
+    void SetDiceMode();
+    /// Turns the input blocker over the controls on or off.
+    void SetUiBlocker(bool state);
+
+    // The building panel's forwarders.
+
+    /// Shows the name of the group being built.
+    void SetGroupName(const std::string& Name);
+    /// Shows the pictures of the group being built and the three after it; an empty one hides its slot.
+    void SetGroupImage(const platform::Picture& sp1, const platform::Picture& sp2, const platform::Picture& sp3,
+        const platform::Picture& sp4);
+    /// Shows `Value` of `ValueMax` objects of the group built.
+    void SetGroupCount(std::int32_t Value, std::int32_t ValueMax);
+    /// Shows the price of the next object on the build button.
+    void SetBuildingButtonState();
+    /// Shows the group as full.
+    void SetButtonStateEndGroup();
+    /// Stops the hold-to-build.
+    void StopBuild();
+
+    // Counters and rewards.
+
+    /// Shows `MoneyCount`, the balance before a change, at once and counts to the balance now held.
+    void MoneyToString(std::int32_t MoneyCount);
+    /// Shows the coins just won beside the coin counter.
+    void DiceMoneyShow(std::int32_t Value);
+    /// Adds the `Value` spins of a finished group and opens the spin reward menu.
+    void SetSpinPrizeMenu(std::int32_t Value);
+    /// Adds the `Count` spins of a calendar day and opens the spin reward menu.
+    void SetSpinDailyPrizeMenu(std::int32_t Count);
+    /// Closes the spin reward menu and plays the spin effect; a group's reward moves the panel on.
+    void CloseSpinPrizeMenu();
+    /// Flies the pieces to the spin counter and counts it up by `Reward` spins.
+    void SpinEffectActive(std::int32_t Reward);
+    /// One step of the spin counter during the spin effect, by at least one spin.
+    void UpdateSpinVisualText(std::int32_t Nominal);
+    /// Sets the spin counter to the spins held.
+    void TestSpinTxtToString();
+    /// Shows the spins held against the most that regenerate on the dice panel.
+    void DisplayRolls();
+    /// Shows `Timer` seconds until the next spin regenerates on the dice panel.
+    void DisplayTimer(std::int32_t Timer);
+
+    // Prizes that open menus.
+
+    /// Announces the treasure hunt for 1 s, then goes there.
+    void ActiveTheasureHunterPrizeMenu();
+    /// Announces the attack for 1 s, then goes there.
+    void ActiveAttackPrizeMenu();
+    /// Shows or hides the shield prize menu; both stop the hold-to-roll.
+    void SetSheeldPizeMenu(bool state);
+    /// Shows the icon of the shield just won.
+    void AddSheeld();
+    /// Hides the icon of a shield just spent.
+    void MinusSheeld();
+    /// Asks the tutorial for the calendar hint.
+    void EnableHandCalendarButton();
+
+private:
+    platform::Sequence MoneyAnimIE();
+    platform::Sequence SpinEffectIE(std::int32_t Nominal);
+    platform::Sequence TheasureHunterPrizeMenuIe();
+    platform::Sequence AttackPrizeMenuIe();
 };

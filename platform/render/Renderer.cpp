@@ -39,8 +39,47 @@ struct DrawItem {
     const MeshRenderer* Renderer = nullptr;
     const GlMesh* Gpu = nullptr;
     glm::mat4 Model{1.0f};
-    float Distance = 0.0f; // along the camera's forward, for sorting the transparent ones
+    glm::vec4 Bounds{0.0f}; // the mesh's sphere in the world: centre, radius
+    float Distance = 0.0f;  // along the camera's forward, for sorting the transparent ones
 };
+
+glm::vec4 SphereAround(const Mesh& mesh)
+{
+    if (mesh.Positions.empty())
+        return glm::vec4(0.0f);
+    glm::vec3 low = mesh.Positions.front();
+    glm::vec3 high = low;
+    for (const glm::vec3& p : mesh.Positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const glm::vec3 centre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (const glm::vec3& p : mesh.Positions)
+        radius = std::max(radius, glm::length(p - centre));
+    return glm::vec4(centre, radius);
+}
+
+glm::vec4 InWorld(glm::vec4 sphere, const glm::mat4& model)
+{
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+        glm::length(glm::vec3(model[2]))});
+    return glm::vec4(glm::vec3(model * glm::vec4(glm::vec3(sphere), 1.0f)), sphere.w * scale);
+}
+
+// Whether a world sphere reaches into the view of `viewProjection` (its six clip planes); a mesh outside
+// costs no draw call. The depth range of both projections is -w to w.
+bool InView(const glm::mat4& viewProjection, glm::vec4 sphere)
+{
+    const glm::mat4 m = glm::transpose(viewProjection);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const glm::vec4& plane : planes) {
+        const float length = glm::length(glm::vec3(plane));
+        if (glm::dot(glm::vec3(plane), glm::vec3(sphere)) + plane.w < -sphere.w * length)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -95,15 +134,13 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error)
     return renderer;
 }
 
-const GlMesh* Renderer::Upload(const std::shared_ptr<const Mesh>& mesh)
+const Renderer::CachedMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh)
 {
     auto found = m_meshes.find(mesh.get());
     if (found != m_meshes.end() && found->second.Source.lock() == mesh)
-        return found->second.Gpu.get();
-    CachedMesh entry{mesh, GlMesh::Create(*mesh)};
-    const GlMesh* gpu = entry.Gpu.get();
-    m_meshes.insert_or_assign(mesh.get(), std::move(entry));
-    return gpu;
+        return found->second;
+    CachedMesh entry{mesh, GlMesh::Create(*mesh), SphereAround(*mesh)};
+    return m_meshes.insert_or_assign(mesh.get(), std::move(entry)).first->second;
 }
 
 void Renderer::Sweep()
@@ -136,7 +173,9 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
             Component* c = component.get();
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
                 if (renderer->Mesh && !renderer->Mesh->Indices.empty() && renderer->Material.Colour.a > 0.0f) {
-                    DrawItem item{renderer, Upload(renderer->Mesh), object->GetNode().LocalToWorld()};
+                    const CachedMesh& cached = Upload(renderer->Mesh);
+                    const glm::mat4 model = object->GetNode().LocalToWorld();
+                    DrawItem item{renderer, cached.Gpu.get(), model, InWorld(cached.Bounds, model)};
                     (renderer->Material.Colour.a < 1.0f ? frame.Transparent : frame.Opaque).push_back(item);
                 }
             } else if (auto* light = dynamic_cast<DirectionalLight*>(c)) {
@@ -242,7 +281,8 @@ void Renderer::DrawShadows(Frame& frame)
     for (const auto* list : {&frame.Opaque, &frame.Transparent}) {
         for (const DrawItem& item : *list) {
             const Material& material = item.Renderer->Material;
-            if (!material.CastShadows || material.Colour.a < ShadowAlpha)
+            if (!material.CastShadows || material.Colour.a < ShadowAlpha ||
+                !InView(frame.LightViewProjection, item.Bounds))
                 continue;
             m_depth->Set("uModel", item.Model);
             item.Gpu->Draw();
@@ -274,6 +314,8 @@ void Renderer::DrawLit(const Frame& frame)
     m_shadowMap->BindTexture(ShadowUnit);
 
     auto drawItem = [&](const DrawItem& item) {
+        if (!InView(frame.ViewProjection, item.Bounds))
+            return;
         const Material& material = item.Renderer->Material;
         const glm::mat3 linear(item.Model);
         // A mirroring scale turns the triangles over; the front face turns with them.

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace platform {
 
@@ -77,8 +78,9 @@ private:
     struct CachedMesh {
         std::weak_ptr<const Mesh> Source;
         std::unique_ptr<GlMesh> Gpu;
+        glm::vec4 Bounds{0.0f}; // a sphere around the vertices in the mesh's own space: centre, radius
     };
-    const GlMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawShadows(Frame& frame);
     void DrawLit(const Frame& frame);
     void Sweep();

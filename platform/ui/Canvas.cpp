@@ -133,6 +133,8 @@ void Canvas::Route(Scene& scene, const std::vector<PointerEvent>& events)
         // A click may hide the interface itself; the rest of the frame's events then reach nothing.
         if (!IsActiveAndEnabled() || Object().IsDestroyed())
             return;
+        // The handlers below read the pointer position as of their own event.
+        m_pointer.Apply(event);
         const glm::vec2 position = WindowToCanvas(event.position);
         switch (event.kind) {
         case PointerEvent::Kind::Down:
@@ -199,6 +201,8 @@ void Canvas::OnEnable()
 
 void Canvas::OnDisable()
 {
+    // The ups of pointers held now will not come here.
+    m_pointer.ReleaseAll();
     CancelPresses();
     Unregister();
 }

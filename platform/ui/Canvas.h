@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/input/PointerTracker.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Rect.h"
 
@@ -53,6 +54,8 @@ public:
     /// Hands `events` (window pixels) to the controls: a Down to the handler of the topmost raycast target
     /// under it, moves and the Up to the handler that pointer pressed.
     void Route(Scene& scene, const std::vector<PointerEvent>& events) override;
+    /// Where the primary pointer is, in window pixels, as of the event being routed now.
+    glm::vec2 PointerPosition() const override { return m_pointer.Position(); }
 
     /// The number of pointers now holding a press on a control.
     int PressCount() const { return static_cast<int>(m_presses.size()); }
@@ -86,6 +89,7 @@ private:
     void Unregister();
 
     std::map<int, Press> m_presses; // by pointer id
+    PointerTracker m_pointer;
     Scene* m_registeredIn = nullptr;
 };
 

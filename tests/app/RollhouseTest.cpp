@@ -17,12 +17,15 @@ const char* const ProfileKeys[] = {"Money", "Spins", "Cost", "Sheeld", "THLevel"
                                    "BuildObjectIndex", "RewardDayStreak", "Compas", "Books", "CompasLvl",
                                    "BooksLvl", "DiceLvl", "AttackLevel"};
 
-void ExpectFourteenProfileKeys(const std::filesystem::path& file)
+// A first start saves the whole profile and the fresh countdown of the spin supply.
+void ExpectAFirstStartsSave(const std::filesystem::path& file)
 {
     const auto saved = nlohmann::json::parse(ReadFile(file));
-    EXPECT_EQ(saved.size(), std::size(ProfileKeys)) << saved.dump();
+    EXPECT_EQ(saved.size(), std::size(ProfileKeys) + 2) << saved.dump();
     for (const char* key : ProfileKeys)
         EXPECT_TRUE(saved.contains(key)) << key;
+    EXPECT_TRUE(saved.contains("RollsTime"));
+    EXPECT_TRUE(saved.contains("LastSessionTime"));
 }
 
 TEST(RollhouseTest, AHeadlessRunPrintsTheDefaultProfileAndSavesItOnTheWayOut)
@@ -37,8 +40,9 @@ TEST(RollhouseTest, AHeadlessRunPrintsTheDefaultProfileAndSavesItOnTheWayOut)
     EXPECT_EQ(dump["profile"]["Cost"], 5);
     EXPECT_EQ(dump["profile"]["Spins"], 0);
     EXPECT_EQ(dump["profile"].size(), 14u);
-    EXPECT_EQ(dump["store"].size(), 14u);
-    ExpectFourteenProfileKeys(data / "settings.json");
+    EXPECT_EQ(dump["store"].size(), 16u);
+    EXPECT_EQ(dump["store"]["RollsTime"], 180);
+    ExpectAFirstStartsSave(data / "settings.json");
 }
 
 TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
@@ -83,7 +87,7 @@ TEST(RollhouseTest, SigtermSavesLikeAFocusLoss)
         game.Signal(signal);
         const auto run = game.Wait();
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        ExpectFourteenProfileKeys(dir.Path() / "settings.json");
+        ExpectAFirstStartsSave(dir.Path() / "settings.json");
     }
 }
 

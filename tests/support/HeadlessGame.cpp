@@ -9,8 +9,21 @@
 
 namespace testing_support {
 
-HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir)
+const scenes::GameAssets& ShippedAssets()
+{
+    static const std::optional<scenes::GameAssets> assets = [] {
+        std::string error;
+        std::optional<scenes::GameAssets> loaded = scenes::LoadGameAssets(scenes::InstalledAssetsDirectory(), error);
+        if (!loaded)
+            throw std::runtime_error(error);
+        return loaded;
+    }();
+    return *assets;
+}
+
+HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir, std::optional<scenes::GameAssets> assets)
     : m_clock(platform::LocalDateTime::FromCivil(2026, 6, 24, 15, 5, 9))
+    , m_assets(assets ? std::move(*assets) : ShippedAssets())
 {
     if (dataDir.empty()) {
         m_ownDir = std::make_unique<TempDir>();
@@ -22,7 +35,7 @@ HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir)
     SaveSystem::ResetForTests();
     m_store = std::make_unique<platform::SettingsStore>(platform::SettingsStore::Open(m_dataDir, m_diagnostics));
     m_engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{&m_clock, &m_random, m_store.get(), &m_analytics, &m_haptics}, scenes::BuildOrder());
+        platform::EngineServices{&m_clock, &m_random, m_store.get(), &m_analytics, &m_haptics}, scenes::BuildOrder(m_assets));
     m_engine->Boot(buildIndex);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -13,17 +14,22 @@
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
+#include "scenes/GameAssets.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
+
+/// The data files that came with the game, read once; a fault in them fails the calling test.
+const scenes::GameAssets& ShippedAssets();
 
 /// The real game, headless, as a fresh process would run it: default profile, the store in a
 /// temporary folder, a manual clock, a seeded random source and the recording fakes.
 class HeadlessGame {
 public:
     /// Builds the scene with `buildIndex`; the store is opened from `dataDir` when given, else from a new temporary
-    /// folder.
-    explicit HeadlessGame(int buildIndex = 1, std::filesystem::path dataDir = {});
+    /// folder; the scenes are built from `assets` when given, else from the shipped data files.
+    explicit HeadlessGame(
+        int buildIndex = 1, std::filesystem::path dataDir = {}, std::optional<scenes::GameAssets> assets = {});
     ~HeadlessGame();
 
     /// Runs frames of 1/60 s for `seconds` of play, moving the clock on with them.
@@ -32,6 +38,7 @@ public:
     void Frame();
 
     platform::Engine& Engine() { return *m_engine; }
+    const scenes::GameAssets& Assets() const { return m_assets; }
     platform::Scene& Scene() { return m_engine->ActiveScene(); }
     /// The named object of the active scene; the test fails when there is none.
     platform::SceneObject& Object(std::string_view name);
@@ -60,6 +67,7 @@ private:
     platform::SeededRandom m_random{12345};
     platform::RecordingAnalytics m_analytics{true};
     platform::RecordingHaptics m_haptics;
+    scenes::GameAssets m_assets;
     std::unique_ptr<platform::SettingsStore> m_store;
     std::unique_ptr<platform::Engine> m_engine;
 };

@@ -39,7 +39,8 @@ const Field Fields[] = {
 
 TEST(SaveSystemTest, AFirstStartWithAnEmptyStoreKeepsTheDefaults)
 {
-    HeadlessGame game;
+    // A mini-game scene: the main scene's spin supply would write its countdown at once.
+    HeadlessGame game(2);
     game.Frame();
     EXPECT_TRUE(SaveSystem::isInit());
     EXPECT_EQ(Profile::money(), 25000);
@@ -84,7 +85,8 @@ TEST(SaveSystemTest, ASavedProfileComesBackInAFreshProcess)
     EXPECT_EQ(file["LastSessionTime"], "6/24/2024 3:05:09 PM");
     EXPECT_EQ(file["CompasDone"], 1);
 
-    HeadlessGame again(1, dir.Path());
+    // A mini-game scene, whose start-up credits no time away to the spins.
+    HeadlessGame again(2, dir.Path());
     again.Frame();
     for (const Field& field : Fields)
         EXPECT_EQ(field.get(), field.value) << field.key;

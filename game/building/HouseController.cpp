@@ -1,0 +1,6 @@
+#include "game/building/HouseController.h"
+
+const std::vector<BuildingGroup>& HouseController::buildingsGroup() const
+{
+    return BuildingGroups;
+}

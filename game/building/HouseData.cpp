@@ -1,0 +1,129 @@
+#include "game/building/HouseData.h"
+
+#include <array>
+#include <utility>
+
+#include "game/data/FieldReader.h"
+
+namespace {
+
+using datafile::FieldReader;
+
+constexpr std::array<std::pair<HouseShape, std::string_view>, 9> ShapeNames{{
+    {HouseShape::Box, "Box"},
+    {HouseShape::RoundedBox, "RoundedBox"},
+    {HouseShape::Cylinder, "Cylinder"},
+    {HouseShape::Cone, "Cone"},
+    {HouseShape::Sphere, "Sphere"},
+    {HouseShape::Plane, "Plane"},
+    {HouseShape::Prism, "Prism"},
+    {HouseShape::Roof, "Roof"},
+    {HouseShape::Wedge, "Wedge"},
+}};
+
+std::string KnownShapes()
+{
+    std::string list;
+    for (const auto& [shape, name] : ShapeNames)
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+HouseObject ReadObject(FieldReader& reader)
+{
+    HouseObject object;
+    const std::string shape = reader.Text("Shape");
+    bool known = false;
+    for (const auto& [value, name] : ShapeNames)
+        if (name == shape) {
+            object.Shape = value;
+            known = true;
+        }
+    if (!known)
+        reader.Fail("Shape", "\"" + shape + "\" is not a shape; use one of " + KnownShapes());
+    object.Size = reader.Vector("Size");
+    if (!(object.Size.x > 0.0f && object.Size.y > 0.0f && object.Size.z > 0.0f))
+        reader.Fail("Size", "every side must be above 0");
+    object.Colour = reader.Colour("Colour");
+    object.Position = reader.Vector("Position");
+    if (reader.Has("Rotation"))
+        object.Rotation = reader.Vector("Rotation");
+    // Only growing objects carry a tag; any other text would quietly make the object drop.
+    if (reader.Has("Tag")) {
+        object.Tag = reader.Text("Tag");
+        if (!object.Tag.empty() && object.Tag != "SizeSpawn")
+            reader.Fail("Tag", "must be \"SizeSpawn\" (grows into place) or \"\" (drops), is \"" + object.Tag + "\"");
+    }
+    reader.NoOtherFields();
+    return object;
+}
+
+std::vector<HouseObject> ReadObjects(FieldReader& reader, const std::string& field)
+{
+    std::vector<HouseObject> objects;
+    reader.Objects(field, [&objects](FieldReader& item) { objects.push_back(ReadObject(item)); });
+    return objects;
+}
+
+BuildingGroup ReadTableEntry(FieldReader& reader)
+{
+    BuildingGroup entry;
+    entry.Name = reader.Text("Name");
+    entry.StartCost = reader.Int("StartCost");
+    entry.CostCoef = reader.Float("CostCoef");
+    entry.SpinValue = reader.Int("SpinValue");
+    entry.CameraVisotaY = reader.Float("CameraVisotaY");
+    reader.NoOtherFields();
+    if (entry.StartCost < 0)
+        reader.Fail("StartCost", "a price of " + std::to_string(entry.StartCost) + " coins is below 0");
+    // A negative step would bring the price below 0 and pay the player for building.
+    if (entry.CostCoef < 0.0f)
+        reader.Fail("CostCoef", "the price cannot fall: " + std::to_string(entry.CostCoef) + " is below 0");
+    if (entry.SpinValue < 0)
+        reader.Fail("SpinValue", "a reward of " + std::to_string(entry.SpinValue) + " spins is below 0");
+    return entry;
+}
+
+} // namespace
+
+std::string_view HouseShapeName(HouseShape shape)
+{
+    for (const auto& [value, name] : ShapeNames)
+        if (value == shape)
+            return name;
+    return "?";
+}
+
+std::optional<HouseData> LoadHouseData(const std::filesystem::path& file, std::string& error)
+{
+    const std::optional<datafile::Json> json = datafile::ReadJsonObject(file, error);
+    if (!json)
+        return std::nullopt;
+    FieldReader reader(*json);
+    HouseData house;
+    reader.Objects("Groups", [&house](FieldReader& group) {
+        HouseGroupData data;
+        data.Objects = ReadObjects(group, "Objects");
+        data.Simplified = ReadObjects(group, "Simplified");
+        group.NoOtherFields();
+        if (data.Objects.empty())
+            group.Fail("Objects", "a group needs at least one object");
+        house.Groups.push_back(std::move(data));
+    });
+    if (house.Groups.empty())
+        reader.Fail("Groups", "the house needs at least one group");
+    reader.Objects(
+        "BuildingGroups", [&house](FieldReader& entry) { house.BuildingGroups.push_back(ReadTableEntry(entry)); });
+    reader.NoOtherFields();
+
+    // The panel's four picture slots read the table three entries past the group being built, and a
+    // finished house reads the entry after the last group.
+    const size_t needed = house.Groups.size() + 4;
+    if (!house.Groups.empty() && house.BuildingGroups.size() != needed)
+        reader.Fail("BuildingGroups",
+            "needs " + std::to_string(needed) + " entries (one for each of the " + std::to_string(house.Groups.size())
+                + " groups and 4 after them), has " + std::to_string(house.BuildingGroups.size()));
+    if (!datafile::Report(file, reader, error))
+        return std::nullopt;
+    return house;
+}

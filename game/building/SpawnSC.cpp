@@ -1,0 +1,50 @@
+#include "game/building/SpawnSC.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/effects/ParticleEffect.h"
+
+namespace {
+
+// A squared distance under this (a distance under 0.00001 units) counts as landed.
+constexpr float Landed = 9.9999994e-11f;
+
+// At most `step` along the straight line toward `target`, landing on it exactly once within reach.
+glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float step)
+{
+    const glm::vec3 way = target - current;
+    const float squared = glm::dot(way, way);
+    if (squared == 0.0f || (step >= 0.0f && squared <= step * step))
+        return target;
+    return current + way / std::sqrt(squared) * step;
+}
+
+} // namespace
+
+void SpawnSC::StartVoid(platform::Node& newObject)
+{
+    BuildingObject = &newObject;
+    Position = newObject.Position();
+    newObject.SetPosition(Position + glm::vec3(0.0f, static_cast<float>(Yvisota), 0.0f));
+    Start = true;
+}
+
+void SpawnSC::FixedUpdate()
+{
+    if (!Start)
+        return;
+    BuildingObject->SetPosition(MoveTowards(BuildingObject->Position(), Position, Speed));
+    const glm::vec3 left = BuildingObject->Position() - Position;
+    if (glm::dot(left, left) >= Landed)
+        return;
+    // The puff outlives this helper: it leaves for the scene's root, keeping its place in the world.
+    PS->GetNode().SetParent(nullptr, platform::KeepWorldPose::Yes);
+    PS->GetNode().SetPosition(BuildingObject->Position() - glm::vec3(0.0f, 1.0f, 0.0f));
+    PS->Play();
+    GetScene().Destroy(Object());
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Haptics.h"
+
+/// A medium haptic pulse for a control to fire.
+class TapticController : public platform::Component {
+public:
+    /// Fires one medium pulse.
+    void MediumTaptic() { GetEngine().GetHaptics().Medium(); }
+};

@@ -1,0 +1,257 @@
+#include "scenes/DiceLook.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/effects/Trail.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/DiceTray.h"
+#include "scenes/DieModel.h"
+#include "scenes/MergedMesh.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+using dice_arena::LandingHeight;
+namespace shapes = platform::MeshFactory;
+
+// The camera stands high over the near (-z) edge and looks down into the tray, aimed below the tray's
+// middle so that the tray fills the upper two thirds of a portrait screen and leaves the lower third to
+// the dice panel.
+constexpr glm::vec3 CameraAt{0.0f, LandingHeight + 15.6f, -10.6f};
+constexpr glm::vec3 CameraLooksAt{0.0f, LandingHeight, -2.0f};
+constexpr float CameraFieldOfView = 50.0f;
+constexpr unsigned SkyColour = 0x86c9f5;
+
+// The chest pops up on the podium behind the far rim, facing the camera.
+constexpr glm::vec3 ChestBase = ChestStand;
+constexpr float ChestWidth = 1.8f;
+constexpr float ChestHeight = 1.0f;
+constexpr float ChestDepth = 1.1f;
+constexpr float LidHeight = 0.45f;
+// The chest hides itself just before the jackpot pays, 2 s after it appeared, while the input blocker still
+// keeps the view from switching: still showing after that, it would be hidden by a switch of view and pop up
+// again when the view came back.
+constexpr double ChestSeconds = 1.95;
+
+platform::ParticleEffect& AddEffect(
+    platform::Scene& scene, const std::string& name, platform::SceneObject& parent, platform::ParticleSettings settings)
+{
+    platform::SceneObject& object = scene.CreateObject(name, &parent);
+    return object.AddComponent<platform::ParticleEffect>(std::move(settings));
+}
+
+// Sparks that swirl up around a die that shows a paying face. An alpha above one in `from` keeps them solid
+// for the first part of their life before they fade.
+platform::ParticleSettings Sparkle(glm::vec4 from, glm::vec4 to, std::uint32_t seed)
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 26;
+    s.RatePerSecond = 30.0f;
+    s.Duration = 0.7f;
+    s.Lifetime = {0.55f, 1.0f};
+    s.StartSpeed = {0.5f, 1.3f};
+    s.ConeAngle = 180.0f;
+    s.Gravity = -1.2f; // they rise
+    s.StartSize = 0.42f;
+    s.EndSize = 0.08f;
+    s.StartColour = from;
+    s.EndColour = to;
+    s.ShapeRadius = 0.8f;
+    s.Seed = seed;
+    s.Image = platform::Picture::Of(platform::Pictogram::Star);
+    return s;
+}
+
+// A low puff of dust where a die first lands.
+platform::ParticleSettings Poof(std::uint32_t seed)
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 10;
+    s.Duration = 0.1f;
+    s.Lifetime = {0.25f, 0.45f};
+    s.StartSpeed = {0.8f, 1.6f};
+    s.ConeAngle = 90.0f;
+    s.Gravity = 2.0f;
+    s.StartSize = 0.22f;
+    s.EndSize = 0.6f;
+    s.StartColour = {1.0f, 0.97f, 0.9f, 0.45f};
+    s.EndColour = {1.0f, 1.0f, 1.0f, 0.0f};
+    s.ShapeRadius = 0.3f;
+    s.Seed = seed;
+    return s;
+}
+
+void AddDieLook(platform::Scene& scene, platform::SceneObject& view, platform::SceneObject& die, int index,
+    const DieKit& kit, DiceLook& look)
+{
+    const auto i = static_cast<size_t>(index);
+    look.grani[i] = AddDieModel(scene, die, kit);
+
+    platform::SceneObject& trailObject = scene.CreateObject("DieTrail", &die);
+    auto& trail = trailObject.AddComponent<platform::Trail>();
+    // A short pale streak: enough to read the throw, gone before the die settles.
+    trail.Time = 0.18f;
+    trail.StartWidth = 0.5f;
+    trail.EndWidth = 0.05f;
+    trail.MinVertexDistance = 0.08f;
+    trail.StartColour = {1.0f, 0.98f, 0.92f, 0.28f};
+    trail.EndColour = {1.0f, 1.0f, 1.0f, 0.0f};
+    look.trails[i] = &trail;
+
+    const auto seed = static_cast<std::uint32_t>(index);
+    look.red[i] = &AddEffect(
+        scene, "DieRedSparkle", die, Sparkle({1.0f, 0.22f, 0.18f, 1.8f}, {1.0f, 0.82f, 0.12f, 0.0f}, 11 + seed));
+    look.green[i] = &AddEffect(
+        scene, "DieGreenSparkle", die, Sparkle({0.45f, 1.0f, 0.5f, 1.8f}, {0.1f, 0.85f, 0.4f, 0.0f}, 21 + seed));
+
+    // The game puts the poof's node on the floor; the dust itself starts a little above it so the felt
+    // does not cut the puffs in half.
+    platform::SceneObject& poofNode = scene.CreateObject("DiePoof" + std::to_string(index), &view);
+    poofNode.GetNode().SetPosition(glm::vec3(die.GetNode().Position().x, LandingHeight, die.GetNode().Position().z));
+    platform::ParticleEffect& poof = AddEffect(scene, "DiePoofDust", poofNode, Poof(31 + seed));
+    poof.GetNode().SetLocalPosition({0.0f, 0.15f, 0.0f});
+    look.poofNodes[i] = &poofNode.GetNode();
+    look.poof[i] = &poof;
+}
+
+// The chest's body with its gold bands and lock, and its lid on a hinge along the back top edge.
+void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
+{
+    const glm::vec4 wood = Rgb(0xa0622d);
+    const glm::vec4 gold = Rgb(0xffc22e);
+    platform::Mesh body;
+    AppendMesh(
+        body, shapes::RoundedBox({ChestWidth, ChestHeight, ChestDepth}, 0.08f, 2), {0, ChestHeight / 2, 0}, wood);
+    for (float x : {-0.45f, 0.45f})
+        AppendMesh(body, shapes::Box({0.16f, ChestHeight + 0.02f, ChestDepth + 0.04f}), {x, ChestHeight / 2, 0}, gold);
+    AppendMesh(body, shapes::Box({0.32f, 0.34f, 0.08f}), {0, ChestHeight - 0.14f, -ChestDepth / 2 - 0.03f}, gold);
+    AddMesh(scene, "ChestBody", &chest, std::make_shared<platform::Mesh>(std::move(body)), Rgb(0xffffff), {0, 0, 0});
+
+    // The treasure heaps up inside, under where the lid closes.
+    platform::Mesh heap;
+    AppendMesh(heap, shapes::Box({ChestWidth - 0.14f, 0.1f, ChestDepth - 0.14f}), {0, ChestHeight - 0.05f, 0}, gold);
+    const platform::Mesh coin = shapes::Cylinder(0.2f, 0.06f, 12);
+    const glm::vec3 coins[] = {{-0.5f, 0.06f, -0.2f}, {-0.2f, 0.14f, 0.1f}, {0.15f, 0.2f, -0.15f}, {0.45f, 0.1f, 0.15f},
+        {0.0f, 0.26f, 0.05f}, {0.3f, 0.05f, -0.3f}, {-0.35f, 0.18f, 0.25f}};
+    for (size_t k = 0; k < std::size(coins); ++k)
+        AppendMesh(heap, coin, coins[k] + glm::vec3(0, ChestHeight, 0), k % 2 ? Rgb(0xffd95c) : gold,
+            {25.0f * static_cast<float>(k % 3) - 20.0f, 40.0f * static_cast<float>(k), 15.0f});
+    AddMesh(scene, "ChestGold", &chest, std::make_shared<platform::Mesh>(std::move(heap)), Rgb(0xffffff), {0, 0, 0});
+
+    platform::SceneObject& hinge = scene.CreateObject("LidHinge", &chest);
+    hinge.GetNode().SetLocalPosition({0, ChestHeight, ChestDepth / 2});
+    platform::Mesh lid;
+    AppendMesh(lid, shapes::RoundedBox({ChestWidth + 0.04f, LidHeight, ChestDepth + 0.04f}, 0.14f, 3),
+        {0, LidHeight / 2, -ChestDepth / 2}, wood);
+    for (float x : {-0.45f, 0.45f})
+        AppendMesh(lid, shapes::Box({0.16f, LidHeight + 0.02f, ChestDepth + 0.08f}),
+            {x, LidHeight / 2, -ChestDepth / 2}, gold);
+    AddMesh(scene, "Lid", &hinge, std::make_shared<platform::Mesh>(std::move(lid)), Rgb(0xffffff), {0, 0, 0});
+}
+
+// Pops up with a bounce and a wobble, opens its lid for the coins, then closes on the dice, shrinks away and
+// hides, as the dice vanish.
+platform::AnimationClip ChestAppearance(platform::SceneObject& sunduk)
+{
+    using platform::Ease;
+    platform::AnimationClip clip;
+    clip.Duration = ChestSeconds;
+    clip.ScaleTrack("Chest",
+        {{0.0, glm::vec3(0.05f)}, {0.2, glm::vec3(1.22f)}, {0.32, glm::vec3(0.88f)}, {0.44, glm::vec3(1.06f)},
+            {0.54, glm::vec3(1.0f)}, {1.6, glm::vec3(1.0f)}, {1.75, glm::vec3(1.12f)},
+            {ChestSeconds, glm::vec3(0.02f)}},
+        Ease::InOut);
+    clip.PositionTrack("Chest", {{0.0, {0, -0.8f, 0}}, {0.22, {0, 0.25f, 0}}, {0.42, {0, 0, 0}}}, Ease::InOut);
+    clip.RotationTrack("Chest", {{0.0, {0, -24, 0}}, {0.3, {0, 10, 0}}, {0.5, {0, 0, 0}}}, Ease::InOut);
+    clip.RotationTrack("Chest/LidHinge",
+        {{0.0, {0, 0, 0}}, {0.34, {0, 0, 0}}, {0.6, {108, 0, 0}}, {1.5, {100, 0, 0}}, {1.72, {0, 0, 0}}}, Ease::InOut);
+    clip.AddEvent(ChestSeconds, [&sunduk] { sunduk.SetActive(false); });
+    return clip;
+}
+
+void AddJackPot(platform::Scene& scene, platform::SceneObject& view, DiceLook& look)
+{
+    platform::SceneObject& sunduk = scene.CreateObject("JackPotSunduk", &view);
+    sunduk.GetNode().SetPosition(ChestBase);
+    platform::SceneObject& chest = scene.CreateObject("Chest", &sunduk);
+    AddChestModel(scene, chest);
+
+    platform::ParticleSettings burst;
+    burst.BurstCount = 36;
+    burst.Duration = 0.1f;
+    burst.Lifetime = {0.5f, 0.9f};
+    burst.StartSpeed = {2.5f, 4.5f};
+    burst.ConeAngle = 180.0f;
+    burst.Gravity = 3.0f;
+    burst.StartSize = 0.34f;
+    burst.EndSize = 0.05f;
+    burst.StartColour = {1.0f, 0.96f, 0.6f, 1.0f};
+    burst.EndColour = {1.0f, 0.7f, 0.15f, 0.0f};
+    burst.ShapeRadius = 0.4f;
+    burst.PlayOnEnable = true; // each appearance pops with it
+    burst.Seed = 41;
+    burst.Image = platform::Picture::Of(platform::Pictogram::Star);
+    AddEffect(scene, "ChestBurst", sunduk, burst).GetNode().SetLocalPosition({0, ChestHeight, 0});
+
+    auto& animator = sunduk.AddComponent<platform::Animator>();
+    animator.AddState("Appear", ChestAppearance(sunduk));
+    animator.DefaultState = "Appear";
+    sunduk.SetActive(false);
+    look.jackPotSunduk = &sunduk;
+    look.jackPotCentre = ChestBase + glm::vec3(0, ChestHeight, 0);
+
+    platform::ParticleSettings coins;
+    coins.BurstCount = 6;
+    coins.RatePerSecond = 32.0f;
+    coins.Duration = 0.5f;
+    coins.Loop = true;
+    coins.Lifetime = {1.1f, 1.5f};
+    coins.StartSpeed = {5.0f, 8.0f};
+    coins.ConeAngle = 38.0f;
+    coins.Gravity = 10.0f;
+    coins.StartSize = 0.55f;
+    coins.EndSize = 0.4f;
+    // An alpha above one keeps the particles solid for the first part of their life before they fade.
+    coins.StartColour = {1.0f, 0.72f, 0.05f, 2.0f};
+    coins.EndColour = {1.0f, 0.8f, 0.2f, 0.0f};
+    coins.ShapeRadius = 0.35f;
+    coins.Seed = 51;
+    coins.Image = platform::Picture::Of(platform::Pictogram::Coin);
+    platform::ParticleEffect& fountain = AddEffect(scene, "JackPotParticle", view, coins);
+    fountain.GetNode().SetPosition(look.jackPotCentre);
+    // Tipped toward the camera, so the coins rain down over the tray rather than out of the picture.
+    fountain.GetNode().SetEulerAngles({-50.0f, 0.0f, 0.0f});
+    look.jackPotParticle = &fountain;
+}
+
+} // namespace
+
+DiceLook AddDiceLook(platform::Scene& scene, platform::SceneObject& diceView, const DiceArena& arena)
+{
+    DiceLook look;
+    platform::SceneObject& cameraObject = scene.CreateObject("DiceCamera", &diceView);
+    look.camera = &AddCamera(cameraObject, CameraAt, CameraLooksAt, CameraFieldOfView);
+    look.camera->Depth = 1;
+    look.camera->Near = 0.5f;
+    look.camera->Far = 80.0f;
+    look.camera->ClearColour = Rgb(SkyColour);
+
+    AddDiceTray(scene, diceView);
+    const DieKit kit = MakeDieKit();
+    for (int i = 0; i < dice_arena::DiceCount; ++i)
+        AddDieLook(scene, diceView, *arena.dice[static_cast<size_t>(i)], i, kit, look);
+    AddJackPot(scene, diceView, look);
+    return look;
+}
+
+} // namespace scenes

@@ -1,0 +1,168 @@
+#include "scenes/DiceTray.h"
+
+#include <cmath>
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Euler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/DiceArena.h"
+#include "scenes/MergedMesh.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Mesh;
+namespace shapes = platform::MeshFactory;
+
+// The arena's floor is 6 x 6 inside walls half a unit thick; the rim stands where the walls do, lower
+// than them so the camera sees over it.
+constexpr float Inner = 3.0f;
+constexpr float RimWidth = 0.5f;
+constexpr float RimHeight = 0.62f;
+constexpr float FeltDepth = 0.12f;
+constexpr float BoardHalf = 3.95f;
+constexpr float BoardDepth = 0.45f;
+
+constexpr unsigned Felt = 0x1f9c8a;
+constexpr unsigned FeltLine = 0x49b9a6;
+constexpr unsigned RimWood = 0xd9924f;
+constexpr unsigned BoardWood = 0x9a5f34;
+constexpr unsigned Gold = 0xffc22e;
+constexpr unsigned Cloud = 0xffffff;
+constexpr unsigned CloudShade = 0xeaf2ff;
+
+// Heights below are from the top of the landing floor.
+Mesh TrayMesh()
+{
+    Mesh tray;
+    const glm::vec4 felt = Rgb(Felt);
+    AppendMesh(tray, shapes::Box({2 * Inner, FeltDepth, 2 * Inner}), {0, -FeltDepth / 2, 0}, felt);
+    // A printed line around the playing area, a finger's width in from the rim.
+    const glm::vec4 line = Rgb(FeltLine);
+    const float at = Inner - 0.3f;
+    for (float side : {-1.0f, 1.0f}) {
+        AppendMesh(tray, shapes::Box({2 * at + 0.06f, 0.004f, 0.06f}), {0, 0.002f, side * at}, line);
+        AppendMesh(tray, shapes::Box({0.06f, 0.004f, 2 * at}), {side * at, 0.002f, 0}, line);
+    }
+
+    const glm::vec4 rim = Rgb(RimWood);
+    const float rimCentre = Inner + RimWidth / 2;
+    const float rimY = RimHeight / 2 - FeltDepth;
+    const float rimTall = RimHeight + FeltDepth;
+    const Mesh across = shapes::RoundedBox({2 * (Inner + RimWidth), rimTall, RimWidth}, 0.14f, 2);
+    const Mesh along = shapes::RoundedBox({RimWidth, rimTall, 2 * Inner + 0.2f}, 0.14f, 2);
+    for (float side : {-1.0f, 1.0f}) {
+        AppendMesh(tray, across, {0, rimY, side * rimCentre}, rim);
+        AppendMesh(tray, along, {side * rimCentre, rimY, 0}, rim);
+    }
+    // Gold studs on the rim's corners.
+    const Mesh stud = shapes::Flatten(shapes::Sphere(0.2f, 8, 5));
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+            AppendMesh(tray, stud, {x * rimCentre, RimHeight, z * rimCentre}, Rgb(Gold));
+
+    const glm::vec4 board = Rgb(BoardWood);
+    AppendMesh(tray, shapes::RoundedBox({2 * BoardHalf, BoardDepth, 2 * BoardHalf}, 0.2f, 2),
+        {0, -FeltDepth - BoardDepth / 2, 0}, board);
+    // Behind the far rim the board reaches out round a podium, empty until a jackpot's chest pops up on it.
+    const float stand = ChestStand.z;
+    const float standTop = ChestStand.y - dice_arena::LandingHeight;
+    AppendMesh(tray, shapes::Cylinder(1.55f, BoardDepth, 28), {0, -FeltDepth - BoardDepth / 2, stand}, board);
+    AppendMesh(tray, shapes::Cylinder(1.32f, 0.08f, 28), {0, -FeltDepth + 0.04f, stand}, Rgb(Gold));
+    AppendMesh(tray, shapes::Cylinder(1.18f, standTop + FeltDepth - 0.08f, 28),
+        {0, (standTop - FeltDepth + 0.08f) / 2, stand}, Rgb(0xfff1d6));
+    // A gold ring inlaid in its top marks the spot.
+    AppendMesh(tray, shapes::Cylinder(0.95f, 0.01f, 28), {0, standTop + 0.003f, stand}, Rgb(Gold));
+    AppendMesh(tray, shapes::Cylinder(0.82f, 0.01f, 28), {0, standTop + 0.006f, stand}, Rgb(0xfff6e4));
+
+    // Stacks of coins on the board's far corners and one spilled to the side, a hint of what is won here.
+    const Mesh coin = shapes::Cylinder(0.24f, 0.07f, 14);
+    const float boardTop = -FeltDepth;
+    const float corner = (Inner + RimWidth + BoardHalf) / 2;
+    const struct {
+        glm::vec3 At;
+        int Count;
+    } stacks[] = {
+        {{-corner, 0, corner}, 5}, {{corner, 0, corner}, 3}, {{corner - 0.05f, 0, 1.2f}, 2}, {{-corner, 0, -0.6f}, 2}};
+    for (const auto& stack : stacks)
+        for (int i = 0; i < stack.Count; ++i)
+            AppendMesh(tray, coin,
+                stack.At
+                    + glm::vec3(0.03f * static_cast<float>(i % 2), boardTop + 0.035f + 0.07f * static_cast<float>(i),
+                        -0.02f * static_cast<float>(i)),
+                i % 2 == 0 ? Rgb(Gold) : Rgb(0xffd65c));
+    const Mesh gem = shapes::Flatten(shapes::Sphere(0.22f, 6, 3));
+    AppendMesh(tray, gem, {corner, boardTop + 0.22f, -corner + 0.6f}, Rgb(0x2ccf6f), {0, 20, 0}, {1, 1.3f, 1});
+    AppendMesh(tray, gem, {-corner, boardTop + 0.22f, 2.0f}, Rgb(0x3fd4f0), {0, 50, 0}, {1, 1.3f, 1});
+    return tray;
+}
+
+// A cloud: a row of round puffs, the middle one the biggest, flattened a little underneath.
+void AppendCloud(Mesh& into, const Mesh& puff, glm::vec3 at, float size, float turnDegrees, glm::vec4 colour)
+{
+    const struct {
+        float Along, Up, Radius;
+    } puffs[] = {{-1.25f, -0.15f, 0.6f}, {-0.5f, 0.1f, 0.85f}, {0.35f, 0.2f, 1.0f}, {1.2f, -0.1f, 0.65f}};
+    const glm::mat3 turn = glm::mat3_cast(platform::QuatFromEuler({0, turnDegrees, 0}));
+    for (const auto& p : puffs)
+        AppendMesh(into, puff, at + turn * (glm::vec3(p.Along, p.Up, 0.0f) * size), colour, {0, turnDegrees, 0},
+            glm::vec3(p.Radius * size, p.Radius * size * 0.75f, p.Radius * size * 0.9f));
+}
+
+// A cushion of clouds under the board, so it floats, and banks far below for depth.
+Mesh CloudMesh()
+{
+    Mesh clouds;
+    const Mesh puff = shapes::Sphere(1.0f, 12, 7);
+    const float under = -FeltDepth - BoardDepth - 0.2f;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.7854f + 0.3f; // eight steps around
+        const float size = 0.9f + 0.15f * static_cast<float>(i % 3);
+        // Out past the board's edge and below it, so no puff shows through the felt.
+        const float reach = BoardHalf + 0.2f + 0.3f * static_cast<float>(i % 2);
+        const glm::vec3 at{std::cos(angle) * reach, under - 0.55f * size, std::sin(angle) * reach};
+        AppendCloud(clouds, puff, at, size, -angle * 57.3f + 90.0f, i % 2 == 0 ? Rgb(Cloud) : Rgb(CloudShade));
+    }
+    // Far below, placed by a fixed pattern.
+    for (int i = 0; i < 10; ++i) {
+        const float angle = static_cast<float>(i) * 2.39996f;
+        const float reach = 7.5f + static_cast<float>((i * 7) % 5) * 2.0f;
+        const glm::vec3 at{
+            std::cos(angle) * reach, -6.0f - static_cast<float>((i * 3) % 4) * 2.5f, std::sin(angle) * reach + 3.0f};
+        AppendCloud(clouds, puff, at, 1.4f + 0.3f * static_cast<float>(i % 3), angle * 30.0f,
+            i % 3 == 0 ? Rgb(CloudShade) : Rgb(Cloud));
+    }
+    // Beyond the podium, so the sky at the top of the view is not bare.
+    const glm::vec3 beyond[]
+        = {{-7.0f, -5.0f, 15.0f}, {4.5f, -7.0f, 19.0f}, {9.5f, -4.5f, 13.0f}, {-1.0f, -9.0f, 23.0f}};
+    for (size_t i = 0; i < std::size(beyond); ++i)
+        AppendCloud(clouds, puff, beyond[i], 1.2f + 0.25f * static_cast<float>(i % 2), 10.0f * static_cast<float>(i),
+            Rgb(i % 2 == 0 ? Cloud : CloudShade));
+    return clouds;
+}
+
+} // namespace
+
+void AddDiceTray(platform::Scene& scene, platform::SceneObject& parent)
+{
+    platform::SceneObject& tray = scene.CreateObject("DiceTray", &parent);
+    tray.GetNode().SetPosition({0.0f, dice_arena::LandingHeight, 0.0f});
+    platform::Material wood;
+    tray.AddComponent<platform::MeshRenderer>(std::make_shared<Mesh>(TrayMesh()), wood);
+
+    platform::SceneObject& clouds = scene.CreateObject("DiceClouds", &tray);
+    platform::Material cloud;
+    // Clouds stay bright and light: they neither take nor leave a shadow.
+    cloud.CastShadows = false;
+    cloud.ReceiveShadows = false;
+    clouds.AddComponent<platform::MeshRenderer>(std::make_shared<Mesh>(CloudMesh()), cloud);
+}
+
+} // namespace scenes

@@ -1,0 +1,122 @@
+#include "scenes/House.h"
+
+#include <memory>
+#include <string>
+
+#include "game/building/HouseController.h"
+#include "game/building/SpawnSC.h"
+#include "game/building/SpawnSizeSC.h"
+#include "game/flow/GameController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/HouseMeshes.h"
+#include "scenes/HousePictures.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+// The house stands on the plot's bed of earth.
+constexpr glm::vec3 HouseOnPlot{0.0f, 0.3f, 0.0f};
+
+// A soft burst of dust that billows up around a dropped object as it lands.
+platform::ParticleSettings Dust(std::uint32_t seed)
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 26;
+    s.Duration = 0.1f;
+    s.Lifetime = {0.55f, 0.95f};
+    s.StartSpeed = {1.6f, 3.0f};
+    s.ConeAngle = 75.0f;
+    s.Gravity = 3.5f;
+    s.StartSize = 0.45f;
+    s.EndSize = 0.12f;
+    s.StartColour = Rgb(0xf3e5cf, 0.9f);
+    s.EndColour = Rgb(0xfffaf0, 0.0f);
+    s.ShapeRadius = 0.7f;
+    s.DestroyWhenFinished = true;
+    s.Seed = seed;
+    return s;
+}
+
+// Little golden stars that spring out all round a growing object and float away.
+platform::ParticleSettings Sparkles(std::uint32_t seed)
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 16;
+    s.Duration = 0.1f;
+    s.Lifetime = {0.6f, 1.0f};
+    s.StartSpeed = {0.8f, 1.8f};
+    s.ConeAngle = 180.0f;
+    s.Gravity = -0.6f;
+    s.StartSize = 0.26f;
+    s.EndSize = 0.0f;
+    s.StartColour = Rgb(0xffe27a);
+    s.EndColour = Rgb(0xffffff, 0.0f);
+    s.ShapeRadius = 0.35f;
+    s.DestroyWhenFinished = true;
+    s.Seed = seed;
+    s.Image = platform::Picture::Of(platform::Pictogram::Star);
+    return s;
+}
+
+// A template whose copies carry `Animator` with its effect as a child; each copy's effect has its own seed
+// so that puffs in a row do not look the same.
+template <class Animator>
+platform::Template SpawnTemplate(const std::string& name, platform::ParticleSettings (*settings)(std::uint32_t))
+{
+    auto copies = std::make_shared<std::uint32_t>(0);
+    return platform::Template(
+        [name, settings, copies](platform::Scene& scene, platform::SceneObject* parent) -> platform::SceneObject& {
+            platform::SceneObject& helper = scene.CreateObject(name, parent);
+            Animator& animator = helper.AddComponent<Animator>();
+            platform::SceneObject& effect = scene.CreateObject(name + "Effect", &helper);
+            animator.PS = &effect.AddComponent<platform::ParticleEffect>(settings(++*copies));
+            return helper;
+        });
+}
+
+} // namespace
+
+void AddHouse(platform::Scene& scene, GameController& game, const HouseData& data)
+{
+    platform::SceneObject& house = scene.CreateObject("House");
+    house.GetNode().SetLocalPosition(HouseOnPlot);
+    platform::SceneObject& detailed = scene.CreateObject("HouseGroups", &house);
+    platform::SceneObject& simplified = scene.CreateObject("SimplifiedGroups", &house);
+
+    HouseMeshes meshes;
+    for (size_t g = 0; g < data.Groups.size(); ++g) {
+        const HouseGroupData& group = data.Groups[g];
+        const std::string name = data.BuildingGroups[g].Name;
+        platform::SceneObject& groupObject = scene.CreateObject(name, &detailed);
+        for (size_t k = 0; k < group.Objects.size(); ++k)
+            AddHouseObject(scene, groupObject, name + " " + std::to_string(k), group.Objects[k], meshes)
+                .SetActive(false);
+        // A simplified form is the whole group merged into one mesh: one draw instead of many.
+        platform::SceneObject& simple = scene.CreateObject(name + " Simplified", &simplified);
+        if (!group.Simplified.empty())
+            AddMesh(scene, name + " Merged", &simple,
+                std::make_shared<platform::Mesh>(MergedHouseMesh(group.Simplified, meshes)), glm::vec4(1.0f),
+                glm::vec3(0.0f));
+        simple.SetActive(false);
+    }
+
+    HouseController& controller = house.AddComponent<HouseController>();
+    controller.HouseBuildingGroups = &detailed.GetNode();
+    controller.BuildingGroups = data.BuildingGroups;
+    const std::vector<platform::Picture> pictures = GroupPictures(scene.GetEngine(), data);
+    for (size_t g = 0; g < pictures.size(); ++g)
+        controller.BuildingGroups[g].BuildingImage = pictures[g];
+
+    game.House = &house.GetNode();
+    game.houseController = &controller;
+    game.SpawnHelperPadenie = SpawnTemplate<SpawnSC>("SpawnHelperPadenie", Dust);
+    game.SpawnHelperSize = SpawnTemplate<SpawnSizeSC>("SpawnHelperSize", Sparkles);
+    game.Optimization = false;
+}
+
+} // namespace scenes

@@ -1,0 +1,129 @@
+#include "scenes/HousePictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Renderer.h"
+#include "scenes/HouseMeshes.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+// Drawn at twice the size and averaged down, so the edges come out smooth.
+constexpr int Supersample = 2;
+constexpr float FieldOfView = 30.0f;
+// The view of the building camera, a little from the left, so that fronts and tops both show.
+const glm::vec3 ViewFrom = glm::normalize(glm::vec3(-0.5f, 0.62f, -1.0f));
+
+// Each output pixel is the mean of a square of drawn ones; colours are weighted by their cover so that
+// the clear background leaves no dark fringe.
+platform::Bitmap Downsample(const platform::Bitmap& big, int factor)
+{
+    platform::Bitmap small;
+    small.Width = big.Width / factor;
+    small.Height = big.Height / factor;
+    small.Pixels.resize(static_cast<size_t>(small.Width * small.Height * 4));
+    for (int y = 0; y < small.Height; ++y)
+        for (int x = 0; x < small.Width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const size_t at = static_cast<size_t>(((y * factor + dy) * big.Width + x * factor + dx) * 4);
+                    const float alpha = big.Pixels[at + 3] / 255.0f;
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += big.Pixels[at + static_cast<size_t>(c)] * alpha;
+                    sum[3] += alpha;
+                }
+            const size_t out = static_cast<size_t>((y * small.Width + x) * 4);
+            for (int c = 0; c < 3; ++c)
+                small.Pixels[out + static_cast<size_t>(c)]
+                    = static_cast<std::uint8_t>(sum[3] > 0 ? std::clamp(sum[c] / sum[3], 0.0f, 255.0f) : 0.0f);
+            small.Pixels[out + 3]
+                = static_cast<std::uint8_t>(std::lround(sum[3] / static_cast<float>(factor * factor) * 255.0f));
+        }
+    return small;
+}
+
+// The centre and radius of a ball around every object of the group.
+std::pair<glm::vec3, float> Bounds(const HouseGroupData& group)
+{
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const HouseObject& object : group.Objects) {
+        const float reach = 0.5f * glm::length(object.Size);
+        low = glm::min(low, object.Position - glm::vec3(reach));
+        high = glm::max(high, object.Position + glm::vec3(reach));
+    }
+    const glm::vec3 centre = 0.5f * (low + high);
+    float radius = 0.1f;
+    for (const HouseObject& object : group.Objects)
+        radius = std::max(radius, glm::length(object.Position - centre) + 0.5f * glm::length(object.Size));
+    return {centre, radius};
+}
+
+std::shared_ptr<const platform::Bitmap> DrawGroup(platform::Engine& engine, platform::Renderer& renderer,
+    const platform::OffscreenTarget& target, const HouseGroupData& group, HouseMeshes& meshes)
+{
+    platform::Scene scene(engine, -1);
+    AddSun(scene);
+    platform::SceneObject& root = scene.CreateObject("Group");
+    for (const HouseObject& object : group.Objects)
+        AddHouseObject(scene, root, "Object", object, meshes);
+
+    // Far enough back that the ball round the group fits the view, whichever way it is turned.
+    const auto [centre, radius] = Bounds(group);
+    const float distance = radius / std::sin(glm::radians(FieldOfView * 0.5f)) * 0.92f;
+    platform::SceneObject& eye = scene.CreateObject("Camera");
+    platform::Camera& camera = AddCamera(eye, centre + ViewFrom * distance, centre, FieldOfView);
+    camera.ClearColour = glm::vec4(0.0f);
+    camera.Far = distance + radius * 2.0f + 10.0f;
+    renderer.Settings.Shadows.Centre = centre;
+    renderer.Settings.Shadows.Extent = radius * 1.2f;
+
+    target.Bind();
+    renderer.Draw(scene, target.Size());
+    return std::make_shared<const platform::Bitmap>(Downsample(target.Read(), Supersample));
+}
+
+} // namespace
+
+std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house)
+{
+    std::vector<platform::Picture> pictures;
+    std::string error;
+    auto renderer = platform::Renderer::Create(error);
+    auto target = platform::OffscreenTarget::Create(glm::ivec2(GroupPictureSize * Supersample), error);
+    if (renderer && target) {
+        HouseMeshes meshes;
+        for (const HouseGroupData& group : house.Groups)
+            pictures.push_back(platform::Picture::Of(DrawGroup(engine, *renderer, *target, group, meshes)));
+    }
+    platform::OffscreenTarget::BindWindow();
+    // A driver that refuses the drawing still leaves the panel with a picture for every group.
+    pictures.resize(house.Groups.size(), platform::Picture::Of(platform::Pictogram::Home));
+    return pictures;
+}
+
+std::vector<platform::Picture> GroupPictures(platform::Engine& engine, const HouseData& house)
+{
+    if (!platform::HasCurrentGlContext())
+        return std::vector<platform::Picture>(house.Groups.size(), platform::Picture::Of(platform::Pictogram::Home));
+    // The main scene is built again after every mini-game; its pictures stay the same.
+    static std::optional<std::pair<HouseData, std::vector<platform::Picture>>> drawn;
+    if (!drawn || drawn->first != house)
+        drawn.emplace(house, DrawGroupPictures(engine, house));
+    return drawn->second;
+}
+
+} // namespace scenes

@@ -1,0 +1,212 @@
+#include "scenes/Hud.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/ui/MoneyEffect.h"
+#include "game/ui/SheeldModule.h"
+#include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
+#include "scenes/Props.h"
+#include "scenes/SceneCore.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Pictogram;
+using platform::Picture;
+
+const glm::vec4 Ink = Rgb(0x3e2f5b);
+const glm::vec4 Cream = Rgb(0xfffbf2);
+const glm::vec2 TopLeft{0.0f, 0.0f};
+const glm::vec2 Centre{0.5f, 0.5f};
+
+// A rounded pill with an icon at its left end and a bold count.
+platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
+    glm::vec2 offset, float width, Pictogram icon, glm::vec4 iconColour)
+{
+    platform::Image& pill = AddPanel(scene, name + "Counter", parent, TopLeft, offset, {width, 104}, Rgb(0x2b1d48, 0.55f), 52);
+    AddPanel(scene, name + "IconDisc", pill.Object(), {0.0f, 0.5f}, {-14, 0}, {128, 128}, Cream, 64);
+    AddPicture(scene, name + "Icon", pill.Object(), {0.0f, 0.5f}, {2, 0}, {96, 96}, Picture::Of(icon), iconColour);
+    platform::Label& count
+        = AddLabel(scene, name, pill.Object(), {0.5f, 0.5f}, {40, 0}, {width - 120, 90}, "0", 60, Cream, true);
+    return count;
+}
+
+// The amount-won label: it pops up under the coin counter, stays a moment and fades. Re-activating it
+// replays the whole appearance.
+void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIController& ui)
+{
+    // Where the label goes for 3, 4, 5 and 6 or more digits: further left as the amount grows, so it
+    // stays under the counter's digits.
+    const float anchorsX[4] = {250, 226, 204, 182};
+    for (int i = 0; i < 4; ++i) {
+        platform::SceneObject& anchor = scene.CreateObject("AddMoneyAnchor" + std::to_string(i), &top);
+        anchor.AddComponent<platform::RectNode>().AnchorAt(TopLeft, {10, 10});
+        anchor.GetNode().SetLocalPosition({anchorsX[i], 178, 0});
+        ui.MoneyTextsRectTransforms.push_back(&anchor.GetNode());
+    }
+    platform::SceneObject& holder = scene.CreateObject("AddMoneyTxtHolder", &top);
+    holder.AddComponent<platform::RectNode>().AnchorAt(TopLeft, {10, 10});
+    platform::SceneObject& popup = scene.CreateObject("AddMoneyTxtObject", &holder);
+    popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {360, 90});
+    platform::Label& label
+        = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(0xffd54f), true);
+    label.Horizontal = platform::HorizontalAlignment::Left;
+    AddPicture(scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-56, 0}, {70, 70}, Picture::Of(Pictogram::Coin),
+        Rgb(0xffc107));
+
+    auto& animator = popup.AddComponent<platform::Animator>();
+    platform::AnimationClip show;
+    show.ScaleTrack("", {{0.0, glm::vec3(0.4f)}, {0.18, glm::vec3(1.15f)}, {0.3, glm::vec3(1.0f)}});
+    show.PositionTrack("", {{0.0, {0, 20, 0}}, {0.3, {0, 0, 0}}, {1.4, {0, 0, 0}}, {2.0, {0, -30, 0}}});
+    show.AlphaTrack("AddMoneyTxt", {{0.0, 0.0f}, {0.12, 1.0f}, {1.4, 1.0f}, {2.0, 0.0f}});
+    show.AlphaTrack("AddMoneyCoin", {{0.0, 0.0f}, {0.12, 1.0f}, {1.4, 1.0f}, {2.0, 0.0f}});
+    show.ActiveTrack("", {{0.0, true}, {2.0, false}});
+    animator.AddState("Show", std::move(show));
+    animator.DefaultState = "Show";
+    popup.SetActive(false);
+
+    ui.AddMoneyTxtGameObject = &popup;
+    ui.AddMoneyTxt = &label;
+    ui.AddMoneyTxtTransform = &holder.GetNode();
+}
+
+// A menu: a dim backdrop that takes every tap, a card with a title, a picture and a line, and a button
+// named after the menu with "Close".
+struct Menu {
+    platform::SceneObject* root = nullptr;
+    platform::SceneObject* card = nullptr;
+    platform::Label* line = nullptr;
+    platform::Button* close = nullptr;
+};
+
+Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
+    Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button, glm::vec4 accent)
+{
+    Menu menu;
+    platform::Image& backdrop = AddPanel(scene, name, canvas, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.55f));
+    backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
+    backdrop.RaycastTarget = true;
+    menu.root = &backdrop.Object();
+    platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, -40}, {820, 760}, Cream, 64);
+    menu.card = &card.Object();
+    AddPanel(scene, name + "Ribbon", *menu.card, {0.5f, 0.0f}, {0, 0}, {820, 150}, accent, 64);
+    AddLabel(scene, name + "Title", *menu.card, {0.5f, 0.0f}, {0, 0}, {780, 150}, title, 70, Cream, true);
+    AddPanel(scene, name + "Glow", *menu.card, Centre, {0, -50}, {300, 300}, glm::vec4(glm::vec3(accent), 0.18f), 150);
+    AddPicture(scene, name + "Picture", *menu.card, Centre, {0, -50}, {230, 230}, Picture::Of(picture), pictureColour);
+    menu.line = &AddLabel(scene, name + "Line", *menu.card, Centre, {0, 140}, {760, 90}, line, 46, Ink);
+    menu.close = &AddButton(scene, name + "Close", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, button, accent);
+
+    // Each opening pops the card in.
+    auto& animator = menu.card->AddComponent<platform::Animator>();
+    platform::AnimationClip pop;
+    pop.ScaleTrack("", {{0.0, glm::vec3(0.6f)}, {0.14, glm::vec3(1.06f)}, {0.24, glm::vec3(1.0f)}});
+    animator.AddState("Pop", std::move(pop));
+    animator.DefaultState = "Pop";
+    menu.root->SetActive(false);
+    return menu;
+}
+
+} // namespace
+
+void AddCounters(platform::Scene& scene, SceneCore& core)
+{
+    UIController& ui = *core.uIController;
+    platform::SceneObject& top = scene.CreateObject("TopBar", core.canvas);
+    top.AddComponent<platform::RectNode>().Stretch();
+    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", {70, 48}, 400, Pictogram::Coin, Rgb(0xffc107));
+    ui.SpinTxt = &AddCounter(scene, top, "SpinTxt", {530, 48}, 290, Pictogram::Dice, Rgb(0x7e57c2));
+
+    // Three shield places; the icons of the shields held light up over the dim places.
+    platform::SceneObject& shields = scene.CreateObject("Shields", &top);
+    shields.AddComponent<platform::RectNode>().AnchorAt(TopLeft, {210, 104});
+    shields.GetNode().SetLocalPosition({850, 48, 0});
+    auto& module = shields.AddComponent<SheeldModule>();
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at{static_cast<float>(i) * 70.0f, 14.0f};
+        AddPicture(scene, "ShieldPlace" + std::to_string(i), shields, TopLeft, at, {66, 76},
+            Picture::Of(Pictogram::Shield), Rgb(0x2b1d48, 0.35f));
+        platform::Image& icon = AddPicture(scene, "Shield" + std::to_string(i), shields, TopLeft, at, {66, 76},
+            Picture::Of(Pictogram::Shield), Rgb(0x4fc3f7));
+        module.Sheelds.push_back(&icon.Object());
+    }
+    ui.sheeldModule = &module;
+    AddAmountWon(scene, top, ui);
+}
+
+void AddMainMenus(platform::Scene& scene, SceneCore& core)
+{
+    UIController& ui = *core.uIController;
+    platform::SceneObject& canvas = *core.canvas;
+
+    Menu noCoins = AddMenu(scene, canvas, "NoCoinsMenu", "Not enough coins", Pictogram::Coin, Rgb(0xffc107),
+        "Roll the dice to win more coins!", "OK", Rgb(0xff7043));
+    noCoins.close->OnClick = [&ui] { ui.CloseNoCoinsMenu(); };
+    ui.NoCoinsMenu = noCoins.root;
+
+    Menu noRolls = AddMenu(scene, canvas, "NoRollsMenu", "No spins left", Pictogram::Dice, Rgb(0x7e57c2),
+        "Build to earn spins, or wait a little.", "OK", Rgb(0xff7043));
+    noRolls.close->OnClick = [&ui] { ui.CloseRollsMenu(); };
+    ui.NoRollsMenu = noRolls.root;
+
+    Menu spins = AddMenu(scene, canvas, "SpinPrizeMenu", "Well done!", Pictogram::Dice, Rgb(0x7e57c2),
+        "", "Collect", Rgb(0x43a047));
+    ui.SpinPrizeTxtCount = spins.line;
+    ui.SpinPrizeTxtCount->FontSize = 96;
+    ui.SpinPrizeTxtCount->Bold = true;
+    spins.close->OnClick = [&ui] { ui.CloseSpinPrizeMenu(); };
+    ui.SpinPrizeMenu = spins.root;
+
+    Menu shield = AddMenu(scene, canvas, "SheeldPizeMenu", "Shield!", Pictogram::Shield, Rgb(0x4fc3f7),
+        "A shield guards your house.", "OK", Rgb(0x1e88e5));
+    shield.close->OnClick = [&ui] { ui.SheeldPizeMenu->SetActive(false); };
+    ui.SheeldPizeMenu = shield.root;
+
+    Menu hunt = AddMenu(scene, canvas, "TheasureHunterPrizeMenu", "Treasure hunt!", Pictogram::Chest, Rgb(0x8d6e63),
+        "Dig up the chest for coins!", "Go", Rgb(0xfb8c00));
+    hunt.close->OnClick = [&ui] { ui.TheasureHunterPrizeMenu->SetActive(false); };
+    ui.TheasureHunterPrizeMenu = hunt.root;
+
+    Menu attack = AddMenu(scene, canvas, "AttackPrizeMenu", "Attack!", Pictogram::Bomb, Rgb(0x455a64),
+        "Blow up a house for coins!", "Go", Rgb(0xe53935));
+    attack.close->OnClick = [&ui] { ui.AttackPrizeMenu->SetActive(false); };
+    ui.AttackPrizeMenu = attack.root;
+
+    // The spin effect: pieces leap out from the middle of the screen, then fly to the spin counter.
+    platform::SceneObject& effect = scene.CreateObject("SpinEffect", &canvas);
+    effect.AddComponent<platform::RectNode>().Stretch();
+    auto place = [&](const std::string& name, glm::vec2 at) -> platform::Node& {
+        platform::SceneObject& node = scene.CreateObject(name, &effect);
+        node.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
+        node.GetNode().SetLocalPosition({at.x, at.y, 0});
+        return node.GetNode();
+    };
+    // The spin counter's icon, from the middle of the canvas.
+    platform::Node& counter = place("SpinEffectTarget", {530 + 2 - 540, 48 + 52 - 960});
+    constexpr int Pieces = 10;
+    for (int i = 0; i < Pieces; ++i) {
+        const float angle = static_cast<float>(i) / Pieces * 6.2831853f;
+        platform::Node& out = place("SpinEffectOut" + std::to_string(i), {std::cos(angle) * 260, std::sin(angle) * 200});
+        platform::SceneObject& holder = scene.CreateObject("SpinPiece" + std::to_string(i), &effect);
+        holder.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
+        platform::Image& piece = AddPicture(scene, "SpinPieceIcon" + std::to_string(i), holder, Centre, {0, 0},
+            {86, 86}, Picture::Of(Pictogram::Dice), Rgb(0x7e57c2));
+        auto& money = holder.AddComponent<MoneyEffect>();
+        money.MoneyTransform = &piece.Object().GetNode();
+        money.MoneyPos = &out;
+        money.MainMoneyPosPanel = &counter;
+        money.Speed = 0.16f;
+        holder.SetActive(false);
+        ui.moneyEffects.push_back(&money);
+    }
+}
+
+} // namespace scenes

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "DiceGame.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/services/RecordingHaptics.h"
+
+namespace dice_test {
+namespace {
+
+bool IsFiller(Shown shown)
+{
+    return shown == Shown::Bronya || shown == Shown::Almaz || shown == Shown::Bomb || shown == Shown::Sunduk;
+}
+
+// Whether the dice show what prize `code` stages: its prize faces on the marked dice, fillers elsewhere.
+testing::AssertionResult ShowsPrize(int code, const std::array<Shown, 3>& shows)
+{
+    auto count = [&](Shown kind) { return std::count(shows.begin(), shows.end(), kind); };
+    const auto fillers = std::count_if(shows.begin(), shows.end(), IsFiller);
+    bool right = false;
+    switch (code) {
+    case 0: right = fillers == 3 && !(shows[0] == shows[1] && shows[1] == shows[2]); break;
+    case 1: right = count(Shown::Gold) == 1 && fillers == 2; break;
+    case 2: right = count(Shown::Gold) == 2 && fillers == 1; break;
+    case 3: right = count(Shown::Izumrud) == 1 && fillers == 2; break;
+    case 4: right = count(Shown::Gold) == 3 || (count(Shown::Izumrud) == 2 && fillers == 1); break;
+    case 5: right = count(Shown::Izumrud) == 3; break;
+    case 6: right = count(Shown::Almaz) == 3; break;
+    case 7: right = count(Shown::Sunduk) == 3; break;
+    case 8: right = count(Shown::Bomb) == 3; break;
+    case 9: right = count(Shown::Bronya) == 3; break;
+    case 10: right = count(Shown::Compass) == 1 && fillers == 2; break;
+    case 11: right = count(Shown::Compass) == 2 && fillers == 1; break;
+    case 12: right = count(Shown::Compass) == 3; break;
+    case 13: right = count(Shown::Book) == 1 && fillers == 2; break;
+    case 14: right = count(Shown::Book) == 2 && fillers == 1; break;
+    case 15: right = count(Shown::Book) == 3; break;
+    }
+    if (right)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "prize " << code << " shows " << NameOf(shows[0]) << ", "
+                                       << NameOf(shows[1]) << ", " << NameOf(shows[2]);
+}
+
+// The sparkle of a die is the red one on gold, the green one on an emerald, none elsewhere.
+testing::AssertionResult SparklesMatch(DiceController& dice, const std::array<Shown, 3>& shows)
+{
+    for (int i = 0; i < 3; ++i) {
+        platform::ParticleEffect* expected = shows[i] == Shown::Gold ? dice.RedParticles[i]
+            : shows[i] == Shown::Izumrud                             ? dice.GreenParticles[i]
+                                                                     : nullptr;
+        // A filler never sparkles, whatever the prize; a three-gold 1000 sparkles red on all three.
+        if (dice.ActiveParticles[i] != expected)
+            return testing::AssertionFailure() << "die " << i << " showing " << NameOf(shows[i])
+                                               << " has the wrong sparkle";
+        if (expected && !expected->IsPlaying())
+            return testing::AssertionFailure() << "the sparkle of die " << i << " does not play";
+    }
+    return testing::AssertionSuccess();
+}
+
+class StagingTest : public testing::TestWithParam<int> {};
+
+// Every prize, over every order of the throw variants, at the frame rate of the parameter: the dice
+// come to rest showing what the prize says, read at the moment it is paid.
+TEST_P(StagingTest, DiceRestShowingThePrizeOverEveryVariantOrder)
+{
+    const int fps = GetParam();
+    constexpr int MaxRollsPerCode = 60;
+    std::vector<std::int32_t> script;
+    for (int code = 0; code < 16; ++code)
+        script.insert(script.end(), MaxRollsPerCode, code);
+    DiceGame game(script, fps);
+    game.Dice().SeedRandom(7);
+    for (int code = 0; code < 16; ++code) {
+        Profile::SetDiceLvl(code * MaxRollsPerCode);
+        std::set<std::array<std::int32_t, 3>> orders;
+        // Roll until every order of the variants has been thrown (the nothing prize keeps one order).
+        for (int roll = 0; roll < MaxRollsPerCode && orders.size() < (code == 0 ? 1u : 6u); ++roll) {
+            game.RollToPayout();
+            EXPECT_EQ(game.Dice().PrizeIndex, code);
+            const std::array<Shown, 3> shows = game.Shows();
+            EXPECT_TRUE(ShowsPrize(code, shows)) << "roll " << roll << " at " << fps << " fps";
+            EXPECT_TRUE(SparklesMatch(game.Dice(), shows)) << "prize " << code;
+            orders.insert(game.Dice().vectorVariants);
+            // The player stays for the next throw instead of going to the mini-game.
+            game.Ui().StopSequence("TheasureHunterPrizeMenuIe");
+            game.Ui().StopSequence("AttackPrizeMenuIe");
+            // The jackpot's two seconds and the shield's menu run out before the next roll.
+            if (code == 6 || code == 9)
+                game.Step(2.0);
+        }
+        EXPECT_EQ(orders.size(), code == 0 ? 1u : 6u) << "prize " << code << " did not meet every order";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, StagingTest, testing::Values(30, 60, 144),
+    [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
+
+TEST(DiceRollTest, NothingKeepsTheVariantOrderOfTheRollBefore)
+{
+    DiceGame game({2, 0, 0});
+    game.Dice().SeedRandom(3);
+    game.RollToPayout();
+    const auto order = game.Dice().vectorVariants;
+    game.RollToPayout();
+    EXPECT_EQ(game.Dice().vectorVariants, order);
+    game.RollToPayout();
+    EXPECT_EQ(game.Dice().vectorVariants, order);
+}
+
+TEST(DiceRollTest, CoinsArePaidWhenTheDiceRestWithOnePulse)
+{
+    DiceGame game({3});
+    Profile::SetMoney(1000);
+    game.Game().Roll();
+    EXPECT_TRUE(game.Object("UIBlocker").ActiveSelf()) << "the blocker is up while the dice roll";
+    EXPECT_EQ(Profile::money(), 1000);
+    while (game.Dice().IsSequenceRunning("RollIE"))
+        game.Frame();
+    EXPECT_EQ(Profile::money(), 1500);
+    EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf());
+    EXPECT_EQ(game.Haptics().Pulses(), std::vector{platform::RecordingHaptics::Pulse::Medium});
+    EXPECT_EQ(Profile::diceLevel(), 1);
+}
+
+TEST(DiceRollTest, QuestItemsArePaidFiveForThreeOfAKind)
+{
+    DiceGame game({10, 11, 12, 13, 14, 15});
+    const int compasses[] = {1, 3, 8, 8, 8, 8};
+    const int books[] = {0, 0, 0, 1, 3, 8};
+    for (int roll = 0; roll < 6; ++roll) {
+        game.RollToPayout();
+        EXPECT_EQ(Profile::compas(), compasses[roll]) << "roll " << roll;
+        EXPECT_EQ(Profile::books(), books[roll]) << "roll " << roll;
+    }
+    EXPECT_EQ(game.Haptics().Pulses().size(), 6u);
+}
+
+TEST(DiceRollTest, AShieldBeyondTheThirdShowsAsFourWhileTheMenuIsUpThenIsDropped)
+{
+    DiceGame game({9, 9});
+    Profile::SetSheeld(2);
+    game.RollToPayout();
+    game.Step(1.6);
+    EXPECT_EQ(Profile::sheeld(), 3);
+
+    game.RollToPayout();
+    EXPECT_EQ(Profile::sheeld(), 4);
+    EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf()) << "the shield menu does not block";
+    game.Step(1.4);
+    EXPECT_EQ(Profile::sheeld(), 4);
+    game.Step(0.2);
+    EXPECT_EQ(Profile::sheeld(), 3);
+    EXPECT_FALSE(game.Dice().IsSequenceRunning("PrizeSheeldIE"));
+    // One pulse per shield, none from the award itself.
+    EXPECT_EQ(game.Haptics().Pulses().size(), 2u);
+}
+
+TEST(DiceRollTest, TheJackpotPaysTwoSecondsAfterTheDiceRestAndHidesThem)
+{
+    DiceGame game({6, 1});
+    Profile::SetMoney(0);
+    game.RollToPayout();
+    EXPECT_TRUE(game.Object("UIBlocker").ActiveSelf()) << "the jackpot blocks the controls again";
+    EXPECT_TRUE(game.Dice().JackPotSunduk->ActiveSelf());
+    EXPECT_EQ(game.Haptics().Pulses(), std::vector{platform::RecordingHaptics::Pulse::Success});
+    game.Step(0.5);
+    EXPECT_TRUE(game.Dice().JackPotParticle->IsPlaying());
+    game.Step(1.4);
+    EXPECT_EQ(Profile::money(), 0);
+    EXPECT_TRUE(game.Dice().DiceObjects[0]->Object().ActiveSelf());
+    game.Step(0.2);
+    EXPECT_EQ(Profile::money(), 10000);
+    EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf());
+    EXPECT_FALSE(game.Dice().JackPotParticle->IsPlaying());
+    for (platform::Node* die : game.Dice().DiceObjects)
+        EXPECT_FALSE(die->Object().ActiveSelf());
+
+    // The next roll brings the dice back before it throws them.
+    game.RollToPayout();
+    for (platform::Node* die : game.Dice().DiceObjects)
+        EXPECT_TRUE(die->Object().ActiveSelf());
+    EXPECT_EQ(Profile::money(), 10100);
+}
+
+TEST(DiceRollTest, EachDiePuffsOnceAThrowAtTheLandingHeight)
+{
+    DiceGame game({0, 0});
+    for (int roll = 0; roll < 2; ++roll) {
+        game.Game().Roll();
+        for (DiceOarticleController* die : game.Dice().diceOarticleController)
+            EXPECT_FALSE(die->PoofBool);
+        int plays = 0;
+        bool wasPlaying = false;
+        while (game.Dice().IsSequenceRunning("RollIE")) {
+            game.Frame();
+            const bool playing = game.Dice().diceOarticleController[0]->MyParticleSystem->IsPlaying();
+            plays += playing && !wasPlaying;
+            wasPlaying = playing;
+        }
+        EXPECT_EQ(plays, 1) << "roll " << roll;
+        for (DiceOarticleController* die : game.Dice().diceOarticleController) {
+            EXPECT_TRUE(die->PoofBool);
+            EXPECT_FLOAT_EQ(die->MyParticleSystemTransform->Position().y, 1001.35f);
+        }
+    }
+}
+
+TEST(DiceRollTest, TheDesignerToggleRandomisesTheScratchVectorsOnTheNextFrameAndSwitchesOff)
+{
+    DiceGame game({});
+    DiceController& dice = game.Dice();
+    const glm::vec3 force = dice.diceData->testForce();
+    dice.RandomBool = true;
+    game.Frame();
+    EXPECT_FALSE(dice.RandomBool);
+    EXPECT_NE(dice.diceData->testVector(), glm::vec3(0.0f));
+    EXPECT_NE(dice.diceData->testEuler(), glm::vec3(0.0f));
+    EXPECT_EQ(dice.diceData->testForce(), force) << "no throw reads the scratch vectors";
+}
+
+} // namespace
+} // namespace dice_test
