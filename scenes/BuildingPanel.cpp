@@ -38,7 +38,7 @@ const glm::vec2 Centre{0.5f, 0.5f};
 constexpr unsigned BuildGreen = 0x4caf50;
 constexpr unsigned NotAvailableGrey = 0xa89fbd;
 
-// The panel sits on the bottom bar, which takes the lowest 220 reference pixels.
+// The card stands a little above the bottom bar, which takes the lowest 220 reference pixels.
 constexpr float BottomBar = 230.0f;
 const glm::vec2 CardSize{1040.0f, 500.0f};
 const glm::vec2 ButtonSize{980.0f, 170.0f};
@@ -74,11 +74,12 @@ glm::vec4 Over(glm::vec4 source, glm::vec4 destination)
     return {rgb, alpha};
 }
 
-glm::vec4 Shade(unsigned colour, float factor, float alpha = 1.0f)
+// Below 1 darker, above 1 that much of the way to white.
+glm::vec4 Shade(unsigned colour, float factor)
 {
     const glm::vec3 base(Rgb(colour));
     const glm::vec3 shaded = factor >= 1.0f ? glm::mix(base, glm::vec3(1.0f), factor - 1.0f) : base * factor;
-    return {shaded, alpha};
+    return {shaded, 1.0f};
 }
 
 std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius, unsigned colour, FaceLook look)
@@ -115,7 +116,8 @@ std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius,
             const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             glm::vec4 out(0.0f);
             for (const Layer& layer : layers) {
-                const float cover = std::clamp(0.5f - RoundedBoxDistance(p, layer.min, layer.max, layer.radius), 0.0f, 1.0f);
+                const float cover
+                    = std::clamp(0.5f - RoundedBoxDistance(p, layer.min, layer.max, layer.radius), 0.0f, 1.0f);
                 if (cover <= 0.0f)
                     continue;
                 const float down = std::clamp((p.y - layer.min.y) / (layer.max.y - layer.min.y), 0.0f, 1.0f);
@@ -123,7 +125,8 @@ std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius,
                 shade.a *= cover;
                 out = Over(shade, out);
             }
-            std::uint8_t* pixel = &bitmap->Pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
+            std::uint8_t* pixel
+                = &bitmap->Pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
             for (int c = 0; c < 4; ++c)
                 pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
         }
@@ -149,12 +152,12 @@ platform::Image& AddSlot(platform::Scene& scene, int index, platform::SceneObjec
     platform::Image& border = AddPanel(scene, name, parent, TopLeft, at, {side, side}, frame, radius);
     border.RaycastTarget = false;
     const float rim = std::round(side * 0.045f);
-    platform::Image& inside
-        = AddPanel(scene, name + "Well", border.Object(), Centre, {0, 0}, {side - 2 * rim, side - 2 * rim}, well, radius - rim);
+    platform::Image& inside = AddPanel(
+        scene, name + "Well", border.Object(), Centre, {0, 0}, {side - 2 * rim, side - 2 * rim}, well, radius - rim);
     inside.RaycastTarget = false;
     const float pictureSide = side - 4 * rim;
     return AddPicture(scene, "GroupImage" + std::to_string(index), border.Object(), Centre, {0, 0},
-        {pictureSide, pictureSide}, Picture{}, White);
+        {pictureSide, pictureSide}, Picture::Of(Pictogram::Home), White);
 }
 
 // The progress bar: a pale track with a fill whose right edge follows the value.
@@ -183,8 +186,7 @@ platform::Slider& AddProgressBar(platform::Scene& scene, platform::SceneObject& 
 
 // The build button: a big green face to hold, with a hammer, the price and a coin, or a tick once the
 // group is full.
-BuildingButton& AddBuildButton(
-    platform::Scene& scene, platform::SceneObject& parent, glm::vec2 at, BuildingMode& mode)
+BuildingButton& AddBuildButton(platform::Scene& scene, platform::SceneObject& parent, glm::vec2 at, BuildingMode& mode)
 {
     const glm::ivec2 pixels(ButtonSize);
     const float radius = 64.0f;
@@ -217,8 +219,8 @@ BuildingButton& AddBuildButton(
 
     platform::Image& tickDisc = AddPanel(scene, "Galka", button, {1.0f, 0.5f}, {-50, lift}, {96, 96}, White, 48);
     tickDisc.RaycastTarget = false;
-    AddPicture(scene, "GalkaIcon", tickDisc.Object(), Centre, {0, 0}, {64, 64}, Picture::Of(Pictogram::Tick),
-        Rgb(BuildGreen));
+    AddPicture(
+        scene, "GalkaIcon", tickDisc.Object(), Centre, {0, 0}, {64, 64}, Picture::Of(Pictogram::Tick), Rgb(BuildGreen));
     mode.Galka = &tickDisc.Object();
     mode.Galka->SetActive(false);
 
@@ -258,12 +260,12 @@ BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& ca
 
     // Slot 0, the group being built, stands out in gold; the three groups after it wait in a row.
     mode.BuldingGroupImages[0] = &AddSlot(scene, 0, card, {30, 30}, 250, Rgb(0xffc107), Rgb(0xfff3c4));
-    platform::Label& next = AddLabel(scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44,
-        Rgb(0x9e8fbf), true);
+    platform::Label& next
+        = AddLabel(scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44, Rgb(0x9e8fbf), true);
     next.Horizontal = platform::HorizontalAlignment::Left;
     for (int i = 1; i < 4; ++i)
-        mode.BuldingGroupImages[static_cast<size_t>(i)] = &AddSlot(scene, i, card,
-            {440.0f + static_cast<float>(i - 1) * 112.0f, 186.0f}, 94, Rgb(0xd9cdf0), Rgb(0xffffff));
+        mode.BuldingGroupImages[static_cast<size_t>(i)] = &AddSlot(
+            scene, i, card, {440.0f + static_cast<float>(i - 1) * 112.0f, 186.0f}, 94, Rgb(0xd9cdf0), Rgb(0xffffff));
 
     platform::Label& name = AddLabel(scene, "GroupNameTxt", card, TopLeft, {310, 28}, {500, 84}, "", 60, Ink, true);
     name.Horizontal = platform::HorizontalAlignment::Left;

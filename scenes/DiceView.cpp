@@ -4,7 +4,6 @@
 #include "game/dice/DiceOarticleController.h"
 #include "game/dice/DiceOfflineController.h"
 #include "game/flow/GameController.h"
-#include "game/quests/QuestPanel.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -49,8 +48,7 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
     dice.diceData = &assets.dice;
     dice.economyData = &assets.economy;
     dice.diceOfflineController = &offline;
-    dice.CompasQuestPanel = &scene.CreateObject("CompasQuestPanel").AddComponent<QuestPanel>();
-    dice.BookQuestPanel = &scene.CreateObject("BookQuestPanel").AddComponent<QuestPanel>();
+    // The quest panels live on the dice panel, which hands them to the dice.
     dice.JackPotDiceForceFront = JackPotForceFront;
     dice.JackPotDiceForceUp = JackPotForceUp;
     dice.JackPotSunduk = look.jackPotSunduk;

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Euler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -56,20 +57,43 @@ platform::Bitmap Downsample(const platform::Bitmap& big, int factor)
     return small;
 }
 
-// The centre and radius of a ball around every object of the group.
-std::pair<glm::vec3, float> Bounds(const HouseGroupData& group)
+// Where the camera stands and looks to fill the picture with the group: every corner of every object's
+// box is seen from the view's direction, and the camera backs off until the widest of them fits.
+struct Framing {
+    glm::vec3 eye{0.0f};
+    glm::vec3 target{0.0f};
+    float reach = 1.0f; ///< the farthest corner from the target, world units
+};
+
+Framing Frame(const HouseGroupData& group)
 {
-    glm::vec3 low(1e9f), high(-1e9f);
+    const glm::vec3 forward = -ViewFrom;
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+    const glm::vec3 up = glm::cross(forward, right);
+    std::vector<glm::vec3> corners;
     for (const HouseObject& object : group.Objects) {
-        const float reach = 0.5f * glm::length(object.Size);
-        low = glm::min(low, object.Position - glm::vec3(reach));
-        high = glm::max(high, object.Position + glm::vec3(reach));
+        const glm::quat turn = platform::QuatFromEuler(object.Rotation);
+        for (int c = 0; c < 8; ++c) {
+            const glm::vec3 sign(c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f);
+            corners.push_back(object.Position + turn * (sign * object.Size));
+        }
     }
-    const glm::vec3 centre = 0.5f * (low + high);
-    float radius = 0.1f;
-    for (const HouseObject& object : group.Objects)
-        radius = std::max(radius, glm::length(object.Position - centre) + 0.5f * glm::length(object.Size));
-    return {centre, radius};
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const glm::vec3& corner : corners) {
+        const glm::vec3 seen(glm::dot(corner, right), glm::dot(corner, up), glm::dot(corner, forward));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    const glm::vec3 middle = 0.5f * (low + high);
+    Framing framing;
+    framing.target = right * middle.x + up * middle.y + forward * middle.z;
+    const float half = std::max(0.1f, 0.5f * std::max(high.x - low.x, high.y - low.y)) * 1.02f;
+    const float depth = 0.5f * (high.z - low.z);
+    const float distance = half / std::tan(glm::radians(FieldOfView * 0.5f)) + depth;
+    framing.eye = framing.target + ViewFrom * distance;
+    for (const glm::vec3& corner : corners)
+        framing.reach = std::max(framing.reach, glm::length(corner - framing.target));
+    return framing;
 }
 
 std::shared_ptr<const platform::Bitmap> DrawGroup(platform::Engine& engine, platform::Renderer& renderer,
@@ -81,15 +105,13 @@ std::shared_ptr<const platform::Bitmap> DrawGroup(platform::Engine& engine, plat
     for (const HouseObject& object : group.Objects)
         AddHouseObject(scene, root, "Object", object, meshes);
 
-    // Far enough back that the ball round the group fits the view, whichever way it is turned.
-    const auto [centre, radius] = Bounds(group);
-    const float distance = radius / std::sin(glm::radians(FieldOfView * 0.5f)) * 0.92f;
+    const Framing framing = Frame(group);
     platform::SceneObject& eye = scene.CreateObject("Camera");
-    platform::Camera& camera = AddCamera(eye, centre + ViewFrom * distance, centre, FieldOfView);
+    platform::Camera& camera = AddCamera(eye, framing.eye, framing.target, FieldOfView);
     camera.ClearColour = glm::vec4(0.0f);
-    camera.Far = distance + radius * 2.0f + 10.0f;
-    renderer.Settings.Shadows.Centre = centre;
-    renderer.Settings.Shadows.Extent = radius * 1.2f;
+    camera.Far = glm::length(framing.eye - framing.target) + framing.reach + 1.0f;
+    renderer.Settings.Shadows.Centre = framing.target;
+    renderer.Settings.Shadows.Extent = framing.reach * 1.2f;
 
     target.Bind();
     renderer.Draw(scene, target.Size());

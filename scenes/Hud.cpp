@@ -56,11 +56,11 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     platform::SceneObject& holder = scene.CreateObject("AddMoneyTxtHolder", &top);
     holder.AddComponent<platform::RectNode>().AnchorAt(TopLeft, {10, 10});
     platform::SceneObject& popup = scene.CreateObject("AddMoneyTxtObject", &holder);
-    popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {360, 90});
+    popup.AddComponent<platform::RectNode>().AnchorAt({0.0f, 0.5f}, {360, 90});
     platform::Label& label
         = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(0xffd54f), true);
     label.Horizontal = platform::HorizontalAlignment::Left;
-    AddPicture(scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-56, 0}, {70, 70}, Picture::Of(Pictogram::Coin),
+    AddPicture(scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-80, 0}, {70, 70}, Picture::Of(Pictogram::Coin),
         Rgb(0xffc107));
 
     auto& animator = popup.AddComponent<platform::Animator>();

@@ -9,7 +9,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "game/dice/DiceController.h"
 #include "scenes/BuildingCamera.h"
+#include "scenes/BuildingPanel.h"
+#include "scenes/DicePanel.h"
 #include "scenes/DiceView.h"
 #include "scenes/GameAssets.h"
 #include "scenes/Hud.h"
@@ -71,18 +74,6 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     core.gameController->lowPanelModule = &low;
 }
 
-// The two panels stand here until they are built: the roll button works, the rest shows nothing.
-void AddPanelStandIns(platform::Scene& scene, SceneCore& core)
-{
-    UIController& ui = *core.uIController;
-    ui.buildingMode = &scene.CreateObject("BuildingPanel", core.canvas).AddComponent<BuildingMode>();
-    platform::SceneObject& dicePanel = scene.CreateObject("DicePanel", core.canvas);
-    ui.diceMode = &dicePanel.AddComponent<DiceMode>();
-    platform::Button& roll
-        = AddButton(scene, "RollButton", dicePanel, {0.5f, 1.0f}, {0, -330}, {420, 170}, "ROLL", Rgb(0xff7043));
-    roll.OnClick = [&ui] { ui.Roll(); };
-}
-
 } // namespace
 
 void BuildMainScene(platform::Scene& scene, GameAssets& assets)
@@ -102,7 +93,10 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     game.cameraController = camera.controller;
 
     BuildDiceView(scene, core, assets);
-    AddPanelStandIns(scene, core);
+    game.buildingMode = &AddBuildingPanel(scene, *core.canvas, *core.uIController);
+    DiceMode& dicePanel = AddDicePanel(scene, *core.canvas, *core.uIController, *core.uIController->UIBlocker);
+    game.diceController->CompasQuestPanel = dicePanel.CompasQuestPanel;
+    game.diceController->BookQuestPanel = dicePanel.BookQuestPanel;
     AddLowPanel(scene, core);
     AddMainMenus(scene, core);
     core.uIController->House = game.House;

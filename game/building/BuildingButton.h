@@ -10,10 +10,10 @@ class BuildingMode;
 /// every finger for 0.1 s, and a finger still down must be lifted and pressed again.
 class BuildingButton : public platform::Component, public platform::PointerHandler {
 public:
-    bool IsControl = true;                 ///< presses and releases count
-    bool IsBuilding = false;               ///< a hold is in progress ("BuildingIE" runs)
-    BuildingMode* buildingMode = nullptr;  ///< the panel, whose hub gets the build requests; not owned
-    float Speed = 0.25f;                   ///< seconds until the next build of the hold
+    bool IsControl = true;                ///< presses and releases count
+    bool IsBuilding = false;              ///< a hold is in progress ("BuildingIE" runs)
+    BuildingMode* buildingMode = nullptr; ///< the panel, whose hub gets the build requests; not owned
+    float Speed = 0.25f;                  ///< seconds until the next build of the hold
 
     /// Starts a hold, unless one runs or the button is locked.
     void OnPointerDown(const platform::PointerData& data) override;

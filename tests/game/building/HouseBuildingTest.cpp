@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "HouseGame.h"
 #include "game/building/BuildCost.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingHaptics.h"
-#include "tests/game/building/HouseGame.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST(HouseBuildingTest, ASavedGameShowsTheFinishedGroupsAndTheFirstObjectsOfTheC
 
 TEST(HouseBuildingTest, WithOptimizationOnlyGroupsWithASimplifiedFormAreSwapped)
 {
-    HouseGame house({.buildGroupIndex = 3, .buildObjectIndex = 1, .optimization = true}, SmallHouse({2, 2, 2, 2}, {0, 2}));
+    HouseGame house(
+        {.buildGroupIndex = 3, .buildObjectIndex = 1, .optimization = true}, SmallHouse({2, 2, 2, 2}, {0, 2}));
     for (int g : {0, 2}) {
         EXPECT_FALSE(house.Group(g).Object().ActiveSelf()) << "group " << g;
         EXPECT_TRUE(house.Simplified(g).Object().ActiveInHierarchy()) << "group " << g;

@@ -2,11 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "HouseGame.h"
 #include "game/building/SpawnSC.h"
 #include "game/building/SpawnSizeSC.h"
 #include "platform/core/Scene.h"
 #include "platform/effects/ParticleEffect.h"
-#include "tests/game/building/HouseGame.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ int Helpers(HouseGame& house)
 {
     int count = 0;
     for (platform::SceneObject* object : house.Headless().Scene().Objects())
-        if (!object->IsDestroyed()
-            && (object->Name() == "SpawnHelperPadenie" || object->Name() == "SpawnHelperSize"))
+        if (!object->IsDestroyed() && (object->Name() == "SpawnHelperPadenie" || object->Name() == "SpawnHelperSize"))
             ++count;
     return count;
 }
@@ -71,7 +70,8 @@ TEST(SpawnTest, AGrowingObjectEndsUniformAtItsStartingWidth)
         glm::vec3 scale;
         glm::vec3 end;
     };
-    for (const Case& c : {Case{{2, 1, 1}, {2, 2, 2}}, Case{{1, 1, 1}, {1, 1, 1}}, Case{{0.7f, 0.7f, 0.7f}, glm::vec3(0.7f)}}) {
+    for (const Case& c :
+        {Case{{2, 1, 1}, {2, 2, 2}}, Case{{1, 1, 1}, {1, 1, 1}}, Case{{0.7f, 0.7f, 0.7f}, glm::vec3(0.7f)}}) {
         HouseGame house;
         const auto [g, k] = FirstGrowing(house);
         Profile::SetBuildGroupIndex(g);
@@ -91,8 +91,9 @@ TEST(SpawnTest, AGrowingObjectEndsUniformAtItsStartingWidth)
         while (Helpers(house) > 0 && steps < 30) {
             house.FixedStep();
             ++steps;
-            if (Helpers(house) > 0)
+            if (Helpers(house) > 0) {
                 EXPECT_LE(object.LocalScale().x, c.scale.x);
+            }
         }
         EXPECT_TRUE(steps == 15 || steps == 16) << steps << " steps for scale x " << c.scale.x;
         EXPECT_EQ(object.LocalScale(), c.end);

@@ -6,6 +6,7 @@
 
 #include "DiceGame.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/ui/Label.h"
 #include "platform/services/RecordingHaptics.h"
 
 namespace dice_test {
@@ -123,6 +124,11 @@ TEST(DiceRollTest, CoinsArePaidWhenTheDiceRestWithOnePulse)
     while (game.Dice().IsSequenceRunning("RollIE"))
         game.Frame();
     EXPECT_EQ(Profile::money(), 1500);
+    // The counter starts from the old balance and counts up; the label shows what was won.
+    EXPECT_EQ(game.Ui().MoneyTxt->Text, "1,000");
+    EXPECT_EQ(game.Ui().AddMoneyTxt->Text, "500");
+    game.Step(1.0);
+    EXPECT_EQ(game.Ui().MoneyTxt->Text, "1,500");
     EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf());
     EXPECT_EQ(game.Haptics().Pulses(), std::vector{platform::RecordingHaptics::Pulse::Medium});
     EXPECT_EQ(Profile::diceLevel(), 1);

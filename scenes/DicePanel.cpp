@@ -1,0 +1,160 @@
+#include "scenes/DicePanel.h"
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "game/quests/QuestPanel.h"
+#include "game/ui/DiceMode.h"
+#include "game/ui/RollButton.h"
+#include "game/ui/UIController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
+#include "platform/ui/Slider.h"
+#include "scenes/BuildingPanel.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Pictogram;
+using platform::Picture;
+
+const glm::vec4 Ink = Rgb(0x3e2f5b);
+const glm::vec4 Cream = Rgb(0xfffbf2);
+const glm::vec4 White = Rgb(0xffffff);
+const glm::vec4 Smoke = Rgb(0x2b1d48, 0.55f);
+const glm::vec2 TopLeft{0.0f, 0.0f};
+const glm::vec2 Centre{0.5f, 0.5f};
+
+constexpr unsigned SpinPurple = 0x7e57c2;
+constexpr unsigned RollOrange = 0xff7043;
+
+// The panel sits on the bottom bar, which takes the lowest 220 reference pixels, and leaves the upper two
+// thirds of the screen to the dice tray.
+constexpr float BottomBar = 220.0f;
+const glm::vec2 PanelSize{1080.0f, 480.0f};
+const glm::vec2 RollSize{330.0f, 350.0f};
+
+// The spin supply: a dark pill with a purple fill and the count on it, a dice badge at its left end.
+platform::Slider& AddSpinBar(platform::Scene& scene, platform::SceneObject& info, DiceMode& mode)
+{
+    const glm::vec2 at{250, 20};
+    const glm::vec2 size{520, 76};
+    platform::Image& track = AddPanel(scene, "SpinSlider", info, TopLeft, at, size, Smoke, size.y * 0.5f);
+    track.RaycastTarget = false;
+    platform::SceneObject& fill = scene.CreateObject("SpinSliderFill", &track.Object());
+    auto& fillRect = fill.AddComponent<platform::RectNode>();
+    fillRect.AnchorMin = {0.0f, 0.0f};
+    fillRect.AnchorMax = {0.0f, 1.0f};
+    fillRect.Pivot = {0.0f, 0.5f};
+    fillRect.Size = {0.0f, 0.0f};
+    auto& fillImage = fill.AddComponent<platform::Image>();
+    fillImage.SetColour(Rgb(0x9c6bff));
+    fillImage.CornerRadius = size.y * 0.5f;
+    fillImage.RaycastTarget = false;
+    auto& slider = track.Object().AddComponent<platform::Slider>();
+    slider.Fill = &fillRect;
+    slider.Background = &track;
+
+    mode.SliderSpintCountTxt = &AddLabel(
+        scene, "SliderSpintCountTxt", track.Object(), Centre, {30, 0}, {size.x - 80, size.y}, "0 / 0", 50, Cream, true);
+
+    platform::Image& badge = AddPanel(scene, "SpinBadge", info, TopLeft, {at.x - 60, at.y - 18}, {112, 112}, Cream, 56);
+    badge.RaycastTarget = false;
+    AddPicture(scene, "SpinBadgeIcon", badge.Object(), Centre, {0, 0}, {80, 80}, Picture::Of(Pictogram::Dice),
+        Rgb(SpinPurple));
+    return slider;
+}
+
+// A small pill to the right of the spin bar; the timer, the full notice and the extra spins take turns in it.
+platform::SceneObject& AddStatusPill(
+    platform::Scene& scene, platform::SceneObject& info, const std::string& name, glm::vec4 colour)
+{
+    platform::Image& pill = AddPanel(scene, name, info, TopLeft, {800, 24}, {210, 64}, colour, 32);
+    pill.RaycastTarget = false;
+    return pill.Object();
+}
+
+// The big round roll button with a die and its name; pressed, the face sinks and darkens.
+RollButton& AddRollButton(platform::Scene& scene, platform::SceneObject& info, platform::SceneObject& uiBlocker)
+{
+    const glm::ivec2 pixels(RollSize);
+    const float radius = RollSize.x * 0.5f;
+    platform::Image& face = AddPanel(scene, "RollButton", info, {0.5f, 0.0f}, {0, 118}, RollSize, White);
+    auto& roll = face.Object().AddComponent<RollButton>();
+    roll.uiBlocker = &uiBlocker;
+    roll.ButtonImage = &face;
+    roll.UsualButton = ButtonFace(pixels, radius, RollOrange, FaceLook::Raised);
+    roll.PressButton = ButtonFace(pixels, radius, RollOrange, FaceLook::Pressed);
+    face.Picture = roll.UsualButton;
+
+    // The contents sit on the round top, above the lip.
+    const float lift = -RollSize.y * 0.04f;
+    AddPicture(
+        scene, "RollDice", face.Object(), Centre, {0, lift - 44}, {130, 130}, Picture::Of(Pictogram::Dice), White);
+    AddLabel(scene, "RollCaption", face.Object(), Centre, {0, lift + 72}, {260, 90}, "Roll", 76, White, true);
+    return roll;
+}
+
+// The place of a quest panel: a cream card with the quest's pictogram on a soft disc of its colour.
+QuestPanel& AddQuestPlace(platform::Scene& scene, platform::SceneObject& info, const std::string& name, float centreX,
+    Pictogram glyph, unsigned colour, const std::string& caption)
+{
+    platform::Image& card = AddPanel(scene, name, info, {0.0f, 0.0f}, {centreX - 115, 200}, {230, 230}, Cream, 52);
+    card.RaycastTarget = false;
+    AddPanel(scene, name + "Glow", card.Object(), Centre, {0, -22}, {150, 150}, Rgb(colour, 0.18f), 75).RaycastTarget
+        = false;
+    AddPicture(scene, name + "Icon", card.Object(), Centre, {0, -22}, {112, 112}, Picture::Of(glyph), Rgb(colour));
+    AddLabel(scene, name + "Caption", card.Object(), {0.5f, 1.0f}, {0, -14}, {210, 56}, caption, 38, Ink, true);
+    return card.Object().AddComponent<QuestPanel>();
+}
+
+} // namespace
+
+DiceMode& AddDicePanel(
+    platform::Scene& scene, platform::SceneObject& canvas, UIController& ui, platform::SceneObject& uiBlocker)
+{
+    platform::SceneObject& panel = scene.CreateObject("DicePanel", &canvas);
+    panel.AddComponent<platform::RectNode>().AnchorAt({0.5f, 1.0f}, PanelSize);
+    panel.GetNode().SetLocalPosition({0, -BottomBar, 0});
+    DiceMode& mode = panel.AddComponent<DiceMode>();
+    mode.uIController = &ui;
+    ui.diceMode = &mode;
+
+    platform::SceneObject& info = scene.CreateObject("DiceInfo", &panel);
+    info.AddComponent<platform::RectNode>().Stretch();
+    mode.Info = &info;
+
+    mode.SpinSlider = &AddSpinBar(scene, info, mode);
+
+    mode.SpinsTimerTxtObject = &AddStatusPill(scene, info, "SpinsTimer", Smoke);
+    AddPicture(scene, "SpinsTimerIcon", *mode.SpinsTimerTxtObject, {0.0f, 0.5f}, {14, 0}, {40, 40},
+        Picture::Of(Pictogram::Bolt), Rgb(0xffd54f));
+    mode.SpinsTimerTxt = &AddLabel(
+        scene, "SpinsTimerTxt", *mode.SpinsTimerTxtObject, Centre, {20, 0}, {160, 60}, "00:00", 44, Cream, true);
+
+    mode.FullSpinsTxtObject = &AddStatusPill(scene, info, "FullSpinsTxt", Rgb(0x43a047));
+    AddLabel(scene, "FullSpinsCaption", *mode.FullSpinsTxtObject, Centre, {0, 0}, {200, 60}, "Full", 44, White, true);
+
+    mode.DopSpinsTxtObject = &AddStatusPill(scene, info, "DopSpins", Rgb(0xffc107));
+    mode.DopSpinsTxt
+        = &AddLabel(scene, "DopSpinsTxt", *mode.DopSpinsTxtObject, Centre, {0, 0}, {200, 60}, "+ 0", 46, Ink, true);
+    mode.DopSpinsTxtObject->SetActive(false);
+    mode.FullSpinsTxtObject->SetActive(false);
+
+    RollButton& roll = AddRollButton(scene, info, uiBlocker);
+    roll.diceMode = &mode;
+    mode.rollButton = &roll;
+
+    mode.CompasQuestPanel
+        = &AddQuestPlace(scene, info, "CompasQuestPanel", 185, Pictogram::Compass, 0x26a69a, "Compass");
+    mode.BookQuestPanel = &AddQuestPlace(scene, info, "BookQuestPanel", 895, Pictogram::Book, 0xe53965, "Books");
+    return mode;
+}
+
+} // namespace scenes
