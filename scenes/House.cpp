@@ -22,16 +22,17 @@ namespace {
 // The house stands on the plot's bed of earth.
 constexpr glm::vec3 HouseOnPlot{0.0f, 0.3f, 0.0f};
 
-// A soft burst of dust that billows up around a dropped object as it lands.
+// A soft burst of dust kicked up round a dropped object as it lands. It starts a unit below the object's
+// middle, under the ground for the low ones, so it leaves fast enough to billow up past their feet.
 platform::ParticleSettings Dust(std::uint32_t seed)
 {
     platform::ParticleSettings s;
-    s.BurstCount = 26;
+    s.BurstCount = 30;
     s.Duration = 0.1f;
-    s.Lifetime = {0.55f, 0.95f};
-    s.StartSpeed = {1.6f, 3.0f};
-    s.ConeAngle = 75.0f;
-    s.Gravity = 3.5f;
+    s.Lifetime = {0.6f, 0.95f};
+    s.StartSpeed = {4.5f, 6.5f};
+    s.ConeAngle = 40.0f;
+    s.Gravity = 9.0f;
     s.StartSize = 0.45f;
     s.EndSize = 0.12f;
     s.StartColour = Rgb(0xf3e5cf, 0.9f);

@@ -79,8 +79,9 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     ui.AddMoneyTxtTransform = &holder.GetNode();
 }
 
-// A menu: a dim backdrop that takes every tap, a card with a title, a picture and a line, and a button
-// named after the menu with "Close".
+// A menu: a dim backdrop, a card with a title, a picture and a line, and a button named after the menu
+// with "Close". A modal menu's backdrop takes every tap; a refusal leaves the controls under it in reach,
+// so that the player can go straight to the other view, where the refusal's hint points.
 struct Menu {
     platform::SceneObject* root = nullptr;
     platform::SceneObject* card = nullptr;
@@ -88,13 +89,16 @@ struct Menu {
     platform::Button* close = nullptr;
 };
 
+enum class Modal { Yes, No };
+
 Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
-    Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button, glm::vec4 accent)
+    Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button, glm::vec4 accent,
+    Modal modal = Modal::Yes)
 {
     Menu menu;
     platform::Image& backdrop = AddPanel(scene, name, canvas, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.55f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
-    backdrop.RaycastTarget = true;
+    backdrop.RaycastTarget = modal == Modal::Yes;
     menu.root = &backdrop.Object();
     platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, -40}, {820, 760}, Cream, 64);
     menu.card = &card.Object();
@@ -148,12 +152,12 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     platform::SceneObject& canvas = *core.canvas;
 
     Menu noCoins = AddMenu(scene, canvas, "NoCoinsMenu", "Not enough coins", Pictogram::Coin, Rgb(0xffc107),
-        "Roll the dice to win more coins!", "OK", Rgb(0xff7043));
+        "Roll the dice to win more coins!", "OK", Rgb(0xff7043), Modal::No);
     noCoins.close->OnClick = [&ui] { ui.CloseNoCoinsMenu(); };
     ui.NoCoinsMenu = noCoins.root;
 
     Menu noRolls = AddMenu(scene, canvas, "NoRollsMenu", "No spins left", Pictogram::Dice, Rgb(0x7e57c2),
-        "Build to earn spins, or wait a little.", "OK", Rgb(0xff7043));
+        "Build to earn spins, or wait a little.", "OK", Rgb(0xff7043), Modal::No);
     noRolls.close->OnClick = [&ui] { ui.CloseRollsMenu(); };
     ui.NoRollsMenu = noRolls.root;
 

@@ -5,6 +5,7 @@
 
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
+#include "platform/ui/UiQuery.h"
 #include "scenes/Scenes.h"
 
 namespace testing_support {
@@ -48,6 +49,24 @@ void HeadlessGame::Frame()
 {
     m_engine->RunFrame(1.0 / 60.0);
     m_clock.Advance(1.0 / 60.0);
+}
+
+void HeadlessGame::Tap(std::string_view control)
+{
+    platform::QueueTap(*m_engine, Object(control));
+    Frame();
+}
+
+void HeadlessGame::Press(std::string_view control)
+{
+    platform::QueuePress(*m_engine, Object(control));
+    Frame();
+}
+
+void HeadlessGame::Release(std::string_view control)
+{
+    platform::QueueRelease(*m_engine, Object(control));
+    Frame();
 }
 
 void HeadlessGame::Step(double seconds)

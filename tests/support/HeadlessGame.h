@@ -36,6 +36,12 @@ public:
     void Step(double seconds);
     /// Runs one frame of 1/60 s.
     void Frame();
+    /// A finger's tap on the named control, delivered in one frame of 1/60 s.
+    void Tap(std::string_view control);
+    /// A finger put down on the named control, delivered in one frame.
+    void Press(std::string_view control);
+    /// The finger lifted over the named control, delivered in one frame.
+    void Release(std::string_view control);
 
     platform::Engine& Engine() { return *m_engine; }
     const scenes::GameAssets& Assets() const { return m_assets; }
