@@ -8,7 +8,6 @@
 #include "platform/random/Random.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ReadPixels.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingHaptics.h"
@@ -37,13 +36,6 @@ void GroupPicturesDrawn(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));
         glFinish();
-    }
-    {
-        auto pics = scenes::DrawGroupPictures(engine, house);
-        for (size_t i = 0; i < pics.size(); ++i) {
-            std::string e;
-            (void)platform::WritePng("/tmp/house/thumb" + std::to_string(i) + ".png", *pics[i].Image, e);
-        }
     }
     state.counters["groups"] = static_cast<double>(house.Groups.size());
 }

@@ -66,9 +66,16 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     auto& low = bar.Object().AddComponent<LowPanelModule>();
     low.uIController = core.uIController;
     low.buildingButton = &AddButton(
-        scene, "BuildingViewButton", bar.Object(), {0.25f, 0.5f}, {0, 0}, {440, 150}, "BUILD", Rgb(0x42a5f5));
+        scene, "BuildingViewButton", bar.Object(), {0.5f, 0.5f}, {-262, 0}, {480, 150}, "BUILD", Rgb(0x42a5f5));
     low.diceButton
-        = &AddButton(scene, "DiceViewButton", bar.Object(), {0.75f, 0.5f}, {0, 0}, {440, 150}, "DICE", Rgb(0x66bb6a));
+        = &AddButton(scene, "DiceViewButton", bar.Object(), {0.5f, 0.5f}, {262, 0}, {480, 150}, "DICE", Rgb(0x66bb6a));
+    // The button of the view on screen cannot be pressed: it lights up as the selected tab, the other
+    // one waits in a quiet colour.
+    for (platform::Button* tab : {low.buildingButton, low.diceButton}) {
+        tab->DisabledColour = tab->NormalColour;
+        tab->NormalColour = Rgb(0x5c4b80);
+        tab->PressedColour = Rgb(0x4a3c68);
+    }
     low.buildingButton->OnClick = [&low] { low.SetBuldingMode(); };
     low.diceButton->OnClick = [&low] { low.SetDiceMode(); };
     core.gameController->lowPanelModule = &low;

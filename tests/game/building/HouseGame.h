@@ -67,9 +67,6 @@ public:
             assets.house = *house;
         m_game.emplace(1, m_dir.Path(), assets);
         Game().Optimization = start.optimization;
-        // The main scene hands the panel to the interface only; a finished house asks the game for it too.
-        if (!Game().buildingMode)
-            Game().buildingMode = Ui().buildingMode;
         m_game->Frame(); // the scene's start-up
     }
 
