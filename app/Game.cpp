@@ -58,7 +58,7 @@ std::set<std::string> KnownControls(scenes::GameAssets assets)
 
 // The window as the run left it: the scene drawn once more, read from the back buffer before any swap.
 bool TakeScreenshot(platform::Engine& engine, platform::Window& window, platform::Renderer& renderer,
-                    const std::filesystem::path& file, std::ostream& err)
+    const std::filesystem::path& file, std::ostream& err)
 {
     const glm::ivec2 size = window.DrawableSize();
     renderer.Draw(engine.ActiveScene(), size);
@@ -132,9 +132,8 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 
     platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
-    auto beforeFrame = [&script, &engine](double runSeconds) {
-        return !script || script->BeforeFrame(engine, runSeconds);
-    };
+    auto beforeFrame
+        = [&script, &engine](double runSeconds) { return !script || script->BeforeFrame(engine, runSeconds); };
     const double seconds = options.Seconds.value_or(std::numeric_limits<double>::infinity());
     if (window) {
         auto draw = [&renderer](platform::Scene& scene, glm::ivec2 size) { renderer->Draw(scene, size); };

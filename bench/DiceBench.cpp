@@ -116,9 +116,9 @@ void BulletStepsOfARoll(benchmark::State& state)
         do {
             benchmark::DoNotOptimize(scene.Physics().Step());
             ++steps;
-        } while (steps < 1000 &&
-            !(die_throw::IsResting(*arena.bodies[0]) && die_throw::IsResting(*arena.bodies[1]) &&
-                die_throw::IsResting(*arena.bodies[2])));
+        } while (steps < 1000
+            && !(die_throw::IsResting(*arena.bodies[0]) && die_throw::IsResting(*arena.bodies[1])
+                && die_throw::IsResting(*arena.bodies[2])));
     }
 }
 BENCHMARK(BulletStepsOfARoll)->Unit(benchmark::kMillisecond);

@@ -11,10 +11,10 @@
 #include <ctime>
 #include <memory>
 
+#include "bench/BenchAssets.h"
 #include "game/state/Profile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/UiQuery.h"
 #include "platform/random/Random.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
@@ -23,8 +23,8 @@
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/UiQuery.h"
 #include "platform/window/Window.h"
-#include "bench/BenchAssets.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -102,7 +102,8 @@ struct DrawnMainScene {
         if (!renderer || !target)
             return false;
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(ShippedAssets()));
+            platform::EngineServices{&clock, &random, &store, &analytics, &haptics},
+            scenes::BuildOrder(ShippedAssets()));
         engine->SetScreenSize({1080, 1920});
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         target->Bind();

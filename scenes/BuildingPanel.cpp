@@ -28,12 +28,8 @@ namespace {
 
 using platform::Pictogram;
 using platform::Picture;
+using namespace palette;
 
-const glm::vec4 Ink = Rgb(0x3e2f5b);
-const glm::vec4 Cream = Rgb(0xfffbf2);
-const glm::vec4 White = Rgb(0xffffff);
-const glm::vec2 TopLeft{0.0f, 0.0f};
-const glm::vec2 Centre{0.5f, 0.5f};
 
 constexpr unsigned BuildGreen = 0x4caf50;
 constexpr unsigned NotAvailableGrey = 0xa89fbd;
@@ -163,25 +159,7 @@ platform::Image& AddSlot(platform::Scene& scene, int index, platform::SceneObjec
 // The progress bar: a pale track with a fill whose right edge follows the value.
 platform::Slider& AddProgressBar(platform::Scene& scene, platform::SceneObject& parent, glm::vec2 at, glm::vec2 size)
 {
-    platform::Image& track = AddPanel(scene, "BuildingSlider", parent, TopLeft, at, size, Rgb(0xe9e1f7), size.y * 0.5f);
-    track.RaycastTarget = false;
-    platform::SceneObject& fill = scene.CreateObject("BuildingSliderFill", &track.Object());
-    auto& fillRect = fill.AddComponent<platform::RectNode>();
-    fillRect.AnchorMin = {0.0f, 0.0f};
-    fillRect.AnchorMax = {0.0f, 1.0f};
-    fillRect.Pivot = {0.0f, 0.5f};
-    fillRect.Size = {0.0f, 0.0f};
-    auto& fillImage = fill.AddComponent<platform::Image>();
-    fillImage.SetColour(Rgb(0x8bd346));
-    fillImage.CornerRadius = size.y * 0.5f;
-    fillImage.RaycastTarget = false;
-
-    auto& slider = track.Object().AddComponent<platform::Slider>();
-    slider.Fill = &fillRect;
-    slider.Background = &track;
-    slider.SetRange(0.0f, 1.0f);
-    slider.SetValue(0.0f);
-    return slider;
+    return AddBar(scene, "BuildingSlider", parent, at, size, Rgb(0xe9e1f7), Rgb(0x8bd346));
 }
 
 // The build button: a big green face to hold, with a hammer, the price and a coin, or a tick once the

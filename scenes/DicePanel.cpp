@@ -23,13 +23,8 @@ namespace {
 
 using platform::Pictogram;
 using platform::Picture;
+using namespace palette;
 
-const glm::vec4 Ink = Rgb(0x3e2f5b);
-const glm::vec4 Cream = Rgb(0xfffbf2);
-const glm::vec4 White = Rgb(0xffffff);
-const glm::vec4 Smoke = Rgb(0x2b1d48, 0.55f);
-const glm::vec2 TopLeft{0.0f, 0.0f};
-const glm::vec2 Centre{0.5f, 0.5f};
 
 constexpr unsigned SpinPurple = 0x7e57c2;
 constexpr unsigned RollOrange = 0xff7043;
@@ -45,24 +40,11 @@ platform::Slider& AddSpinBar(platform::Scene& scene, platform::SceneObject& info
 {
     const glm::vec2 at{250, 20};
     const glm::vec2 size{520, 76};
-    platform::Image& track = AddPanel(scene, "SpinSlider", info, TopLeft, at, size, Smoke, size.y * 0.5f);
-    track.RaycastTarget = false;
-    platform::SceneObject& fill = scene.CreateObject("SpinSliderFill", &track.Object());
-    auto& fillRect = fill.AddComponent<platform::RectNode>();
-    fillRect.AnchorMin = {0.0f, 0.0f};
-    fillRect.AnchorMax = {0.0f, 1.0f};
-    fillRect.Pivot = {0.0f, 0.5f};
-    fillRect.Size = {0.0f, 0.0f};
-    auto& fillImage = fill.AddComponent<platform::Image>();
-    fillImage.SetColour(Rgb(0x9c6bff));
-    fillImage.CornerRadius = size.y * 0.5f;
-    fillImage.RaycastTarget = false;
-    auto& slider = track.Object().AddComponent<platform::Slider>();
-    slider.Fill = &fillRect;
-    slider.Background = &track;
+    platform::Slider& slider = AddBar(scene, "SpinSlider", info, at, size, Smoke, Rgb(0x9c6bff));
+    platform::SceneObject& track = slider.Object();
 
     mode.SliderSpintCountTxt = &AddLabel(
-        scene, "SliderSpintCountTxt", track.Object(), Centre, {30, 0}, {size.x - 80, size.y}, "0 / 0", 50, Cream, true);
+        scene, "SliderSpintCountTxt", track, Centre, {30, 0}, {size.x - 80, size.y}, "0 / 0", 50, Cream, true);
 
     platform::Image& badge = AddPanel(scene, "SpinBadge", info, TopLeft, {at.x - 60, at.y - 18}, {112, 112}, Cream, 56);
     badge.RaycastTarget = false;

@@ -22,17 +22,14 @@ namespace {
 
 using platform::Pictogram;
 using platform::Picture;
-
-const glm::vec4 Ink = Rgb(0x3e2f5b);
-const glm::vec4 Cream = Rgb(0xfffbf2);
-const glm::vec2 TopLeft{0.0f, 0.0f};
-const glm::vec2 Centre{0.5f, 0.5f};
+using namespace palette;
 
 // A rounded pill with an icon at its left end and a bold count.
 platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
     glm::vec2 offset, float width, Pictogram icon, glm::vec4 iconColour)
 {
-    platform::Image& pill = AddPanel(scene, name + "Counter", parent, TopLeft, offset, {width, 104}, Rgb(0x2b1d48, 0.55f), 52);
+    platform::Image& pill
+        = AddPanel(scene, name + "Counter", parent, TopLeft, offset, {width, 104}, Rgb(0x2b1d48, 0.55f), 52);
     AddPanel(scene, name + "IconDisc", pill.Object(), {0.0f, 0.5f}, {-14, 0}, {128, 128}, Cream, 64);
     AddPicture(scene, name + "Icon", pill.Object(), {0.0f, 0.5f}, {2, 0}, {96, 96}, Picture::Of(icon), iconColour);
     platform::Label& count
@@ -60,8 +57,8 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     platform::Label& label
         = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(0xffd54f), true);
     label.Horizontal = platform::HorizontalAlignment::Left;
-    AddPicture(scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-80, 0}, {70, 70}, Picture::Of(Pictogram::Coin),
-        Rgb(0xffc107));
+    AddPicture(
+        scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-80, 0}, {70, 70}, Picture::Of(Pictogram::Coin), Rgb(0xffc107));
 
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
@@ -161,8 +158,8 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     noRolls.close->OnClick = [&ui] { ui.CloseRollsMenu(); };
     ui.NoRollsMenu = noRolls.root;
 
-    Menu spins = AddMenu(scene, canvas, "SpinPrizeMenu", "Well done!", Pictogram::Dice, Rgb(0x7e57c2),
-        "", "Collect", Rgb(0x43a047));
+    Menu spins = AddMenu(
+        scene, canvas, "SpinPrizeMenu", "Well done!", Pictogram::Dice, Rgb(0x7e57c2), "", "Collect", Rgb(0x43a047));
     ui.SpinPrizeTxtCount = spins.line;
     ui.SpinPrizeTxtCount->FontSize = 96;
     ui.SpinPrizeTxtCount->Bold = true;
@@ -198,7 +195,8 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     constexpr int Pieces = 10;
     for (int i = 0; i < Pieces; ++i) {
         const float angle = static_cast<float>(i) / Pieces * 6.2831853f;
-        platform::Node& out = place("SpinEffectOut" + std::to_string(i), {std::cos(angle) * 260, std::sin(angle) * 200});
+        platform::Node& out
+            = place("SpinEffectOut" + std::to_string(i), {std::cos(angle) * 260, std::sin(angle) * 200});
         platform::SceneObject& holder = scene.CreateObject("SpinPiece" + std::to_string(i), &effect);
         holder.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
         platform::Image& piece = AddPicture(scene, "SpinPieceIcon" + std::to_string(i), holder, Centre, {0, 0},

@@ -1,7 +1,9 @@
-#include "game/camera/CameraController.h"
 #include "game/building/BuildingMode.h"
+#include "game/camera/CameraController.h"
+#include "game/dice/DiceController.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/LowPanelModule.h"
+#include "game/ui/TapticController.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -9,14 +11,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "game/dice/DiceController.h"
 #include "scenes/BuildingCamera.h"
 #include "scenes/BuildingPanel.h"
 #include "scenes/DicePanel.h"
 #include "scenes/DiceView.h"
 #include "scenes/GameAssets.h"
-#include "scenes/Hud.h"
 #include "scenes/House.h"
+#include "scenes/Hud.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/Scenes.h"
@@ -76,8 +77,16 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
         tab->NormalColour = Rgb(0x5c4b80);
         tab->PressedColour = Rgb(0x4a3c68);
     }
-    low.buildingButton->OnClick = [&low] { low.SetBuldingMode(); };
-    low.diceButton->OnClick = [&low] { low.SetDiceMode(); };
+    // Switching views answers with a pulse under the finger.
+    auto& taptic = bar.Object().AddComponent<TapticController>();
+    low.buildingButton->OnClick = [&low, &taptic] {
+        low.SetBuldingMode();
+        taptic.MediumTaptic();
+    };
+    low.diceButton->OnClick = [&low, &taptic] {
+        low.SetDiceMode();
+        taptic.MediumTaptic();
+    };
     core.gameController->lowPanelModule = &low;
 }
 

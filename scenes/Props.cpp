@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
+#include "platform/ui/Slider.h"
 
 namespace scenes {
 
@@ -137,6 +138,29 @@ platform::Button& AddButton(platform::Scene& scene, const std::string& name, pla
         AddLabel(scene, name + "Caption", face.Object(), {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.42f,
             Rgb(0xffffff), true);
     return button;
+}
+
+platform::Slider& AddBar(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 offset, glm::vec2 size, glm::vec4 trackColour, glm::vec4 fillColour)
+{
+    platform::Image& track = AddPanel(scene, name, parent, {0.0f, 0.0f}, offset, size, trackColour, size.y * 0.5f);
+    track.RaycastTarget = false;
+    platform::SceneObject& fill = scene.CreateObject(name + "Fill", &track.Object());
+    auto& fillRect = fill.AddComponent<platform::RectNode>();
+    fillRect.AnchorMin = {0.0f, 0.0f};
+    fillRect.AnchorMax = {0.0f, 1.0f};
+    fillRect.Pivot = {0.0f, 0.5f};
+    fillRect.Size = {0.0f, 0.0f};
+    auto& fillImage = fill.AddComponent<platform::Image>();
+    fillImage.SetColour(fillColour);
+    fillImage.CornerRadius = size.y * 0.5f;
+    fillImage.RaycastTarget = false;
+    auto& slider = track.Object().AddComponent<platform::Slider>();
+    slider.Fill = &fillRect;
+    slider.Background = &track;
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValue(0.0f);
+    return slider;
 }
 
 platform::Image& AddPicture(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,

@@ -18,6 +18,7 @@ class Label;
 class MeshRenderer;
 class Scene;
 class SceneObject;
+class Slider;
 } // namespace platform
 
 /// Small builders shared by the scenes: 3D props, the camera and sun, and interface pieces.
@@ -25,6 +26,16 @@ namespace scenes {
 
 /// A colour from 0xRRGGBB, fully opaque.
 glm::vec4 Rgb(unsigned hex, float alpha = 1.0f);
+
+/// The interface's palette and anchors, shared so that every panel speaks the same colours.
+namespace palette {
+inline const glm::vec4 Ink{0x3e / 255.0f, 0x2f / 255.0f, 0x5b / 255.0f, 1.0f}; ///< dark text
+inline const glm::vec4 Cream{1.0f, 0xfb / 255.0f, 0xf2 / 255.0f, 1.0f};        ///< cards and light text
+inline const glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
+inline const glm::vec4 Smoke{0x2b / 255.0f, 0x1d / 255.0f, 0x48 / 255.0f, 0.55f}; ///< pills over the world
+inline const glm::vec2 TopLeft{0.0f, 0.0f};
+inline const glm::vec2 Centre{0.5f, 0.5f};
+} // namespace palette
 
 /// An object drawing `mesh` in `colour` at `position` (local to `parent` when given).
 platform::MeshRenderer& AddMesh(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
@@ -55,6 +66,11 @@ platform::Label& AddLabel(platform::Scene& scene, const std::string& name, platf
 /// A rounded button with a caption; its object has the given name, for scripts and tests.
 platform::Button& AddButton(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
     glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, const std::string& caption, glm::vec4 colour);
+
+/// A rounded progress bar at `offset` from the top left of `parent`: a track in `trackColour` and a fill in
+/// `fillColour` whose right edge follows the value, from 0 to 1 until the caller sets a range.
+platform::Slider& AddBar(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
+    glm::vec2 offset, glm::vec2 size, glm::vec4 trackColour, glm::vec4 fillColour);
 
 /// A picture (a pictogram or a bitmap) anchored at `anchor` of its parent, tinted with `colour`.
 platform::Image& AddPicture(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,

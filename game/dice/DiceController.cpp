@@ -9,8 +9,8 @@
 #include "game/dice/DiceOarticleController.h"
 #include "game/dice/DiceOfflineController.h"
 #include "game/dice/DieThrow.h"
-#include "game/dice/PrizeChoice.h"
 #include "game/dice/EconomyData.h"
+#include "game/dice/PrizeChoice.h"
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
 #include "game/ui/UIController.h"
@@ -89,31 +89,64 @@ void DiceController::ChoosePrize()
 {
     platform::SettingsStore& store = GetEngine().Store();
     const std::int32_t level = Profile::diceLevel();
-    PrizeIndex = prize_choice::Choose(
-        level, economyData->diceRewards(), store.HasKey("CompasDone"), store.HasKey("BooksDone"), GetEngine().GetRandom());
+    PrizeIndex = prize_choice::Choose(level, economyData->diceRewards(), store.HasKey("CompasDone"),
+        store.HasKey("BooksDone"), GetEngine().GetRandom());
     Profile::SetDiceLvl(level + 1);
     // From the 41st roll on, every roll asks for the calendar hint.
     if (Profile::diceLevel() > 40)
         uIController->EnableHandCalendarButton();
 
     switch (PrizeIndex) {
-    case 0: PrizeNothing(); break;
-    case 1: Prize100(); break;
-    case 2: Prize200(); break;
-    case 3: Prize500(); break;
-    case 4: Prize1000(); break;
-    case 5: Prize5000(); break;
-    case 6: Prize10000(); break;
-    case 7: PrizeKopanie(); break;
-    case 8: PrizeAttack(); break;
-    case 9: PrizeDefault(); break;
-    case 10: Prize1Сompas(); break;
-    case 11: Prize2Сompas(); break;
-    case 12: Prize3Сompas(); break;
-    case 13: Prize1Book(); break;
-    case 14: Prize2Book(); break;
-    case 15: Prize3Book(); break;
-    default: break; // a wrong table entry throws nothing: the reset dice just drop
+    case 0:
+        PrizeNothing();
+        break;
+    case 1:
+        Prize100();
+        break;
+    case 2:
+        Prize200();
+        break;
+    case 3:
+        Prize500();
+        break;
+    case 4:
+        Prize1000();
+        break;
+    case 5:
+        Prize5000();
+        break;
+    case 6:
+        Prize10000();
+        break;
+    case 7:
+        PrizeKopanie();
+        break;
+    case 8:
+        PrizeAttack();
+        break;
+    case 9:
+        PrizeDefault();
+        break;
+    case 10:
+        Prize1Сompas();
+        break;
+    case 11:
+        Prize2Сompas();
+        break;
+    case 12:
+        Prize3Сompas();
+        break;
+    case 13:
+        Prize1Book();
+        break;
+    case 14:
+        Prize2Book();
+        break;
+    case 15:
+        Prize3Book();
+        break;
+    default:
+        break; // a wrong table entry throws nothing: the reset dice just drop
     }
 }
 
@@ -121,12 +154,24 @@ void DiceController::GetPrize()
 {
     platform::Haptics& haptics = GetEngine().GetHaptics();
     switch (PrizeIndex) {
-    case 1: PayCoins(100); break;
-    case 2: PayCoins(200); break;
-    case 3: PayCoins(500); break;
-    case 4: PayCoins(1000); break;
-    case 5: PayCoins(5000); break;
-    case 6: StartSequence("Prize10000IE", Prize10000IE()); break;
+    case 1:
+        PayCoins(100);
+        break;
+    case 2:
+        PayCoins(200);
+        break;
+    case 3:
+        PayCoins(500);
+        break;
+    case 4:
+        PayCoins(1000);
+        break;
+    case 5:
+        PayCoins(5000);
+        break;
+    case 6:
+        StartSequence("Prize10000IE", Prize10000IE());
+        break;
     case 7:
         uIController->ActiveTheasureHunterPrizeMenu();
         haptics.Medium();
@@ -135,14 +180,29 @@ void DiceController::GetPrize()
         uIController->ActiveAttackPrizeMenu();
         haptics.Medium();
         break;
-    case 9: StartSequence("PrizeSheeldIE", PrizeSheeldIE()); break;
-    case 10: PayQuestItems(true, 1); break;
-    case 11: PayQuestItems(true, 2); break;
-    case 12: PayQuestItems(true, 5); break;
-    case 13: PayQuestItems(false, 1); break;
-    case 14: PayQuestItems(false, 2); break;
-    case 15: PayQuestItems(false, 5); break;
-    default: break;
+    case 9:
+        StartSequence("PrizeSheeldIE", PrizeSheeldIE());
+        break;
+    case 10:
+        PayQuestItems(true, 1);
+        break;
+    case 11:
+        PayQuestItems(true, 2);
+        break;
+    case 12:
+        PayQuestItems(true, 5);
+        break;
+    case 13:
+        PayQuestItems(false, 1);
+        break;
+    case 14:
+        PayQuestItems(false, 2);
+        break;
+    case 15:
+        PayQuestItems(false, 5);
+        break;
+    default:
+        break;
     }
     for (platform::ParticleEffect* effect : ActiveParticles)
         if (effect)
@@ -314,14 +374,21 @@ void DiceController::Mixed(int prizeDice, Face face, const AfterThrow& after)
 void DiceController::ThrowFiller(int die, int filler)
 {
     switch (filler) {
-    case 0: ThrowFace(die, Face::Bronya); break;
-    case 1: ThrowFace(die, Face::Almaz); break;
+    case 0:
+        ThrowFace(die, Face::Bronya);
+        break;
+    case 1:
+        ThrowFace(die, Face::Almaz);
+        break;
     case 2:
         ThrowFace(die, Face::Attaka);
         diceOarticleController[die]->SetMech();
         break;
-    case 3: ThrowFace(die, Face::Sunduk); break;
-    default: break;
+    case 3:
+        ThrowFace(die, Face::Sunduk);
+        break;
+    default:
+        break;
     }
 }
 
@@ -356,7 +423,8 @@ platform::Sequence DiceController::RollIE()
     // a frame of 1/60 s may hold no fixed step at all (they run 50 a second). Until one has run, die 0
     // would pass its rest test at once, so its test also waits for the step count to move on.
     const std::uint64_t thrownAt = m_fixedSteps;
-    co_await platform::WaitUntil([this, thrownAt] { return m_fixedSteps > thrownAt && die_throw::IsResting(*DiceRB[0]); });
+    co_await platform::WaitUntil(
+        [this, thrownAt] { return m_fixedSteps > thrownAt && die_throw::IsResting(*DiceRB[0]); });
     co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[1]); });
     co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[2]); });
     uIController->SetUiBlocker(false);

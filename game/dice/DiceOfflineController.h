@@ -22,13 +22,13 @@ public:
         std::int64_t Seconds = 0;
     };
 
-    TimeSpan ts;                            ///< the time since the last timer write, found at start-up
-    platform::LocalDateTime dt;             ///< the time of the last timer write, read at start-up
-    std::int32_t OfflineSeconds = 0;        ///< seconds away, then what is left after crediting whole spins
+    TimeSpan ts;                              ///< the time since the last timer write, found at start-up
+    platform::LocalDateTime dt;               ///< the time of the last timer write, read at start-up
+    std::int32_t OfflineSeconds = 0;          ///< seconds away, then what is left after crediting whole spins
     DiceController* diceController = nullptr; ///< the displays go through its uIController
     UIController* uiController = nullptr;
     const EconomyData* economyData = nullptr;
-    std::int32_t Timer = 0;  ///< seconds left until the next spin regenerates
+    std::int32_t Timer = 0;    ///< seconds left until the next spin regenerates
     bool TimerStarted = false; ///< true while "TimerIE" runs
 
     /// Credits the spins earned since the last timer write, starts the countdown when it should run and

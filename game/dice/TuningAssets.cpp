@@ -35,8 +35,8 @@ std::optional<EconomyData> TuningAssets::LoadEconomyData(const std::filesystem::
         reader.Fail("MaxSpin", "must be at least 1, is " + std::to_string(data.MaxSpin));
     if (data.RollTime < 1)
         reader.Fail("RollTime", "must be at least 1 second, is " + std::to_string(data.RollTime));
-    const std::pair<const char*, const std::vector<std::int32_t>*> payTables[] = {
-        {"ThesusreHuntRewards", &data.ThesusreHuntRewards}, {"AttackHuntRewards", &data.AttackHuntRewards}};
+    const std::pair<const char*, const std::vector<std::int32_t>*> payTables[]
+        = {{"ThesusreHuntRewards", &data.ThesusreHuntRewards}, {"AttackHuntRewards", &data.AttackHuntRewards}};
     for (const auto& [field, table] : payTables) {
         if (table->empty())
             reader.Fail(field, "needs at least one entry");
@@ -79,8 +79,8 @@ std::optional<DiceData> TuningAssets::LoadDiceData(const std::filesystem::path& 
                 reader.Fail(field, "needs at least 3 entries, one for each die, has " + std::to_string(values->size()));
         if (arrays[2 * k]->size() != arrays[2 * k + 1]->size())
             reader.Fail(eulers,
-                "has " + std::to_string(arrays[2 * k + 1]->size()) + " entries but " + torques + " has " +
-                    std::to_string(arrays[2 * k]->size()) + ": they pair up entry by entry");
+                "has " + std::to_string(arrays[2 * k + 1]->size()) + " entries but " + torques + " has "
+                    + std::to_string(arrays[2 * k]->size()) + ": they pair up entry by entry");
     }
     reader.NoOtherFields();
     if (!Report(file, reader, error))

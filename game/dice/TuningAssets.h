@@ -23,7 +23,8 @@ public:
     };
 
     /// Reads `EconomyData.json`; empty with `error` set when the file is missing, unreadable or breaks a rule.
-    [[nodiscard]] static std::optional<EconomyData> LoadEconomyData(const std::filesystem::path& file, std::string& error);
+    [[nodiscard]] static std::optional<EconomyData> LoadEconomyData(
+        const std::filesystem::path& file, std::string& error);
     /// Reads `DiceData.json`; empty with `error` set when the file is missing, unreadable or breaks a rule.
     [[nodiscard]] static std::optional<DiceData> LoadDiceData(const std::filesystem::path& file, std::string& error);
 

@@ -65,8 +65,8 @@ public:
     std::int32_t VisualSpinReward = 0; ///< spins of the open spin reward menu
     std::int32_t QuestMoneyCount = 0;
     TutorialManager* tutorialManager = nullptr; ///< may be absent
-    std::int32_t VisualSpins = 0; ///< spins the counter shows during the spin effect
-    std::vector<MoneyEffect*> moneyEffects; ///< the flying pieces of the spin effect
+    std::int32_t VisualSpins = 0;               ///< spins the counter shows during the spin effect
+    std::vector<MoneyEffect*> moneyEffects;     ///< the flying pieces of the spin effect
 
     /// Sets up the scene's interface; called once by the scene's LoadingSystem.
     void Initialization();

@@ -23,8 +23,8 @@ const scenes::GameAssets& ShippedAssets()
 }
 
 HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir, std::optional<scenes::GameAssets> assets)
-    : m_clock(platform::LocalDateTime::FromCivil(2026, 6, 24, 15, 5, 9))
-    , m_assets(assets ? std::move(*assets) : ShippedAssets())
+    : m_clock(platform::LocalDateTime::FromCivil(2026, 6, 24, 15, 5, 9)),
+      m_assets(assets ? std::move(*assets) : ShippedAssets())
 {
     if (dataDir.empty()) {
         m_ownDir = std::make_unique<TempDir>();
@@ -36,7 +36,8 @@ HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir, std::o
     SaveSystem::ResetForTests();
     m_store = std::make_unique<platform::SettingsStore>(platform::SettingsStore::Open(m_dataDir, m_diagnostics));
     m_engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{&m_clock, &m_random, m_store.get(), &m_analytics, &m_haptics}, scenes::BuildOrder(m_assets));
+        platform::EngineServices{&m_clock, &m_random, m_store.get(), &m_analytics, &m_haptics},
+        scenes::BuildOrder(m_assets));
     m_engine->Boot(buildIndex);
 }
 

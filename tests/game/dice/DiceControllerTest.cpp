@@ -6,8 +6,8 @@
 
 #include "DiceGame.h"
 #include "platform/effects/ParticleEffect.h"
-#include "platform/ui/Label.h"
 #include "platform/services/RecordingHaptics.h"
+#include "platform/ui/Label.h"
 
 namespace dice_test {
 namespace {
@@ -24,27 +24,59 @@ testing::AssertionResult ShowsPrize(int code, const std::array<Shown, 3>& shows)
     const auto fillers = std::count_if(shows.begin(), shows.end(), IsFiller);
     bool right = false;
     switch (code) {
-    case 0: right = fillers == 3 && !(shows[0] == shows[1] && shows[1] == shows[2]); break;
-    case 1: right = count(Shown::Gold) == 1 && fillers == 2; break;
-    case 2: right = count(Shown::Gold) == 2 && fillers == 1; break;
-    case 3: right = count(Shown::Izumrud) == 1 && fillers == 2; break;
-    case 4: right = count(Shown::Gold) == 3 || (count(Shown::Izumrud) == 2 && fillers == 1); break;
-    case 5: right = count(Shown::Izumrud) == 3; break;
-    case 6: right = count(Shown::Almaz) == 3; break;
-    case 7: right = count(Shown::Sunduk) == 3; break;
-    case 8: right = count(Shown::Bomb) == 3; break;
-    case 9: right = count(Shown::Bronya) == 3; break;
-    case 10: right = count(Shown::Compass) == 1 && fillers == 2; break;
-    case 11: right = count(Shown::Compass) == 2 && fillers == 1; break;
-    case 12: right = count(Shown::Compass) == 3; break;
-    case 13: right = count(Shown::Book) == 1 && fillers == 2; break;
-    case 14: right = count(Shown::Book) == 2 && fillers == 1; break;
-    case 15: right = count(Shown::Book) == 3; break;
+    case 0:
+        right = fillers == 3 && !(shows[0] == shows[1] && shows[1] == shows[2]);
+        break;
+    case 1:
+        right = count(Shown::Gold) == 1 && fillers == 2;
+        break;
+    case 2:
+        right = count(Shown::Gold) == 2 && fillers == 1;
+        break;
+    case 3:
+        right = count(Shown::Izumrud) == 1 && fillers == 2;
+        break;
+    case 4:
+        right = count(Shown::Gold) == 3 || (count(Shown::Izumrud) == 2 && fillers == 1);
+        break;
+    case 5:
+        right = count(Shown::Izumrud) == 3;
+        break;
+    case 6:
+        right = count(Shown::Almaz) == 3;
+        break;
+    case 7:
+        right = count(Shown::Sunduk) == 3;
+        break;
+    case 8:
+        right = count(Shown::Bomb) == 3;
+        break;
+    case 9:
+        right = count(Shown::Bronya) == 3;
+        break;
+    case 10:
+        right = count(Shown::Compass) == 1 && fillers == 2;
+        break;
+    case 11:
+        right = count(Shown::Compass) == 2 && fillers == 1;
+        break;
+    case 12:
+        right = count(Shown::Compass) == 3;
+        break;
+    case 13:
+        right = count(Shown::Book) == 1 && fillers == 2;
+        break;
+    case 14:
+        right = count(Shown::Book) == 2 && fillers == 1;
+        break;
+    case 15:
+        right = count(Shown::Book) == 3;
+        break;
     }
     if (right)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "prize " << code << " shows " << NameOf(shows[0]) << ", "
-                                       << NameOf(shows[1]) << ", " << NameOf(shows[2]);
+    return testing::AssertionFailure() << "prize " << code << " shows " << NameOf(shows[0]) << ", " << NameOf(shows[1])
+                                       << ", " << NameOf(shows[2]);
 }
 
 // The sparkle of a die is the red one on gold, the green one on an emerald, none elsewhere.
@@ -56,8 +88,8 @@ testing::AssertionResult SparklesMatch(DiceController& dice, const std::array<Sh
                                                                      : nullptr;
         // A filler never sparkles, whatever the prize; a three-gold 1000 sparkles red on all three.
         if (dice.ActiveParticles[i] != expected)
-            return testing::AssertionFailure() << "die " << i << " showing " << NameOf(shows[i])
-                                               << " has the wrong sparkle";
+            return testing::AssertionFailure()
+                << "die " << i << " showing " << NameOf(shows[i]) << " has the wrong sparkle";
         if (expected && !expected->IsPlaying())
             return testing::AssertionFailure() << "the sparkle of die " << i << " does not play";
     }

@@ -71,12 +71,18 @@ public:
     {
         DiceController& dice = Dice();
         switch (TopFace(*dice.DiceObjects[die])) {
-        case FaceKind::Gold: return Shown::Gold;
-        case FaceKind::Bronya: return Shown::Bronya;
-        case FaceKind::Izumrud: return Shown::Izumrud;
-        case FaceKind::Almaz: return Shown::Almaz;
-        case FaceKind::Sunduk: return Shown::Sunduk;
-        case FaceKind::Attaka: break;
+        case FaceKind::Gold:
+            return Shown::Gold;
+        case FaceKind::Bronya:
+            return Shown::Bronya;
+        case FaceKind::Izumrud:
+            return Shown::Izumrud;
+        case FaceKind::Almaz:
+            return Shown::Almaz;
+        case FaceKind::Sunduk:
+            return Shown::Sunduk;
+        case FaceKind::Attaka:
+            break;
         }
         const auto& grani = dice.diceOarticleController[die]->Grani;
         int active = -1;

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineAccrualTest,
     testing::Values(
         AccrualCase{"away 700 s: two spins, 100 s off the countdown", {2, 50, 120, SecondsAgo(700)}, 4, 20, true},
         AccrualCase{"away 730 s: a third spin from the countdown", {2, 50, 120, SecondsAgo(730)}, 5, 170, true},
-        AccrualCase{"the same at level 40 credits but does not run the timer", {2, 40, 120, SecondsAgo(700)}, 4, 20,
-            false},
+        AccrualCase{
+            "the same at level 40 credits but does not run the timer", {2, 40, 120, SecondsAgo(700)}, 4, 20, false},
         AccrualCase{"away long enough to fill the supply", {2, 50, 120, SecondsAgo(100000)}, 10, 120, false},
         AccrualCase{"a clock set back adds to the countdown", {2, 50, 120, SecondsAgo(-100)}, 2, 220, true},
         AccrualCase{"an unreadable stored time is no time away", {2, 50, 120, "yesterday"}, 2, 120, true},

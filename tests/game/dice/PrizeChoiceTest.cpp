@@ -60,8 +60,7 @@ TEST_P(PrizeChoiceTest, ChoosesAsTheTableAndTheQuestsSay)
 const std::vector<int> Script{4, 7, 12, 15, 9};
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrizeChoiceTest,
-    testing::Values(
-        ChoiceCase{"the first roll takes the first entry", 0, Script, false, false, {}, 4, {}},
+    testing::Values(ChoiceCase{"the first roll takes the first entry", 0, Script, false, false, {}, 4, {}},
         ChoiceCase{"the last entry is still scripted", 4, Script, false, false, {}, 9, {}},
         ChoiceCase{"past the table every roll is drawn", 5, Script, false, false, {3}, 3, {{0, 16}}},
         ChoiceCase{"an empty table leaves the first roll to chance", 0, {}, false, false, {15}, 15, {{0, 16}}},

@@ -41,14 +41,16 @@ TEST_P(TuningFaultTest, IsRefusedWithTheFileTheFieldAndTheFault)
     const auto path = dir.Path() / c.file;
     WriteFile(path, json.dump());
     std::string error;
-    const bool loaded = std::string(c.file) == "EconomyData.json" ? TuningAssets::LoadEconomyData(path, error).has_value()
-                                                                  : TuningAssets::LoadDiceData(path, error).has_value();
+    const bool loaded = std::string(c.file) == "EconomyData.json"
+        ? TuningAssets::LoadEconomyData(path, error).has_value()
+        : TuningAssets::LoadDiceData(path, error).has_value();
     EXPECT_FALSE(loaded);
     EXPECT_EQ(error, path.string() + ": " + c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TuningFaultTest,
-    testing::Values(FaultCase{"EconomyData.json", [](Json& j) { j["MaxSpin"] = 0; }, "MaxSpin: must be at least 1, is 0"},
+    testing::Values(
+        FaultCase{"EconomyData.json", [](Json& j) { j["MaxSpin"] = 0; }, "MaxSpin: must be at least 1, is 0"},
         FaultCase{"EconomyData.json", [](Json& j) { j.erase("RollTime"); }, "RollTime: is missing"},
         FaultCase{"EconomyData.json", [](Json& j) { j["RollTime"] = "180"; }, "RollTime: must be an integer"},
         FaultCase{"EconomyData.json", [](Json& j) { j["MaxSpin"] = 2147483648LL; },
@@ -63,9 +65,15 @@ INSTANTIATE_TEST_SUITE_P(Faults, TuningFaultTest,
             "DiceReward: is not a field of this asset"},
         FaultCase{"DiceData.json", [](Json& j) { j["VectorsGold"].erase(0); },
             "VectorsGold: needs at least 3 entries, one for each die, has 2"},
-        FaultCase{"DiceData.json", [](Json& j) { j["VectorsAlmazEuler"].push_back(Json::array({1, 2, 3})); },
+        FaultCase{"DiceData.json",
+            [](Json& j) {
+                j["VectorsAlmazEuler"].push_back(Json::array({1, 2, 3}));
+            },
             "VectorsAlmazEuler: has 4 entries but VectorsAlmaz has 3: they pair up entry by entry"},
-        FaultCase{"DiceData.json", [](Json& j) { j["VectorsSunduk"][1] = Json::array({1, 2}); },
+        FaultCase{"DiceData.json",
+            [](Json& j) {
+                j["VectorsSunduk"][1] = Json::array({1, 2});
+            },
             "VectorsSunduk[1]: must be a vector of three numbers [x, y, z]"},
         FaultCase{"DiceData.json", [](Json& j) { j.erase("TestForce"); }, "TestForce: is missing"}));
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,8 @@ TEST(HubTest, TheAmountWonSitsAtTheAnchorOfItsNumberOfDigits)
 {
     Hub game;
     UIController& ui = game.Ui();
-    const std::pair<int, int> cases[] = {{999, 0}, {1000, 1}, {9999, 1}, {10000, 2}, {99999, 2}, {100000, 3},
-        {250000, 3}, {0, 0}, {-5, 0}};
+    const std::pair<int, int> cases[]
+        = {{999, 0}, {1000, 1}, {9999, 1}, {10000, 2}, {99999, 2}, {100000, 3}, {250000, 3}, {0, 0}, {-5, 0}};
     for (const auto& [amount, anchor] : cases) {
         ui.DiceMoneyShow(amount);
         EXPECT_EQ(ui.AddMoneyTxtTransform->Position(), ui.MoneyTextsRectTransforms[anchor]->Position()) << amount;
@@ -172,6 +173,42 @@ TEST(HubTest, EachViewClosesTheOtherViewsRefusalAndTheDiceViewOutlivesASceneLoad
     game.Step(0.1);
     EXPECT_TRUE(game.Object("DiceObject").ActiveSelf());
     EXPECT_FALSE(game.Object("MainCameraObject").ActiveSelf());
+}
+
+TEST(HubTest, AHoldBuildsOnItsScheduleUntilTheGroupIsFinished)
+{
+    Hub game;
+    BuildingMode& panel = *game.Ui().buildingMode;
+    const int objects = game.Ui().House->Child(0).Child(0).ChildCount();
+    const int spins = Profile::spins();
+    game.Press("BuildButton");
+    std::vector<double> builtAt{0.0};
+    double seconds = 0.0;
+    while (!game.Ui().SpinPrizeMenu->ActiveSelf() && seconds < 10.0) {
+        const int before = Profile::buildObjectIndex();
+        game.Frame();
+        seconds += 1.0 / 60.0;
+        if (Profile::buildObjectIndex() != before && Profile::buildObjectIndex() != 0)
+            builtAt.push_back(seconds);
+    }
+    // Each wait ends at the first frame after it: 0.24 s, then 0.23 s more, and so on.
+    ASSERT_GE(builtAt.size(), 4u);
+    EXPECT_NEAR(builtAt[1], 0.25, 1e-9);
+    EXPECT_NEAR(builtAt[2], 0.4833333, 1e-6);
+    EXPECT_NEAR(builtAt[3], 0.7166667, 1e-6);
+
+    // The last object pays the group's spins at once and stops the hold; the panel shows the group full
+    // until the reward is collected, then the next group.
+    EXPECT_EQ(Profile::buildGroupIndex(), 1);
+    EXPECT_GT(Profile::spins(), spins);
+    EXPECT_EQ(panel.GroupCountTxt->Text, std::to_string(objects) + " / " + std::to_string(objects));
+    const std::string finished = panel.GroupNameTxt->Text;
+    game.Step(1.0); // the finger stays down: nothing more is built
+    EXPECT_EQ(Profile::buildObjectIndex(), 0);
+    game.Release("BuildButton");
+    game.Tap("SpinPrizeMenuClose");
+    EXPECT_NE(panel.GroupNameTxt->Text, finished);
+    EXPECT_EQ(panel.GroupCountTxt->Text.substr(0, 4), "0 / ");
 }
 
 } // namespace
