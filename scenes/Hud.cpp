@@ -166,6 +166,14 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     spins.close->OnClick = [&ui] { ui.CloseSpinPrizeMenu(); };
     ui.SpinPrizeMenu = spins.root;
 
+    Menu coins = AddMenu(
+        scene, canvas, "MoneyPrizeMenu", "Quest reward!", Pictogram::Coin, Rgb(0xffc107), "", "Collect", Rgb(0x43a047));
+    ui.MoneyPrizeTxtCount = coins.line;
+    ui.MoneyPrizeTxtCount->FontSize = 96;
+    ui.MoneyPrizeTxtCount->Bold = true;
+    coins.close->OnClick = [&ui] { ui.CloseMoneySpinQuestMenu(); };
+    ui.MoneyPrizeMenu = coins.root;
+
     Menu shield = AddMenu(scene, canvas, "SheeldPizeMenu", "Shield!", Pictogram::Shield, Rgb(0x4fc3f7),
         "A shield guards your house.", "OK", Rgb(0x1e88e5));
     shield.close->OnClick = [&ui] { ui.SheeldPizeMenu->SetActive(false); };

@@ -118,6 +118,12 @@ public:
     void SetSpinPrizeMenu(std::int32_t Value);
     /// Adds the `Count` spins of a calendar day and opens the spin reward menu.
     void SetSpinDailyPrizeMenu(std::int32_t Count);
+    /// Adds the `Count` spins of a quest tier and opens the spin reward menu a second later.
+    void SetSpinQuestMenu(std::int32_t Count);
+    /// Adds the `Count` coins of a quest tier and opens the coin reward menu a second later.
+    void SetMoneySpinQuestMenu(std::int32_t Count);
+    /// Closes the coin reward menu of a quest; the counter then counts the coins in.
+    void CloseMoneySpinQuestMenu();
     /// Closes the spin reward menu and plays the spin effect; a group's reward moves the panel on.
     void CloseSpinPrizeMenu();
     /// Flies the pieces to the spin counter and counts it up by `Reward` spins.
@@ -149,6 +155,8 @@ public:
 private:
     platform::Sequence MoneyAnimIE();
     platform::Sequence SpinEffectIE(std::int32_t Nominal);
+    platform::Sequence SetQuestMenuMoneyIE();
+    platform::Sequence SetQuestMenuSpinsIE();
     platform::Sequence TheasureHunterPrizeMenuIe();
     platform::Sequence AttackPrizeMenuIe();
 };

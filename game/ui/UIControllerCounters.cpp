@@ -77,6 +77,52 @@ void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
     SpinPrizeMenu->SetActive(true);
 }
 
+void UIController::SetSpinQuestMenu(std::int32_t Count)
+{
+    SpinPrizeTxtCount->Text = "+" + std::to_string(Count);
+    Profile::SetSpins(Profile::spins() + Count);
+    IsQuestSpinReward = true;
+    VisualSpinReward = Count;
+    diceMode->StopVoid();
+    StartSequence("SetQuestMenuSpinsIE", SetQuestMenuSpinsIE());
+}
+
+void UIController::SetMoneySpinQuestMenu(std::int32_t Count)
+{
+    MoneyPrizeTxtCount->Text = Profile::CostToString(Count);
+    QuestMoneyCount = Count;
+    Profile::SetMoney(Profile::money() + Count);
+    diceMode->StopVoid();
+    StartSequence("SetQuestMenuMoneyIE", SetQuestMenuMoneyIE());
+}
+
+// A quest's reward menu opens a second after the tier is paid, while the controls wait under the blocker.
+platform::Sequence UIController::SetQuestMenuMoneyIE()
+{
+    UIBlocker->SetActive(true);
+    co_await platform::WaitSeconds(1.0);
+    MoneyPrizeMenu->SetActive(true);
+    UIBlocker->SetActive(false);
+    StopSequence("SetQuestMenuMoneyIE");
+}
+
+platform::Sequence UIController::SetQuestMenuSpinsIE()
+{
+    UIBlocker->SetActive(true);
+    co_await platform::WaitSeconds(1.0);
+    SpinPrizeMenu->SetActive(true);
+    UIBlocker->SetActive(false);
+    StopSequence("SetQuestMenuSpinsIE");
+}
+
+void UIController::CloseMoneySpinQuestMenu()
+{
+    MoneyToString(Profile::money() - QuestMoneyCount);
+    DiceMoneyShow(QuestMoneyCount);
+    MoneyPrizeMenu->SetActive(false);
+    diceMode->SetPrizeQuestsInfo();
+}
+
 void UIController::CloseSpinPrizeMenu()
 {
     SpinEffectActive(VisualSpinReward);

@@ -110,6 +110,37 @@ TEST(HubTest, TheSpinEffectStepsOncePerPieceByATenthOfTheReward)
     }
 }
 
+TEST(HubTest, AQuestTierPaysAtOnceAndOpensItsMenuASecondLaterUnderTheBlocker)
+{
+    Hub game;
+    UIController& ui = game.Ui();
+    Profile::SetSpins(4);
+    ui.SetSpinQuestMenu(60);
+    EXPECT_EQ(Profile::spins(), 64);
+    EXPECT_EQ(ui.SpinPrizeTxtCount->Text, "+60");
+    EXPECT_TRUE(ui.UIBlocker->ActiveSelf());
+    game.Step(0.95);
+    EXPECT_FALSE(ui.SpinPrizeMenu->ActiveSelf());
+    game.Step(0.1);
+    EXPECT_TRUE(ui.SpinPrizeMenu->ActiveSelf());
+    EXPECT_FALSE(ui.UIBlocker->ActiveSelf());
+    game.Step(0.3);
+    game.Tap("SpinPrizeMenuClose");
+    EXPECT_FALSE(ui.IsQuestSpinReward);
+    EXPECT_EQ(Profile::buildGroupIndex(), 0) << "a quest's reward does not move the building on";
+
+    Profile::SetMoney(1000);
+    ui.SetMoneySpinQuestMenu(2500);
+    EXPECT_EQ(Profile::money(), 3500);
+    game.Step(1.3);
+    EXPECT_TRUE(ui.MoneyPrizeMenu->ActiveSelf());
+    EXPECT_EQ(ui.MoneyPrizeTxtCount->Text, "2,500");
+    game.Tap("MoneyPrizeMenuClose");
+    EXPECT_FALSE(ui.MoneyPrizeMenu->ActiveSelf());
+    EXPECT_EQ(ui.MoneyTxt->Text, "1,000") << "the counter counts the reward in from the old balance";
+    EXPECT_EQ(ui.AddMoneyTxt->Text, "2,500");
+}
+
 TEST(HubTest, ARollWithNoSpinIsRefusedAndTheLastSpinRolls)
 {
     Hub game;
