@@ -231,19 +231,3 @@ void GameController::StartHouse()
         buildingMode->DeactivePanel();
     }
 }
-
-// The player picks a dig point, then the hunt returns to the main scene; the walk, the dig and the
-// pay-out join here once the hunt's actors are built.
-platform::Sequence GameController::TreasureHuntIE()
-{
-    co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
-    uIController->LoadMainScene();
-}
-
-// The player picks a target, then the attack returns to the main scene; the blast and the pay-out
-// join here once the attack's actors are built.
-platform::Sequence GameController::AttackModeIE()
-{
-    co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
-    uIController->LoadMainScene();
-}

@@ -4,6 +4,7 @@
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ReloadingController.h"
+#include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/SheeldModule.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
+#include "platform/random/Random.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Label.h"
 
@@ -36,10 +38,30 @@ void UIController::LoadMainScene()
     SetBlackOutOn();
 }
 
-// The mini-game's choice panel is not built yet.
-void UIController::SetTHInfo(bool state)
+void UIController::SetTHInfo(bool State)
 {
-    (void)state;
+    uITreasureHuntMode->SetInfoState(State);
+}
+
+void UIController::SetAimIndex(std::int32_t newIndex)
+{
+    AimIndex = newIndex;
+    uITreasureHuntMode->SetInfoState(false);
+    UIBlocker->SetActive(true);
+}
+
+void UIController::SetDiggerPrizeMenu(bool IsAttack)
+{
+    UIBlocker->SetActive(false);
+    // The share destroyed is for show only; the reward does not depend on it.
+    if (IsAttack)
+        DestroyedTxt->Text = "Destroyed: " + std::to_string(GetEngine().GetRandom().Range(15, 30)) + "%";
+    uITreasureHuntMode->SetDiggerPrizeMenu();
+}
+
+void UIController::SetPrizeValueCollectTxt(std::int32_t Value)
+{
+    uITreasureHuntMode->SetPrizeValueCollectTxt(Value);
 }
 
 // The tutorial is optional in a scene; every hint below waits for it.

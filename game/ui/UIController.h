@@ -74,8 +74,16 @@ public:
     void SetBlackOutOn();
     /// Returns to the main scene through the fade-out cover.
     void LoadMainScene();
-    /// Shows or hides the mini-game's choice panel.
-    void SetTHInfo(bool state);
+    /// Shows or hides the mini-game's choice of targets.
+    void SetTHInfo(bool State);
+    /// The target the player chose in a mini-game, -1 until a choice is made.
+    std::int32_t aimIndex() const { return AimIndex; }
+    /// Records the chosen target, hides the choice and blocks the controls while the mini-game plays it.
+    void SetAimIndex(std::int32_t newIndex);
+    /// Lifts the blocker and shows the mini-game's prize menu; an attack also tells how much it destroyed.
+    void SetDiggerPrizeMenu(bool IsAttack);
+    /// Shows `Value` coins on the mini-game's prize menu.
+    void SetPrizeValueCollectTxt(std::int32_t Value);
 
     /// The build command: builds when the coins cover the price, else opens the no-coins menu.
     void Build();
