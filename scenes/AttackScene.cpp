@@ -1,24 +1,357 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/minigames/HouseExplosionController.h"
+#include "game/minigames/TntSwitcher.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/effects/Line.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/GameAssets.h"
+#include "scenes/MiniGamePanel.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/Scenes.h"
 
+namespace {
+
+// Keeps the detonator wire strung between the attacker's hand and the charge, wherever either goes.
+class LineController : public platform::Component {
+public:
+    platform::Node* Pos1 = nullptr;
+    platform::Node* Pos2 = nullptr;
+    platform::Line* lineRenderer = nullptr;
+
+protected:
+    void Update() override
+    {
+        lineRenderer->SetPosition(0, Pos1->Position());
+        lineRenderer->SetPosition(1, Pos2->Position());
+    }
+};
+
+} // namespace
+
 namespace scenes {
 
-void BuildAttackScene(platform::Scene& scene)
+namespace {
+
+using platform::MeshFactory::Box;
+using platform::MeshFactory::Cone;
+using platform::MeshFactory::Cylinder;
+using platform::MeshFactory::Flatten;
+using platform::MeshFactory::RoundedBox;
+using platform::MeshFactory::Sphere;
+
+template <class M> std::shared_ptr<const platform::Mesh> Share(M mesh)
 {
-    scene.ClearColor = Rgb(0xc5cae9);
+    return std::make_shared<platform::Mesh>(std::move(mesh));
+}
+
+// The neighbour's plot sits back from the attacker; its house faces the camera (-z).
+constexpr glm::vec3 HouseAt{0.0f, 0.3f, 3.0f};
+// Where the charge waits at the attacker's side before it is sent off.
+constexpr glm::vec3 ChargeStart{-0.75f, 0.3f, -2.55f};
+// The charge lands just in front of the part it is aimed at, so it stays in sight until it blows.
+constexpr glm::vec3 LandingOffset{0.0f, -0.3f, -0.5f};
+
+const glm::vec4 Wall = Rgb(0xfff3e0);
+const glm::vec4 Trim = Rgb(0xffffff);
+const glm::vec4 Tile = Rgb(0xe57373);
+const glm::vec4 Glass = Rgb(0x81d4fa);
+const glm::vec4 Wood = Rgb(0xa1887f);
+
+// A pane with a white frame on the front of a wall whose face is at local z = `face`.
+void AddWindow(platform::Scene& scene, platform::SceneObject& parent, glm::vec3 at, glm::vec2 size)
+{
+    AddMesh(scene, "WindowFrame", &parent, Share(RoundedBox({size.x + 0.14f, size.y + 0.14f, 0.08f}, 0.04f)), Trim, at);
+    AddMesh(scene, "WindowPane", &parent, Share(Box({size.x, size.y, 0.1f})), Glass, at + glm::vec3(0, 0, -0.02f));
+    AddMesh(scene, "WindowBar", &parent, Share(Box({0.05f, size.y, 0.12f})), Trim, at + glm::vec3(0, 0, -0.03f));
+}
+
+// One destroyable part: an object under the house named `name`, its pieces added by the caller.
+platform::SceneObject& AddPart(platform::Scene& scene, platform::SceneObject& house, const std::string& name)
+{
+    return scene.CreateObject(name, &house);
+}
+
+// The neighbour's house: a core that always stands and the five parts a charge can blow away, in the
+// order of the aim buttons. Returns the parts; `aimPoints` gets the world point each button sits over.
+std::vector<platform::SceneObject*> BuildTargetHouse(
+    platform::Scene& scene, platform::SceneObject& house, std::vector<glm::vec3>& aimPoints)
+{
+    std::vector<platform::SceneObject*> parts;
+    auto aimAt = [&](glm::vec3 local) { aimPoints.push_back(HouseAt + local); };
+
+    // The core: two storeys of cream walls on a stone footing.
+    AddMesh(scene, "Footing", &house, Share(RoundedBox({3.5f, 0.25f, 2.9f}, 0.06f)), Rgb(0xbcaaa4), {0, 0.12f, 0});
+    AddMesh(scene, "Core", &house, Share(RoundedBox({3.2f, 2.8f, 2.6f}, 0.08f)), Wall, {0, 1.65f, 0});
+    AddWindow(scene, house, {0.85f, 0.95f, -1.32f}, {0.6f, 0.6f});
+    AddWindow(scene, house, {-0.85f, 2.35f, -1.32f}, {0.55f, 0.55f});
+
+    // 0: the garage on the left, with its striped door and flat roof.
+    platform::SceneObject& garage = AddPart(scene, house, "Garage");
+    AddMesh(scene, "GarageWalls", &garage, Share(RoundedBox({1.7f, 1.7f, 2.3f}, 0.06f)), Rgb(0xffe0b2),
+        {-2.45f, 0.85f, 0.1f});
+    AddMesh(scene, "GarageRoof", &garage, Share(RoundedBox({1.95f, 0.22f, 2.55f}, 0.06f)), Rgb(0x8d6e63),
+        {-2.45f, 1.8f, 0.1f});
+    for (int i = 0; i < 4; ++i)
+        AddMesh(scene, "GarageDoor", &garage, Share(Box({1.2f, 0.24f, 0.08f})), i % 2 ? Trim : Rgb(0xb0bec5),
+            {-2.45f, 0.2f + 0.27f * static_cast<float>(i), -1.06f});
+    parts.push_back(&garage);
+    aimAt({-2.45f, 0.95f, -1.1f});
+
+    // 1: the porch round the front door, a canopy on two posts over a step.
+    platform::SceneObject& porch = AddPart(scene, house, "Porch");
+    AddMesh(scene, "Door", &porch, Share(RoundedBox({0.7f, 1.2f, 0.1f}, 0.05f)), Rgb(0x6d4c41), {-0.55f, 0.9f, -1.33f});
+    AddMesh(scene, "DoorKnob", &porch, Share(Sphere(0.05f, 8, 4)), Rgb(0xffca28), {-0.35f, 0.9f, -1.4f});
+    AddMesh(
+        scene, "Step", &porch, Share(RoundedBox({1.3f, 0.16f, 0.5f}, 0.04f)), Rgb(0xd7ccc8), {-0.55f, 0.32f, -1.55f});
+    AddMesh(scene, "Canopy", &porch, Share(Flatten(platform::MeshFactory::Wedge({0.7f, 0.28f, 1.4f}))), Tile,
+        {-0.55f, 1.72f, -1.62f}, {0, 90, 0});
+    for (float x : {-1.1f, 0.0f})
+        AddMesh(scene, "Post", &porch, Share(Cylinder(0.05f, 1.35f, 10)), Trim, {x, 1.05f, -1.9f});
+    parts.push_back(&porch);
+    aimAt({-0.55f, 0.95f, -1.6f});
+
+    // 2: the roof with its chimney.
+    platform::SceneObject& roof = AddPart(scene, house, "Roof");
+    AddMesh(scene, "RoofTiles", &roof, Share(Flatten(platform::MeshFactory::Roof({3.7f, 1.45f, 3.0f}))), Tile,
+        {0, 3.78f, 0});
+    AddMesh(scene, "Chimney", &roof, Share(RoundedBox({0.4f, 0.9f, 0.4f}, 0.04f)), Rgb(0xa1887f), {0.95f, 4.1f, 0.4f});
+    AddMesh(scene, "ChimneyCap", &roof, Share(RoundedBox({0.52f, 0.12f, 0.52f}, 0.03f)), Rgb(0x6d4c41),
+        {0.95f, 4.57f, 0.4f});
+    AddWindow(scene, roof, {0.0f, 3.55f, -1.2f}, {0.4f, 0.4f});
+    parts.push_back(&roof);
+    aimAt({0.0f, 3.75f, -1.0f});
+
+    // 3: the round tower on the right with its pointed cap and flag.
+    platform::SceneObject& tower = AddPart(scene, house, "Tower");
+    AddMesh(scene, "TowerWall", &tower, Share(Cylinder(0.75f, 3.3f, 20)), Rgb(0xffccbc), {2.35f, 1.65f, 0.2f});
+    AddMesh(scene, "TowerCap", &tower, Share(Flatten(Cone(0.95f, 1.5f, 10))), Rgb(0x7986cb), {2.35f, 4.05f, 0.2f});
+    AddMesh(scene, "FlagPole", &tower, Share(Cylinder(0.03f, 0.7f, 6)), Trim, {2.35f, 5.1f, 0.2f});
+    AddMesh(scene, "Flag", &tower, Share(Box({0.4f, 0.25f, 0.03f})), Rgb(0xffca28), {2.55f, 5.3f, 0.2f});
+    AddWindow(scene, tower, {2.35f, 2.4f, -0.58f}, {0.4f, 0.55f});
+    parts.push_back(&tower);
+    aimAt({2.35f, 2.1f, -0.6f});
+
+    // 4: the balcony on the upper floor, with a rail and a flower box.
+    platform::SceneObject& balcony = AddPart(scene, house, "Balcony");
+    AddMesh(scene, "BalconyDoor", &balcony, Share(RoundedBox({0.6f, 0.9f, 0.1f}, 0.04f)), Glass, {0.7f, 2.45f, -1.33f});
+    AddMesh(scene, "BalconyFloor", &balcony, Share(RoundedBox({1.4f, 0.12f, 0.6f}, 0.03f)), Wood, {0.7f, 2.0f, -1.6f});
+    AddMesh(scene, "BalconyRail", &balcony, Share(RoundedBox({1.4f, 0.08f, 0.08f}, 0.03f)), Trim, {0.7f, 2.5f, -1.88f});
+    for (int i = 0; i < 5; ++i)
+        AddMesh(scene, "Baluster", &balcony, Share(Box({0.05f, 0.45f, 0.05f})), Trim,
+            {0.1f + 0.3f * static_cast<float>(i), 2.27f, -1.88f});
+    AddMesh(scene, "FlowerBox", &balcony, Share(RoundedBox({0.8f, 0.16f, 0.16f}, 0.03f)), Rgb(0x8d6e63),
+        {0.7f, 2.62f, -1.92f});
+    for (int i = 0; i < 4; ++i)
+        AddMesh(scene, "Flower", &balcony, Share(Sphere(0.08f, 8, 5)), i % 2 ? Rgb(0xf06292) : Rgb(0xffee58),
+            {0.43f + 0.18f * static_cast<float>(i), 2.74f, -1.92f});
+    parts.push_back(&balcony);
+    aimAt({0.7f, 2.3f, -1.7f});
+    return parts;
+}
+
+// The attacker: a round little builder in a hard hat, whose "AttackAnim" winds up and shoves the charge
+// off toward the house. Returns the hand the detonator wire is held in.
+platform::Node& BuildAttacker(platform::Scene& scene, GameController& game)
+{
+    platform::SceneObject& attacker = scene.CreateObject("Attacker");
+    attacker.GetNode().SetLocalPosition({-1.65f, 0.0f, -2.75f});
+    // Turned to the charge at its side, so the camera sees the face in three-quarter view.
+    attacker.GetNode().SetLocalEulerAngles({0, 140, 0});
+    platform::SceneObject& body = scene.CreateObject("Body", &attacker);
+    const glm::vec4 skin = Rgb(0xffcc99);
+    const glm::vec4 overalls = Rgb(0x42a5f5);
+    for (float x : {-0.2f, 0.2f})
+        AddMesh(
+            scene, "Boot", &attacker, Share(RoundedBox({0.24f, 0.2f, 0.34f}, 0.08f)), Rgb(0x5d4037), {x, 0.1f, 0.04f});
+    AddMesh(scene, "Belly", &body, Share(Sphere(0.5f, 20, 12)), overalls, {0, 0.62f, 0})
+        .Object()
+        .GetNode()
+        .SetLocalScale({1.0f, 0.95f, 0.9f});
+    AddMesh(scene, "Head", &body, Share(Sphere(0.4f, 20, 12)), skin, {0, 1.3f, 0});
+    AddMesh(scene, "Hat", &body, Share(Sphere(0.42f, 20, 10)), Rgb(0xffca28), {0, 1.42f, 0})
+        .Object()
+        .GetNode()
+        .SetLocalScale({1.0f, 0.62f, 1.0f});
+    AddMesh(scene, "HatBrim", &body, Share(Cylinder(0.5f, 0.05f, 20)), Rgb(0xffb300), {0, 1.45f, 0.08f});
+    for (float x : {-0.14f, 0.14f}) {
+        AddMesh(scene, "Eye", &body, Share(Sphere(0.065f, 10, 6)), Rgb(0x3e2723), {x, 1.3f, 0.37f});
+        AddMesh(scene, "Cheek", &body, Share(Sphere(0.07f, 10, 6)), Rgb(0xff8a80), {x * 1.7f, 1.17f, 0.32f});
+    }
+    AddMesh(scene, "Smile", &body, Share(RoundedBox({0.14f, 0.04f, 0.04f}, 0.02f)), Rgb(0x3e2723), {0, 1.13f, 0.39f});
+
+    // Each arm swings from a shoulder pivot; the right one holds the wire.
+    platform::Node* hand = nullptr;
+    for (int side : {-1, 1}) {
+        platform::SceneObject& shoulder = scene.CreateObject(side < 0 ? "ShoulderL" : "ShoulderR", &body);
+        shoulder.GetNode().SetLocalPosition({0.45f * static_cast<float>(side), 0.8f, 0});
+        shoulder.GetNode().SetLocalEulerAngles({0, 0, 20.0f * static_cast<float>(side)});
+        AddMesh(scene, "Arm", &shoulder, Share(Cylinder(0.09f, 0.45f, 10)), overalls, {0, -0.22f, 0});
+        auto& fist = AddMesh(scene, "Hand", &shoulder, Share(Sphere(0.12f, 10, 6)), skin, {0, -0.47f, 0});
+        if (side > 0)
+            hand = &fist.Object().GetNode();
+    }
+
+    auto& animator = attacker.AddComponent<platform::Animator>();
+    platform::AnimationClip idle;
+    idle.Loop = true;
+    idle.ScaleTrack("Body", {{0.0, {1, 1, 1}}, {0.6, {1.04f, 0.96f, 1.04f}}, {1.2, {1, 1, 1}}}, platform::Ease::InOut);
+    animator.AddState("Idle", std::move(idle));
+    // Wind up with both arms back, then lunge forward and shove.
+    platform::AnimationClip shove;
+    shove.Next = "Idle";
+    shove.RotationTrack(
+        "Body", {{0.0, {0, 0, 0}}, {0.15, {-15, 0, 0}}, {0.3, {25, 0, 0}}, {0.7, {0, 0, 0}}}, platform::Ease::InOut);
+    shove.PositionTrack("Body", {{0.0, {0, 0, 0}}, {0.15, {0, 0.1f, -0.1f}}, {0.3, {0, 0, 0.2f}}, {0.7, {0, 0, 0}}},
+        platform::Ease::InOut);
+    for (const char* arm : {"Body/ShoulderL", "Body/ShoulderR"}) {
+        const float side = std::string(arm).back() == 'L' ? -1.0f : 1.0f;
+        shove.RotationTrack(arm,
+            {{0.0, {0, 0, 20 * side}}, {0.15, {60, 0, 20 * side}}, {0.3, {-95, 0, 10 * side}},
+                {0.7, {0, 0, 20 * side}}},
+            platform::Ease::InOut);
+    }
+    animator.AddState("AttackAnim", std::move(shove));
+    animator.DefaultState = "Idle";
+    game.characterAnimator = &animator;
+    return *hand;
+}
+
+// One TNT look: a bundle of three sticks tied with a band, with a short fuse on top.
+void AddChargeLook(platform::Scene& scene, platform::SceneObject& look, glm::vec4 sticks, glm::vec4 band)
+{
+    auto stick = Share(Cylinder(0.12f, 0.6f, 14));
+    for (int i = 0; i < 3; ++i)
+        AddMesh(scene, "Stick", &look, stick, sticks, {0.23f * static_cast<float>(i - 1), 0.3f, 0});
+    AddMesh(scene, "Band", &look, Share(RoundedBox({0.74f, 0.14f, 0.27f}, 0.05f)), band, {0, 0.3f, 0});
+    AddMesh(scene, "Fuse", &look, Share(Cylinder(0.025f, 0.22f, 6)), Rgb(0x4e342e), {0, 0.7f, 0});
+    AddMesh(scene, "Spark", &look, Share(Sphere(0.07f, 8, 5)), Rgb(0xfff176), {0, 0.82f, 0});
+}
+
+// The blast: a ball of fire that rolls out into smoke.
+platform::ParticleSettings Blast()
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 110;
+    s.Duration = 0.1f;
+    s.Lifetime = {0.35f, 0.9f};
+    s.StartSpeed = {1.5f, 4.5f};
+    s.ConeAngle = 180.0f;
+    s.Gravity = -1.5f;
+    s.StartSize = 1.0f;
+    s.EndSize = 0.25f;
+    s.StartColour = Rgb(0xfff59d);
+    s.EndColour = Rgb(0xff5722, 0.0f);
+    s.ShapeRadius = 0.35f;
+    s.Seed = 7;
+    return s;
+}
+
+// The charge's flight to a target: a high lob from the attacker's feet, tumbling, that lands on the
+// part a moment before the blast and sits there fizzing.
+platform::AnimationClip Lob(glm::vec3 target)
+{
+    platform::AnimationClip clip;
+    constexpr double Flight = 1.2;
+    std::vector<platform::Key<glm::vec3>> path;
+    const float apex = std::max(ChargeStart.y, target.y) + 1.6f;
+    for (int i = 0; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8.0f;
+        glm::vec3 at = ChargeStart + (target - ChargeStart) * t;
+        // A parabola through both ends that rises `apex` above the straight line's height.
+        at.y += 4.0f * t * (1.0f - t) * (apex - (ChargeStart.y + (target.y - ChargeStart.y) * t));
+        path.push_back({Flight * t, at});
+    }
+    clip.PositionTrack("", std::move(path));
+    clip.RotationTrack("", {{0.0, {0, 0, 0}}, {Flight, {0, 0, 720}}});
+    // A wobble as it lands and the fuse burns down.
+    clip.ScaleTrack("",
+        {{Flight, {1, 1, 1}}, {Flight + 0.12, {1.25f, 0.8f, 1.25f}}, {Flight + 0.3, {1, 1, 1}},
+            {1.8, {1.15f, 1.15f, 1.15f}}, {2.0, {1.3f, 1.3f, 1.3f}}});
+    return clip;
+}
+
+// The TNT charge with its two blinking looks, the blast and one flight per part.
+void BuildCharge(platform::Scene& scene, GameController& game, const std::vector<glm::vec3>& targets)
+{
+    platform::SceneObject& charge = scene.CreateObject("Tnt");
+    charge.GetNode().SetLocalPosition(ChargeStart);
+    auto& switcher = charge.AddComponent<TntSwitcher>();
+    switcher.Cooldown = 0.15f;
+    platform::SceneObject& type1 = scene.CreateObject("Type1", &charge);
+    AddChargeLook(scene, type1, Rgb(0xe53935), Rgb(0x4e342e));
+    platform::SceneObject& type2 = scene.CreateObject("Type2", &charge);
+    AddChargeLook(scene, type2, Rgb(0xffab91), Rgb(0xfff8e1));
+    type2.SetActive(false);
+    switcher.Type1 = &type1;
+    switcher.Type2 = &type2;
+    platform::SceneObject& blast = scene.CreateObject("Explosion_PS", &charge);
+    blast.GetNode().SetLocalPosition({0, 0.3f, 0});
+    switcher.Explosion_PS = &blast.AddComponent<platform::ParticleEffect>(Blast());
+    game.tntSwitcher = &switcher;
+
+    auto& animator = charge.AddComponent<platform::Animator>();
+    for (size_t i = 0; i < targets.size(); ++i)
+        animator.AddState("Attack" + std::to_string(i + 1), Lob(targets[i] + LandingOffset));
+    game.TntAnimator = &animator;
+}
+
+} // namespace
+
+void BuildAttackScene(platform::Scene& scene, GameAssets& assets)
+{
+    scene.ClearColor = Rgb(0xb3e5fc);
     SceneCore core = BuildSceneCore(scene, GameController::Mode::AttackMode);
-    AddSun(scene, {55.0f, 40.0f, 0.0f});
-    AddLandscape(scene, Rgb(0x8fbf5a), 8.0f);
-    // The neighbour's plot, where the target house stands.
-    AddMesh(scene, "Plot", nullptr,
-        std::make_shared<platform::Mesh>(platform::MeshFactory::RoundedBox({9, 0.3f, 9}, 0.12f)), Rgb(0xcfb48a),
-        {0, 0.15f, 3.0f});
-    platform::SceneObject& camera = scene.CreateObject("Camera");
-    AddCamera(camera, {0, 8, -13}, {0, 1.5f, 3.0f}, 45.0f);
+    GameController& game = *core.gameController;
+    game.economyData = &assets.economy;
+    AddSun(scene, {50.0f, 35.0f, 0.0f});
+    AddLandscape(scene, Rgb(0x8fce5a), 8.0f);
+
+    // The neighbour's plot and the house on it.
+    AddMesh(scene, "Plot", nullptr, Share(RoundedBox({8.4f, 0.3f, 5.6f}, 0.12f)), Rgb(0xaed581), {0, 0.15f, 3.0f});
+    AddMesh(
+        scene, "Path", nullptr, Share(RoundedBox({1.0f, 0.06f, 2.6f}, 0.03f)), Rgb(0xe0d3b8), {-0.55f, 0.3f, -0.2f});
+    platform::SceneObject& house = scene.CreateObject("NeighbourHouse");
+    house.GetNode().SetLocalPosition(HouseAt);
+    std::vector<glm::vec3> aimPoints;
+    auto& explosions = house.AddComponent<HouseExplosionController>();
+    explosions.Parts = BuildTargetHouse(scene, house, aimPoints);
+    game.houseExplosionController = &explosions;
+
+    platform::Node& hand = BuildAttacker(scene, game);
+    BuildCharge(scene, game, aimPoints);
+
+    // The detonator wire from the attacker's hand to the charge.
+    platform::SceneObject& wire = scene.CreateObject("Wire");
+    auto& line = wire.AddComponent<platform::Line>();
+    line.Width = 0.04f;
+    line.Colour = Rgb(0x37474f);
+    auto& lineController = wire.AddComponent<LineController>();
+    lineController.Pos1 = &hand;
+    lineController.Pos2 = &FindByPath(game.TntAnimator->Object(), "Type1/Fuse")->GetNode();
+    lineController.lineRenderer = &line;
+    game.lineRenderer = &line;
+
+    platform::SceneObject& cameraObject = scene.CreateObject("Camera");
+    platform::Camera& camera = AddCamera(cameraObject, {0, 7.0f, -10.5f}, {0, 1.9f, 1.6f}, 52.0f);
+
+    // Each aim button sits where its part shows on the portrait canvas.
+    const glm::ivec2 canvasSize{1080, 1920};
+    std::vector<glm::vec2> aimCentres;
+    for (glm::vec3 point : aimPoints) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(point, canvasSize);
+        aimCentres.push_back(glm::vec2(screen) - glm::vec2(canvasSize) * 0.5f);
+    }
+    AddMiniGamePanel(scene, core, aimCentres, "Choose what to blow up!", platform::Pictogram::Bomb, "Boom!");
     FinishScene(core);
 }
 

@@ -20,9 +20,9 @@ void BuildLaunchScene(platform::Scene& scene);
 /// The main scene: the house, the building view and the dice view.
 void BuildMainScene(platform::Scene& scene, GameAssets& assets);
 /// The treasure-hunt mini-game.
-void BuildTreasureHuntScene(platform::Scene& scene);
+void BuildTreasureHuntScene(platform::Scene& scene, GameAssets& assets);
 /// The attack mini-game.
-void BuildAttackScene(platform::Scene& scene);
+void BuildAttackScene(platform::Scene& scene, GameAssets& assets);
 
 /// Every scene's builder, by build index; `assets` must outlive the builders. Only the dice designer's
 /// toggle writes to them (its scratch vectors).

@@ -1,11 +1,71 @@
 #include "game/flow/GameController.h"
 
-#include "game/ui/UIController.h"
+#include <array>
+#include <string_view>
 
-// The player picks a target, then the attack returns to the main scene; the blast and the pay-out
-// join here once the attack's actors are built.
+#include "game/dice/EconomyData.h"
+#include "game/minigames/HouseExplosionController.h"
+#include "game/minigames/TntSwitcher.h"
+#include "game/minigames/UITreasureHuntMode.h"
+#include "game/state/Profile.h"
+#include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/effects/Line.h"
+#include "platform/random/Random.h"
+
+namespace {
+// The charge's flight to each target, by aim index.
+constexpr std::array<std::string_view, 5> ChargeStates{"Attack1", "Attack2", "Attack3", "Attack4", "Attack5"};
+} // namespace
+
+// The player picks a part of the neighbour's house, the charge is sent at it and blows it away, and
+// the attack pays from its reward table before going back to the main scene.
 platform::Sequence GameController::AttackModeIE()
 {
+    platform::SceneObject& charge = TntAnimator->Object();
+    charge.SetActive(false);
+    lineRenderer->SetEnabled(false);
+    co_await platform::WaitSeconds(0.5);
+
+    uIController->uITreasureHuntMode->SetInfoState(true);
     co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
+
+    // Showing the charge starts its blinking.
+    charge.SetActive(true);
+    lineRenderer->SetEnabled(true);
+    co_await platform::WaitSeconds(0.5);
+
+    characterAnimator->Play("AttackAnim");
+    co_await platform::WaitSeconds(0.25);
+
+    const std::int32_t aim = uIController->AimIndex;
+    if (aim >= 0 && aim < static_cast<std::int32_t>(ChargeStates.size()))
+        TntAnimator->Play(ChargeStates[static_cast<std::size_t>(aim)]);
+    co_await platform::WaitSeconds(2.0);
+
+    tntSwitcher->ExplosionVoid();
+    lineRenderer->SetEnabled(false);
+    houseExplosionController->DestroyPart(uIController->AimIndex);
+    co_await platform::WaitSeconds(1.5);
+
+    uIController->SetDiggerPrizeMenu(true);
+    // A player past the end of the table gets any of its entries, so later attacks still pay.
+    const auto& rewards = economyData->attackHuntRewards();
+    const std::int32_t level = Profile::attackLevel();
+    const auto size = static_cast<std::int32_t>(rewards.size());
+    const std::int32_t index = level < size ? level : GetEngine().GetRandom().Range(0, size);
+    const std::int32_t THprizeValue = rewards[static_cast<std::size_t>(index)];
+    uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
+    co_await platform::WaitSeconds(1.0);
+
+    // The coins go into the profile first, so the counter counts up from the old balance to them.
+    Profile::SetMoney(Profile::money() + THprizeValue);
+    uIController->MoneyToString(Profile::money() - THprizeValue);
+    Profile::SetAttackLevel(Profile::attackLevel() + 1);
+    co_await platform::WaitSeconds(1.0);
+
     uIController->LoadMainScene();
+    StopSequence("AttackModeIE");
 }

@@ -1,11 +1,56 @@
 #include "game/flow/GameController.h"
 
+#include "game/dice/EconomyData.h"
+#include "game/minigames/CharacterControllerTH.h"
+#include "game/minigames/SunkukPoint.h"
+#include "game/minigames/THCameraController.h"
+#include "game/minigames/UITreasureHuntMode.h"
+#include "game/state/Profile.h"
 #include "game/ui/UIController.h"
+#include "platform/core/Engine.h"
+#include "platform/random/Random.h"
 
-// The player picks a dig point, then the hunt returns to the main scene; the walk, the dig and the
-// pay-out join here once the hunt's actors are built.
+// The digger walks in, the player picks a mound, the digger walks there and digs up the chest, and the
+// hunt pays from its reward table before going back to the main scene.
 platform::Sequence GameController::TreasureHuntIE()
 {
+    co_await platform::WaitSeconds(4.5);
+
+    // The blocker the choice raises keeps the aim index as chosen until the prize menu.
+    uIController->uITreasureHuntMode->SetInfoState(true);
     co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
+
+    auto point
+        = [this] { return characterControllerTH->diggingPoints()[static_cast<std::size_t>(uIController->AimIndex)]; };
+    tHCameraController->SetHolderMovePosition(&point()->GetNode());
+    characterControllerTH->SetMovePosition(&point()->GetNode(), 1.0f);
+    tHCameraController->SetCamState("KopanieMode");
+    co_await platform::WaitUntil([this] { return !characterControllerTH->playerIsMove(); });
+
+    characterControllerTH->SetDiggingState();
+    point()->StartDigging();
+    co_await platform::WaitUntil([&point] { return !point()->isDigging(); });
+
+    characterControllerTH->SetIdleState();
+    tHCameraController->SetCamState("SunkukShot");
+    co_await platform::WaitSeconds(2.0);
+
+    uIController->SetDiggerPrizeMenu(false);
+    // A player past the end of the table gets any of its entries, so later hunts still pay.
+    const auto& rewards = economyData->thesusreHuntRewards();
+    const std::int32_t level = Profile::thLevel();
+    const auto size = static_cast<std::int32_t>(rewards.size());
+    const std::int32_t index = level < size ? level : GetEngine().GetRandom().Range(0, size);
+    const std::int32_t THprizeValue = rewards[static_cast<std::size_t>(index)];
+    uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
+    co_await platform::WaitSeconds(1.0);
+
+    // The coins go into the profile first, so the counter counts up from the old balance to them.
+    Profile::SetMoney(Profile::money() + THprizeValue);
+    uIController->MoneyToString(Profile::money() - THprizeValue);
+    Profile::SetTHLevel(Profile::thLevel() + 1);
+    co_await platform::WaitSeconds(1.0);
+
     uIController->LoadMainScene();
+    StopSequence("TreasureHuntIE");
 }

@@ -63,8 +63,8 @@ TEST(GameControllerTest, AMiniGameReturnsToTheMainSceneWithTheProfileInMemory)
 {
     HeadlessGame game(2);
     game.Frame();
-    Profile::SetMoney(31337);
-    game.Get<UIController>("Canvas").AimIndex = 0;
+    Profile::SetMoney(31337); // coins the mini-game paid
+    game.Get<UIController>("Canvas").LoadMainScene();
     game.Step(1.0);
     EXPECT_EQ(game.Engine().ActiveSceneIndex(), 1);
     EXPECT_EQ(Profile::money(), 31337);

@@ -141,6 +141,24 @@ TEST(HubTest, AQuestTierPaysAtOnceAndOpensItsMenuASecondLaterUnderTheBlocker)
     EXPECT_EQ(ui.AddMoneyTxt->Text, "2,500");
 }
 
+TEST(HubTest, AMiniGamePrizeIsAnnouncedForASecondThenItsSceneLoads)
+{
+    const std::pair<int, void (UIController::*)()> cases[]
+        = {{2, &UIController::ActiveTheasureHunterPrizeMenu}, {3, &UIController::ActiveAttackPrizeMenu}};
+    for (const auto& [scene, announce] : cases) {
+        Hub game;
+        game.Tap("DiceViewButton");
+        (game.Ui().*announce)();
+        game.Step(0.95);
+        EXPECT_EQ(game.Engine().ActiveSceneIndex(), 1);
+        EXPECT_FALSE(game.Ui().BlackoutOn->ActiveSelf());
+        game.Step(0.1);
+        EXPECT_TRUE(game.Ui().BlackoutOn->ActiveSelf()) << "the fade-out leads to the mini-game";
+        game.Step(0.6);
+        EXPECT_EQ(game.Engine().ActiveSceneIndex(), scene);
+    }
+}
+
 TEST(HubTest, ARollWithNoSpinIsRefusedAndTheLastSpinRolls)
 {
     Hub game;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class ParticleEffect;
+class SceneObject;
+} // namespace platform
+
+/// The attack's TNT charge: it blinks between its two looks while it is shown, and blows up on cue.
+class TntSwitcher : public platform::Component {
+public:
+    float Cooldown = 0.2f;                            ///< seconds each look lasts while blinking
+    platform::SceneObject* Type1 = nullptr;           ///< the charge's first look
+    platform::SceneObject* Type2 = nullptr;           ///< the charge's second look
+    platform::ParticleEffect* Explosion_PS = nullptr; ///< the blast
+
+    /// Ends the blinking, hides both looks and plays the blast; the charge's object stays active.
+    void ExplosionVoid();
+
+protected:
+    void OnEnable() override;
+
+private:
+    platform::Sequence SwitchIE();
+};
