@@ -18,4 +18,7 @@ public:
     void EnabledSpinGetHand() {}
     void DisabledSpinGetHand() {}
     void EnableHandCalendarButton() {}
+    void DisabledHandCalendarButton() {}
+    void EnableHandGetDailyButton() {}
+    void DisabledHandGetDailyButton() {}
 };

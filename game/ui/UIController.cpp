@@ -6,6 +6,7 @@
 #include "game/flow/ReloadingController.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
+#include "game/ui/DailyRewardModule.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/SheeldModule.h"
 #include "game/ui/TutorialManager.h"
@@ -22,7 +23,8 @@ void UIController::Initialization()
     MoneyTxt->Text = Profile::CostToString(Profile::money());
     SpinTxt->Text = Profile::CostToString(Profile::spins());
     sheeldModule->SetSheeldDisplay();
-    // The calendar joins here once it is built.
+    if (dailyRewardModule)
+        dailyRewardModule->Initizalization();
     if (tutorialManager)
         tutorialManager->Initialization();
 }
@@ -230,4 +232,18 @@ void UIController::EnableHandCalendarButton()
 {
     if (tutorialManager)
         tutorialManager->EnableHandCalendarButton();
+}
+
+void UIController::DailyOpenMenu()
+{
+    if (tutorialManager) {
+        tutorialManager->DisabledHandCalendarButton();
+        tutorialManager->EnableHandGetDailyButton();
+    }
+}
+
+void UIController::GetDailyReward()
+{
+    if (tutorialManager)
+        tutorialManager->DisabledHandGetDailyButton();
 }

@@ -159,6 +159,10 @@ public:
     void MinusSheeld();
     /// Asks the tutorial for the calendar hint.
     void EnableHandCalendarButton();
+    /// Tells the tutorial that the calendar was opened.
+    void DailyOpenMenu();
+    /// Tells the tutorial that a day's reward was taken.
+    void GetDailyReward();
 
 private:
     platform::Sequence MoneyAnimIE();
