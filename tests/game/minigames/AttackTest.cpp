@@ -1,7 +1,9 @@
+#include <cctype>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "game/flow/GameController.h"
@@ -16,6 +18,19 @@
 #include "support/HeadlessGame.h"
 
 namespace {
+
+// "Destroyed: " and a whole share from 15 to 29, then "%", nothing else.
+bool ReadsDestroyedShare(const std::string& text)
+{
+    const std::string head = "Destroyed: ";
+    if (text.size() != head.size() + 3 || text.compare(0, head.size(), head) != 0 || text.back() != '%')
+        return false;
+    const std::string digits = text.substr(head.size(), 2);
+    if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1])))
+        return false;
+    const int share = std::stoi(digits);
+    return share >= 15 && share < 30;
+}
 
 using testing_support::HeadlessGame;
 
@@ -100,8 +115,7 @@ TEST(AttackTest, ChosenPartIsBlownUpAndPaidBeforeTheMainSceneReturns)
     // The prize menu shows the reward and the share destroyed, and the coins follow a second later.
     attack.game.Step(1.5);
     EXPECT_TRUE(attack.game.Object("PrizeMenu").ActiveInHierarchy());
-    EXPECT_TRUE(std::regex_match(attack.ui().DestroyedTxt->Text, std::regex("Destroyed: (1[5-9]|2[0-9])%")))
-        << attack.ui().DestroyedTxt->Text;
+    EXPECT_TRUE(ReadsDestroyedShare(attack.ui().DestroyedTxt->Text)) << attack.ui().DestroyedTxt->Text;
     const std::int32_t reward = attack.rewards().front();
     EXPECT_EQ(attack.game.Get<platform::Label>("PrizeValueCollectTxt").Text, Profile::CostToString(reward));
     EXPECT_EQ(Profile::money(), 1000);
