@@ -105,6 +105,8 @@ struct DrawnMainScene {
             platform::EngineServices{&clock, &random, &store, &analytics, &haptics},
             scenes::BuildOrder(ShippedAssets()));
         engine->SetScreenSize({1080, 1920});
+        // A player past the first group, for whom the tutorial has unlocked the dice tab.
+        store.SetInt("Step1DiceEnabled", 1);
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         target->Bind();
         engine->SetDrawer([this](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });

@@ -4,7 +4,6 @@
 
 #include <glm/vec4.hpp>
 
-#include "game/quests/QuestPanel.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "scenes/BuildingPanel.h"
 #include "scenes/Props.h"
+#include "scenes/QuestPanels.h"
 
 namespace scenes {
 
@@ -83,23 +83,10 @@ RollButton& AddRollButton(platform::Scene& scene, platform::SceneObject& info, p
     return roll;
 }
 
-// The place of a quest panel: a cream card with the quest's pictogram on a soft disc of its colour.
-QuestPanel& AddQuestPlace(platform::Scene& scene, platform::SceneObject& info, const std::string& name, float centreX,
-    Pictogram glyph, unsigned colour, const std::string& caption)
-{
-    platform::Image& card = AddPanel(scene, name, info, {0.0f, 0.0f}, {centreX - 115, 200}, {230, 230}, Cream, 52);
-    card.RaycastTarget = false;
-    AddPanel(scene, name + "Glow", card.Object(), Centre, {0, -22}, {150, 150}, Rgb(colour, 0.18f), 75).RaycastTarget
-        = false;
-    AddPicture(scene, name + "Icon", card.Object(), Centre, {0, -22}, {112, 112}, Picture::Of(glyph), Rgb(colour));
-    AddLabel(scene, name + "Caption", card.Object(), {0.5f, 1.0f}, {0, -14}, {210, 56}, caption, 38, Ink, true);
-    return card.Object().AddComponent<QuestPanel>();
-}
-
 } // namespace
 
-DiceMode& AddDicePanel(
-    platform::Scene& scene, platform::SceneObject& canvas, UIController& ui, platform::SceneObject& uiBlocker)
+DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UIController& ui,
+    platform::SceneObject& uiBlocker, const QuestTiers& quests)
 {
     platform::SceneObject& panel = scene.CreateObject("DicePanel", &canvas);
     panel.AddComponent<platform::RectNode>().AnchorAt({0.5f, 1.0f}, PanelSize);
@@ -133,9 +120,8 @@ DiceMode& AddDicePanel(
     roll.diceMode = &mode;
     mode.rollButton = &roll;
 
-    mode.CompasQuestPanel
-        = &AddQuestPlace(scene, info, "CompasQuestPanel", 185, Pictogram::Compass, 0x26a69a, "Compass");
-    mode.BookQuestPanel = &AddQuestPlace(scene, info, "BookQuestPanel", 895, Pictogram::Book, 0xe53965, "Books");
+    mode.CompasQuestPanel = &AddQuestPanel(scene, info, ui, QuestPanel::Type::Compas, quests, 185);
+    mode.BookQuestPanel = &AddQuestPanel(scene, info, ui, QuestPanel::Type::Books, quests, 895);
     return mode;
 }
 

@@ -6,6 +6,7 @@ class SceneObject;
 } // namespace platform
 
 class DiceMode;
+struct QuestTiers;
 class UIController;
 
 namespace scenes {
@@ -15,8 +16,8 @@ namespace scenes {
 /// hold-to-roll button "RollButton", and the places of the quest panels "CompasQuestPanel" (left of the
 /// button) and "BookQuestPanel" (right). Everything but the panel root lies under `Info`. The roll button
 /// waits on `uiBlocker`, which must be the hub's blocker; the hub's `diceMode` is set to the panel. The
-/// scene owns what is made.
-DiceMode& AddDicePanel(
-    platform::Scene& scene, platform::SceneObject& canvas, UIController& ui, platform::SceneObject& uiBlocker);
+/// quest panels pay the tiers of `quests` through `ui`. The scene owns what is made.
+DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UIController& ui,
+    platform::SceneObject& uiBlocker, const QuestTiers& quests);
 
 } // namespace scenes

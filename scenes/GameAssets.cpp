@@ -21,7 +21,10 @@ std::optional<GameAssets> LoadGameAssets(const std::filesystem::path& directory,
     std::optional<HouseData> house = LoadHouseData(directory / "house.json", error);
     if (!house)
         return std::nullopt;
-    return GameAssets{*economy, *dice, std::move(*house)};
+    std::optional<QuestTiers> quests = LoadQuestTiers(directory / "quests.json", error);
+    if (!quests)
+        return std::nullopt;
+    return GameAssets{*economy, *dice, std::move(*house), std::move(*quests)};
 }
 
 } // namespace scenes

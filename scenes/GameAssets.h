@@ -7,6 +7,7 @@
 #include "game/building/HouseData.h"
 #include "game/dice/DiceData.h"
 #include "game/dice/EconomyData.h"
+#include "game/quests/QuestTiers.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ struct GameAssets {
     EconomyData economy;
     DiceData dice;
     HouseData house;
+    QuestTiers quests;
 };
 
 /// The folder of the data files that came with the game.

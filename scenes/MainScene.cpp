@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/BuildingCamera.h"
 #include "scenes/BuildingPanel.h"
+#include "scenes/Calendar.h"
 #include "scenes/DicePanel.h"
 #include "scenes/DiceView.h"
 #include "scenes/GameAssets.h"
@@ -20,6 +21,7 @@
 #include "scenes/Hud.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
+#include "scenes/Tutorial.h"
 #include "scenes/Scenes.h"
 #include <cmath>
 
@@ -100,7 +102,8 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
 
     AddHouse(scene, game, assets.house);
     AddSun(scene);
-    AddLandscape(scene, Rgb(0x7fb850), 9.0f);
+    // The trees stand beyond the building camera's circle, so none ever comes between it and the house.
+    AddLandscape(scene, Rgb(0x7fb850), 22.0f);
     AddPlot(scene);
 
     // The camera's drag area lies under every other control of the scene.
@@ -110,11 +113,15 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
 
     BuildDiceView(scene, core, assets);
     game.buildingMode = &AddBuildingPanel(scene, *core.canvas, *core.uIController);
-    DiceMode& dicePanel = AddDicePanel(scene, *core.canvas, *core.uIController, *core.uIController->UIBlocker);
+    DiceMode& dicePanel
+        = AddDicePanel(scene, *core.canvas, *core.uIController, *core.uIController->UIBlocker, assets.quests);
     game.diceController->CompasQuestPanel = dicePanel.CompasQuestPanel;
     game.diceController->BookQuestPanel = dicePanel.BookQuestPanel;
     AddLowPanel(scene, core);
+    AddCalendar(scene, *core.canvas, *core.uIController);
     AddMainMenus(scene, core);
+    // The tutorial's hints point at the controls above, so they come last.
+    AddTutorial(scene, *core.canvas, *core.uIController);
     core.uIController->House = game.House;
     FinishScene(core);
 }

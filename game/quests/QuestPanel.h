@@ -1,19 +1,60 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/core/Component.h"
 
-/// The panel of one collecting quest (compasses or books) in the dice view. A stand-in until the
-/// quests are built: it shows nothing, and is virtual so that the dice tests can watch it.
+namespace platform {
+class Label;
+class Node;
+class SceneObject;
+class Slider;
+} // namespace platform
+
+class QuestPrizeTiers;
+class UIController;
+
+/// The panel of one collecting quest (compasses or books) in the dice view: the progress toward the
+/// current tier, that tier's reward, and a short "+N" pop-up of the items just won. It pays a tier when
+/// the count reaches it and hides itself for good once every tier is paid. Every reference is set by the
+/// scene builder.
 class QuestPanel : public platform::Component {
 public:
-    /// Shows "+" followed by `count` on the panel and refreshes the quest's progress.
-    virtual void ShowTxt(std::int32_t count) { (void)count; }
-    /// Refreshes the quest's progress shown on the panel.
-    virtual void SetInfo() {}
-    /// Refreshes the prize of the quest's next tier shown on the panel.
-    virtual void SetPrizeInfo() {}
-    /// Closes the panel's menu in the dice view, if it is open.
-    virtual void CloseDiceMenu() {}
+    /// Which quest the panel keeps: it picks the count, the level and the done flag.
+    enum class Type { Compas = 0, Books = 1 };
+
+    platform::SceneObject* QuestTxtGameObject = nullptr; ///< the "+N" pop-up; each activation replays it
+    platform::Label* QuestTxt = nullptr;
+    platform::Slider* QuestSlider = nullptr;   ///< progress toward the current tier
+    platform::Label* QuestSliderTxt = nullptr; ///< "3/10" on the bar
+    QuestPrizeTiers* questPrizeTiers = nullptr;
+    Type type = Type::Compas;
+    UIController* uIController = nullptr;
+    platform::SceneObject* CoinsText = nullptr; ///< shown when the current tier pays coins
+    platform::SceneObject* SpinText = nullptr;  ///< shown when the current tier pays spins
+    platform::Label* CoinsTxt = nullptr;
+    platform::Label* SpinTxt = nullptr;
+    /// Where `CoinsTxt` sits for texts of 2, 3 and 4 characters.
+    std::array<platform::Node*, 3> CoinsVerstkaTransform{};
+    /// Where `SpinTxt` sits for texts of 1, 2 and 3 characters.
+    std::array<platform::Node*, 3> SpinVerstkaTransform{};
+
+    /// Shows "+" followed by `Count`, the items just added to this quest's count, and refreshes the quest.
+    void ShowTxt(std::int32_t Count);
+    /// Refreshes the bar and its caption and pays the current tier once the count reaches it; once every
+    /// tier is paid, writes the quest's done flag to the store and hides the panel.
+    void SetInfo();
+    /// Pays the current tier through the hub's reward menus, moves to the next tier and empties the count.
+    void OpenPrizeWindow();
+    /// Shows the current tier's reward, coins or spins, abbreviated; a finished quest is left as it is.
+    void SetPrizeInfo();
+    /// Hides the "+N" pop-up; called when the dice panel closes.
+    void CloseDiceMenu();
+
+private:
+    std::int32_t Count() const;
+    std::int32_t Level() const;
+    void SetCount(std::int32_t value) const;
+    void SetLevel(std::int32_t value) const;
 };

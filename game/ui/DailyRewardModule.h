@@ -1,9 +1,70 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <array>
+#include <cstdint>
+#include <vector>
 
-/// The seven-day reward calendar. A stand-in until the calendar is built.
+#include "platform/core/Component.h"
+#include "platform/render/Picture.h"
+
+namespace platform {
+class Button;
+class Image;
+class SceneObject;
+} // namespace platform
+
+class UIController;
+
+/// What one day of the calendar pays: coins, spins, or both on the seventh day.
+struct DailyReward {
+    std::int32_t Coins = 0;
+    std::int32_t Spins = 0;
+};
+
+/// The seven-day reward calendar: one claim a day along a cycle of seven days, each with its fixed reward.
+/// A claim becomes possible 24 hours after the last one; missed days cost nothing, the next claim simply
+/// takes the next day of the cycle. Which day can be claimed is worked out once, when the scene starts.
 class DailyRewardModule : public platform::Component {
 public:
-    void Initizalization() {}
+    /// The days of the cycle and what each pays, day 1 first.
+    static constexpr int Days = 7;
+    static constexpr std::array<DailyReward, Days> Rewards{{
+        {0, 60},
+        {0, 40},
+        {0, 50},
+        {85000, 0},
+        {0, 100},
+        {100000, 0},
+        {250000, 240},
+    }};
+
+    platform::SceneObject* DailyRewardMenu = nullptr; ///< the calendar menu. Not owned.
+    UIController* uIController = nullptr;
+    std::vector<platform::Button*> RewardButtons;      ///< one per day, day 1 first; seven expected. Not owned.
+    std::vector<platform::Image*> RewardButtonsImages; ///< the picture of each day's button, same order. Not owned.
+    platform::Picture RewardSprite;                    ///< a day that can be claimed now
+    platform::Picture GetRewardSprite;                 ///< a day already claimed
+    platform::Picture LockRewardSprite;                ///< a day not yet reached
+    platform::Picture RewardSpriteBIG;                 ///< the seventh day, claimable
+    platform::Picture GetRewardSpriteBIG;              ///< the seventh day, claimed
+    platform::Picture LockRewardSpriteBIG;             ///< the seventh day, not yet reached
+    double ts = 0.0; ///< seconds since the last claim, worked out at set-up; negative if the clock went back
+
+    /// Shows the days claimed and locked, makes today's day claimable once 24 hours have passed since the last
+    /// claim, and then opens the calendar by itself if the player has already opened it through the tutorial.
+    /// Called once by the hub when the scene starts.
+    void Initizalization();
+    /// Opens the calendar and tells the hub; bound to the calendar button.
+    void OpenMenu();
+    /// Closes the calendar; the days keep their looks. Bound to the close button.
+    void CloseMenu();
+    /// Claims day `Index` (0 to 6): marks it claimed, advances the streak, stores the claim time, closes the
+    /// calendar and pays the day's reward through the hub. Bound to each day's button with its own index.
+    void GetReward(std::int32_t Index);
+
+private:
+    // The picture of a day in a state: the seventh day has a bigger button with its own pictures.
+    const platform::Picture& Look(int index, const platform::Picture& small, const platform::Picture& big) const;
+    platform::Button& DayButton(int index) const;
+    platform::Image& DayImage(int index) const;
 };

@@ -1,24 +1,83 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/core/Component.h"
 
-/// The tutorial's hints. A stand-in until the tutorial is built: every hint call does nothing, so the
-/// hub can already make them where the tutorial will listen.
+namespace platform {
+class Button;
+class Image;
+class SceneObject;
+} // namespace platform
+
+/// The tutorial's hints: pointing hands and short texts that the hub, the spin reward menu, the calendar
+/// and the prize choice switch on game events. It also keeps the dice view locked until the first
+/// building group is finished. Each step done for good is a key in the settings store; only a key's
+/// presence counts, and nothing ever removes one.
 class TutorialManager : public platform::Component {
 public:
-    void Initialization() {}
-    void EnabledDiceButton() {}
-    void DisabledHoldToBuildButton() {}
-    void ActiveHandDiceOrMode(bool IsGoToDice) { (void)IsGoToDice; }
-    void DisabledHandToRollOrBuild() {}
-    void GoToDiceMode() {}
-    void GoToBuidligMode() {}
-    void EnabledHandToRoll() {}
-    void DisabledHandToRoll() {}
-    void EnabledSpinGetHand() {}
-    void DisabledSpinGetHand() {}
-    void EnableHandCalendarButton() {}
-    void DisabledHandCalendarButton() {}
-    void EnableHandGetDailyButton() {}
-    void DisabledHandGetDailyButton() {}
+    /// The keys of the steps done for good, each written with the value 1.
+    struct Keys {
+        static constexpr std::string_view Step1DiceEnabled = "Step1DiceEnabled";
+        static constexpr std::string_view Step2DiceEnabled = "Step2DiceEnabled";
+        static constexpr std::string_view GoToDiceModeStep = "GoToDiceModeStep";
+        static constexpr std::string_view GoToBuildingModeStep = "GoToBuildingModeStep";
+        static constexpr std::string_view EnableHandCalendarButton = "EnableHandCalendarButton";
+        static constexpr std::string_view EnableHandGetDailyButton = "EnableHandGetDailyButton";
+    };
+    /// Rolls after which the calendar shows: it waits for the 41st.
+    static constexpr int CalendarRolls = 40;
+
+    platform::SceneObject* HoldToBuildObject = nullptr; ///< hint to hold the build button. Not owned.
+    platform::SceneObject* GetSpinPrizeHand = nullptr;  ///< hand on the spin reward menu's button. Not owned.
+    platform::SceneObject* CallendarButton = nullptr;   ///< the calendar button itself; may be absent. Not owned.
+    platform::Button* DiceButton = nullptr;             ///< the bottom panel's dice-view button. Not owned.
+    platform::Image* DiceButtonImage = nullptr;         ///< that button's image. Not owned.
+    /// Elements 0 and 1 make the unlocked look of the dice button, 2 and 3 its locked look. Not owned.
+    std::array<platform::SceneObject*, 4> DiceButtonElements{};
+    platform::SceneObject* HandCalendarButton = nullptr; ///< hand on the calendar button. Not owned.
+    platform::SceneObject* HandGetDailyButton = nullptr; ///< hand on the calendar's claim button. Not owned.
+    platform::SceneObject* HandToRoll = nullptr;         ///< hand on the roll button. Not owned.
+    platform::SceneObject* GoToBuildOrDiceTxt = nullptr; ///< hint to switch views, for both directions. Not owned.
+
+    /// Locks the dice button and shows the build hint until the dice are earned, and hides the calendar
+    /// button for players of 40 rolls or fewer; called once by the hub when the scene starts.
+    void Initialization();
+    /// True once the dice button has been unlocked, in this or an earlier session.
+    bool IsGetDices() const;
+    /// Unlocks the dice button for good; called when a building group's spin reward opens. Later calls do nothing.
+    void EnabledDiceButton();
+    /// Hides the build hint; called by every build command.
+    void DisabledHoldToBuildButton();
+    /// Shows the switch hint after a refused build (`IsGoToDice` true) or roll (false), unless that switch was
+    /// already made under the hint.
+    void ActiveHandDiceOrMode(bool IsGoToDice);
+    /// Hides the switch hint without marking it done; called when the no-coins or no-rolls menu closes.
+    void DisabledHandToRollOrBuild();
+    /// Called on each switch to the dice view: a switch hint showing is followed, and done for good.
+    void GoToDiceMode();
+    /// Called on each switch to the building view: a switch hint showing is followed, and done for good.
+    void GoToBuidligMode();
+    /// Shows the roll hand while the player has never rolled; called on each switch to the dice view.
+    void EnabledHandToRoll();
+    /// Hides the roll hand; called by every roll that goes ahead.
+    void DisabledHandToRoll();
+    /// Shows the hand on the spin reward menu's button until any spin reward menu has once been closed.
+    void EnabledSpinGetHand();
+    /// Hides the spin reward hand and marks it done for good; called whenever the spin reward menu closes.
+    void DisabledSpinGetHand();
+    /// Reveals the calendar button with its hand until the calendar has been opened under the hand.
+    void EnableHandCalendarButton();
+    /// Called when the calendar opens: a calendar hand showing is followed, and done for good.
+    void DisabledHandCalendarButton();
+    /// Shows the hand on the claim button until a day has been claimed under it; called when the calendar opens.
+    void EnableHandGetDailyButton();
+    /// Called when a day is claimed: a claim hand showing is followed, and done for good.
+    void DisabledHandGetDailyButton();
+
+private:
+    bool Done(std::string_view key) const;
+    void MarkDone(std::string_view key);
+    void ShowDiceButtonLocked(bool locked);
 };

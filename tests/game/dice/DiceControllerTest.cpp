@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DiceGame.h"
+#include "game/quests/QuestPrizeTiers.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/ui/Label.h"
@@ -169,6 +170,9 @@ TEST(DiceRollTest, CoinsArePaidWhenTheDiceRestWithOnePulse)
 TEST(DiceRollTest, QuestItemsArePaidFiveForThreeOfAKind)
 {
     DiceGame game({10, 11, 12, 13, 14, 15});
+    // Tiers out of reach, so that no quest pays out and empties its count on the way.
+    for (const char* panel : {"CompasQuestPanel", "BookQuestPanel"})
+        game.Get<QuestPrizeTiers>(panel).prizeTiers = {{100, PrizeTier::PrizeType::Coins, 1}};
     const int compasses[] = {1, 3, 8, 8, 8, 8};
     const int books[] = {0, 0, 0, 1, 3, 8};
     for (int roll = 0; roll < 6; ++roll) {

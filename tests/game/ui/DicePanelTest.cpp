@@ -71,7 +71,7 @@ protected:
         platform::Image& blocker = scenes::AddPanel(s, "UIBlocker", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, ink);
         blocker.Object().GetComponent<platform::RectNode>()->Stretch();
         ui->UIBlocker = &blocker.Object();
-        mode = &scenes::AddDicePanel(s, canvas, *ui, *ui->UIBlocker);
+        mode = &scenes::AddDicePanel(s, canvas, *ui, *ui->UIBlocker, assets.quests);
         // The blocker lies over the panel, as in the game.
         ui->UIBlocker->GetNode().SetParent(&canvas.GetNode(), platform::KeepWorldPose::No);
         ui->UIBlocker->SetActive(false);

@@ -17,10 +17,15 @@ namespace {
 
 using Pulse = platform::RecordingHaptics::Pulse;
 
-// The main scene after its start-up, in the building view.
+// The main scene after its start-up, in the building view, with the dice tab unlocked.
 class Hub : public testing_support::HeadlessGame {
 public:
-    Hub() { Frame(); }
+    Hub()
+    {
+        // A player past the first group: the tutorial has unlocked the dice tab.
+        Store().SetInt("Step1DiceEnabled", 1);
+        Frame();
+    }
     UIController& Ui() { return Get<UIController>("Canvas"); }
 
     // Every value the label shows from now on, frame by frame, for `seconds`.

@@ -1,0 +1,118 @@
+#include "game/quests/QuestPanel.h"
+
+#include <string>
+
+#include "game/quests/QuestPrizeTiers.h"
+#include "game/state/Profile.h"
+#include "game/ui/UIController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/core/SceneObject.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+
+// The panel's counts are whole numbers, so the bar's ends print as plain digits ("3/10").
+std::string Whole(float value)
+{
+    return std::to_string(static_cast<std::int32_t>(value));
+}
+
+// Moves `label` to the anchor chosen by the length of its text; lengths without an anchor stay put.
+void PlaceByLength(platform::Label& label, const std::array<platform::Node*, 3>& anchors, std::size_t shortestLength)
+{
+    const std::size_t length = label.Text.size();
+    if (length < shortestLength || length >= shortestLength + anchors.size())
+        return;
+    label.GetNode().SetLocalPosition(anchors[length - shortestLength]->LocalPosition());
+}
+
+} // namespace
+
+void QuestPanel::ShowTxt(std::int32_t Count)
+{
+    QuestTxtGameObject->SetActive(false);
+    QuestTxt->Text = "+" + std::to_string(Count);
+    QuestTxtGameObject->SetActive(true);
+    SetInfo();
+}
+
+void QuestPanel::SetInfo()
+{
+    const auto& tiers = questPrizeTiers->GetPrizeTiers();
+    const std::int32_t level = Level();
+    if (level >= static_cast<std::int32_t>(tiers.size())) {
+        // The flag tells the prize choice to stop giving this quest's items.
+        GetEngine().Store().SetInt(type == Type::Compas ? "CompasDone" : "BooksDone", 1);
+        Object().SetActive(false);
+        return;
+    }
+    QuestSlider->SetRange(QuestSlider->Min(), static_cast<float>(tiers[level].countToReward()));
+    QuestSlider->SetValue(static_cast<float>(Count()));
+    QuestSliderTxt->Text = Whole(QuestSlider->Value()) + "/" + Whole(QuestSlider->Max());
+    if (QuestSlider->Value() >= QuestSlider->Max())
+        OpenPrizeWindow();
+}
+
+void QuestPanel::OpenPrizeWindow()
+{
+    const PrizeTier& tier = questPrizeTiers->GetPrizeTiers()[Level()];
+    if (tier.type() == PrizeTier::PrizeType::Coins)
+        uIController->SetMoneySpinQuestMenu(tier.count());
+    else
+        uIController->SetSpinQuestMenu(tier.count());
+    // Items beyond the tier are not carried over: the next tier starts from nothing.
+    SetLevel(Level() + 1);
+    SetCount(0);
+}
+
+void QuestPanel::SetPrizeInfo()
+{
+    const auto& tiers = questPrizeTiers->GetPrizeTiers();
+    const std::int32_t level = Level();
+    if (level < static_cast<std::int32_t>(tiers.size())) {
+        const PrizeTier& tier = tiers[level];
+        const bool coins = tier.type() == PrizeTier::PrizeType::Coins;
+        SpinText->SetActive(!coins);
+        CoinsText->SetActive(coins);
+        (coins ? CoinsTxt : SpinTxt)->Text = Profile::CostToThousendFormat(tier.count(), false);
+    }
+    // Longer amounts shift so that the number stays clear of its pictogram.
+    PlaceByLength(*CoinsTxt, CoinsVerstkaTransform, 2);
+    PlaceByLength(*SpinTxt, SpinVerstkaTransform, 1);
+}
+
+void QuestPanel::CloseDiceMenu()
+{
+    QuestTxtGameObject->SetActive(false);
+}
+
+std::int32_t QuestPanel::Count() const
+{
+    return type == Type::Compas ? Profile::compas() : Profile::books();
+}
+
+std::int32_t QuestPanel::Level() const
+{
+    // Stored levels are read back unchecked; a negative one counts as the first tier.
+    const std::int32_t level = type == Type::Compas ? Profile::compasLvl() : Profile::booksLvl();
+    return level < 0 ? 0 : level;
+}
+
+void QuestPanel::SetCount(std::int32_t value) const
+{
+    if (type == Type::Compas)
+        Profile::SetCompas(value);
+    else
+        Profile::SetBooks(value);
+}
+
+void QuestPanel::SetLevel(std::int32_t value) const
+{
+    if (type == Type::Compas)
+        Profile::SetCompasLvl(value);
+    else
+        Profile::SetBooksLvl(value);
+}

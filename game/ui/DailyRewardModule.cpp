@@ -1,0 +1,105 @@
+#include "game/ui/DailyRewardModule.h"
+
+#include <optional>
+
+#include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
+#include "game/ui/UIController.h"
+#include "platform/core/Assert.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/text/DateTimeText.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+constexpr int BigDay = DailyRewardModule::Days - 1;
+
+} // namespace
+
+void DailyRewardModule::Initizalization()
+{
+    for (int i = 0; i < static_cast<int>(RewardButtons.size()); ++i) {
+        DayButton(i).SetInteractable(false);
+        DayImage(i).Picture = Look(i, LockRewardSprite, LockRewardSpriteBIG);
+    }
+    // The stored streak is read without a range check; a value off the calendar shows no day claimable
+    // rather than stopping the scene's start.
+    const int today = Profile::rewardDayStreak();
+    const bool onCalendar = today >= 0 && today < static_cast<int>(RewardButtons.size());
+    for (int i = 0; i < today && i < static_cast<int>(RewardButtons.size()); ++i)
+        DayImage(i).Picture = Look(i, GetRewardSprite, GetRewardSpriteBIG);
+
+    const platform::LocalDateTime now = GetEngine().GetClock().Now();
+    // The game only stores times it wrote itself; a text it cannot read counts as no claim at all, so the
+    // player is never locked out of the calendar by a damaged value.
+    const std::optional<platform::LocalDateTime> last = platform::ParseDateTime(SaveSystem::GetLastGetRewardTime());
+    ts = now.SecondsSince(last ? *last : now.AddDays(-3));
+
+    if (ts / SecondsPerDay >= 1.0 && onCalendar) {
+        DayImage(today).Picture = Look(today, RewardSprite, RewardSpriteBIG);
+        DayButton(today).SetInteractable(true);
+        // Once the player has found the calendar through the tutorial's hand, a waiting reward opens it.
+        if (GetEngine().Store().HasKey("EnableHandCalendarButton"))
+            DailyRewardMenu->SetActive(true);
+    }
+}
+
+void DailyRewardModule::OpenMenu()
+{
+    DailyRewardMenu->SetActive(true);
+    uIController->DailyOpenMenu();
+}
+
+void DailyRewardModule::CloseMenu()
+{
+    DailyRewardMenu->SetActive(false);
+}
+
+void DailyRewardModule::GetReward(std::int32_t Index)
+{
+    RH_ASSERT(Index >= 0 && Index < Days, "DailyRewardModule::GetReward: the day index must be 0 to 6");
+    DayButton(Index).SetInteractable(false);
+    DayImage(Index).Picture = Look(Index, GetRewardSprite, GetRewardSpriteBIG);
+
+    // The streak moves on whichever day was pressed; only today's button can be pressed.
+    Profile::SetRewardDayStreak(Profile::rewardDayStreak() + 1);
+    SaveSystem::SetLastGetRewardTime(platform::FormatDateTime(GetEngine().GetClock().Now()));
+    DailyRewardMenu->SetActive(false);
+
+    // The seventh day pays its coins first, then opens the spin reward menu.
+    const DailyReward& reward = Rewards[static_cast<size_t>(Index)];
+    if (reward.Coins > 0) {
+        const std::int32_t before = Profile::money();
+        Profile::SetMoney(before + reward.Coins);
+        uIController->MoneyToString(before);
+        uIController->DiceMoneyShow(reward.Coins);
+    }
+    if (reward.Spins > 0)
+        uIController->SetSpinDailyPrizeMenu(reward.Spins);
+    uIController->GetDailyReward();
+}
+
+const platform::Picture& DailyRewardModule::Look(
+    int index, const platform::Picture& small, const platform::Picture& big) const
+{
+    return index == BigDay ? big : small;
+}
+
+platform::Button& DailyRewardModule::DayButton(int index) const
+{
+    RH_ASSERT(index >= 0 && index < static_cast<int>(RewardButtons.size()),
+        "DailyRewardModule: no button for this day; give the calendar seven day buttons");
+    return *RewardButtons[static_cast<size_t>(index)];
+}
+
+platform::Image& DailyRewardModule::DayImage(int index) const
+{
+    RH_ASSERT(index >= 0 && index < static_cast<int>(RewardButtonsImages.size()),
+        "DailyRewardModule: no picture for this day; give the calendar seven day images");
+    return *RewardButtonsImages[static_cast<size_t>(index)];
+}

@@ -1,0 +1,243 @@
+#include "scenes/Calendar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
+
+#include "game/state/Profile.h"
+#include "game/ui/DailyRewardModule.h"
+#include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
+#include "scenes/BuildingPanel.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Pictogram;
+using platform::Picture;
+using namespace palette;
+
+constexpr unsigned CalendarRed = 0xef5350;
+constexpr unsigned TodayOrange = 0xffa726;
+constexpr unsigned TakenGreen = 0x66bb6a;
+constexpr unsigned LockedLavender = 0xa597c9;
+constexpr unsigned CoinGold = 0xffc107;
+constexpr unsigned SpinPurple = 0x7e57c2;
+
+const glm::vec2 CardSize{960.0f, 1370.0f};
+const glm::vec2 DaySize{270.0f, 300.0f};
+const glm::vec2 BigDaySize{870.0f, 250.0f};
+constexpr float DayGap = 30.0f;
+constexpr float DayRadius = 40.0f;
+
+// ---- The corner marks of a day: a tick once taken, a padlock until reached ----
+
+enum class Mark { None, Tick, Lock };
+
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b)
+{
+    const glm::vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - a - ab * t);
+}
+
+float BoxDistance(glm::vec2 p, glm::vec2 min, glm::vec2 max, float radius)
+{
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const glm::vec2 q = glm::abs(p - centre) - (max - min) * 0.5f + radius;
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+// Distance to the mark's shape in a badge of radius 1 centred on the origin (negative inside).
+float MarkDistance(Mark mark, glm::vec2 p)
+{
+    if (mark == Mark::Tick)
+        return std::min(SegmentDistance(p, {-0.45f, 0.02f}, {-0.12f, 0.35f}),
+                   SegmentDistance(p, {-0.12f, 0.35f}, {0.48f, -0.32f}))
+            - 0.13f;
+    const float body = BoxDistance(p, {-0.45f, -0.08f}, {0.45f, 0.5f}, 0.1f);
+    // The shackle: an outlined arch over the body.
+    const float arch = std::abs(BoxDistance(p, {-0.28f, -0.55f}, {0.28f, 0.2f}, 0.28f)) - 0.09f;
+    return std::min(body, p.y < -0.08f ? arch : 1.0f);
+}
+
+glm::vec4 Over(glm::vec4 source, glm::vec4 destination)
+{
+    const float alpha = source.a + destination.a * (1.0f - source.a);
+    if (alpha <= 0.0f)
+        return glm::vec4(0.0f);
+    return {(glm::vec3(source) * source.a + glm::vec3(destination) * destination.a * (1.0f - source.a)) / alpha, alpha};
+}
+
+// A day's face: the game's painted button face in the state's colour, with a cream badge in its top right
+// corner holding the mark.
+Picture DayFace(glm::vec2 size, unsigned colour, Mark mark)
+{
+    const FaceLook look = mark == Mark::Tick ? FaceLook::Pressed : FaceLook::Raised;
+    const Picture face = ButtonFace(glm::ivec2(size), DayRadius, colour, look);
+    if (mark == Mark::None)
+        return face;
+    auto bitmap = std::make_shared<platform::Bitmap>(*face.Image);
+    const float radius = 34.0f;
+    const glm::vec2 centre{size.x - 46.0f, 46.0f + (look == FaceLook::Pressed ? 8.0f : 0.0f)};
+    const glm::vec4 badge = Cream;
+    const glm::vec4 ink = Rgb(colour) * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+    for (int y = 0; y < bitmap->Height; ++y)
+        for (int x = 0; x < bitmap->Width; ++x) {
+            const glm::vec2 p = (glm::vec2(x + 0.5f, y + 0.5f) - centre) / radius;
+            const float disc = std::clamp(0.5f - (glm::length(p) - 1.0f) * radius, 0.0f, 1.0f);
+            if (disc <= 0.0f)
+                continue;
+            const float shape = std::clamp(0.5f - MarkDistance(mark, p) * radius, 0.0f, 1.0f);
+            const glm::vec4 top = glm::mix(badge, ink, shape);
+            std::uint8_t* px = &bitmap->Pixels[(static_cast<size_t>(y) * bitmap->Width + x) * 4];
+            const glm::vec4 under{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+            const glm::vec4 out = Over({glm::vec3(top), disc}, under);
+            for (int c = 0; c < 4; ++c)
+                px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
+        }
+    return Picture::Of(std::shared_ptr<const platform::Bitmap>(std::move(bitmap)));
+}
+
+// ---- The pieces of the calendar ----
+
+// The round calendar button under the spin counter's end, beside the right edge.
+void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, DailyRewardModule& module)
+{
+    const glm::vec2 size{128, 128};
+    platform::Image& face = AddPanel(scene, "CalendarButton", canvas, TopLeft, {932, 196}, size, White);
+    face.Picture = ButtonFace(glm::ivec2(size), size.x * 0.5f, CalendarRed, FaceLook::Raised);
+    auto& button = face.Object().AddComponent<platform::Button>();
+    button.TargetImage = &face;
+    button.DisabledColour = White;
+    AddPicture(
+        scene, "CalendarButtonIcon", face.Object(), Centre, {0, -6}, {70, 70}, Picture::Of(Pictogram::Calendar), White);
+    button.OnClick = [&module] { module.OpenMenu(); };
+}
+
+// One reward on a day: its pictogram and its amount, coins cut to K.
+void AddAmount(platform::Scene& scene, platform::SceneObject& day, const std::string& name, glm::vec2 anchor,
+    glm::vec2 at, Pictogram icon, unsigned colour, const std::string& amount, float iconSize)
+{
+    platform::Image& disc = AddPanel(
+        scene, name + "Disc", day, anchor, at, glm::vec2(iconSize * 1.25f), Rgb(0xfffbf2, 0.9f), iconSize * 0.625f);
+    disc.RaycastTarget = false;
+    AddPicture(
+        scene, name + "Icon", disc.Object(), Centre, {0, 0}, glm::vec2(iconSize), Picture::Of(icon), Rgb(colour));
+    AddLabel(scene, name + "Amount", day, anchor, {at.x, at.y + iconSize * 0.62f + 40.0f}, {240, 70}, amount, 56, White,
+        true);
+}
+
+std::string CoinText(std::int32_t coins)
+{
+    return Profile::CostToThousendFormat(coins, false);
+}
+
+// A day's button: the face shows its state, the caption and the reward stay the same.
+void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModule& module, int index)
+{
+    const bool big = index == DailyRewardModule::Days - 1;
+    const glm::vec2 size = big ? BigDaySize : DaySize;
+    const glm::vec2 at = big ? glm::vec2{(CardSize.x - size.x) * 0.5f, 920.0f}
+                             : glm::vec2{45.0f + static_cast<float>(index % 3) * (DaySize.x + DayGap),
+                                 255.0f + static_cast<float>(index / 3) * (DaySize.y + DayGap)};
+    const std::string name = "RewardButton" + std::to_string(index);
+    platform::Image& face = AddPanel(scene, name, card, TopLeft, at, size, White);
+    auto& button = face.Object().AddComponent<platform::Button>();
+    button.TargetImage = &face;
+    // The face's picture tells the state; the tint only answers a press.
+    button.DisabledColour = White;
+    button.OnClick = [&module, index] { module.GetReward(index); };
+    module.RewardButtons.push_back(&button);
+    module.RewardButtonsImages.push_back(&face);
+
+    platform::SceneObject& day = face.Object();
+    const DailyReward& reward = DailyRewardModule::Rewards[static_cast<size_t>(index)];
+    const std::string caption = "Day " + std::to_string(index + 1);
+    if (!big) {
+        // Left-aligned, clear of the corner badge.
+        platform::Label& title
+            = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {26, 16}, {180, 60}, caption, 44, White, true);
+        title.Horizontal = platform::HorizontalAlignment::Left;
+        const bool coins = reward.Coins > 0;
+        AddAmount(scene, day, name + (coins ? "Coins" : "Spins"), {0.5f, 0.0f}, {0, 84},
+            coins ? Pictogram::Coin : Pictogram::Dice, coins ? CoinGold : SpinPurple,
+            coins ? CoinText(reward.Coins) : std::to_string(reward.Spins), 80);
+        return;
+    }
+    platform::Label& title
+        = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {44, 18}, {300, 60}, caption, 48, White, true);
+    title.Horizontal = platform::HorizontalAlignment::Left;
+    AddPicture(
+        scene, name + "Chest", day, {0.0f, 0.5f}, {60, 22}, {150, 150}, Picture::Of(Pictogram::Chest), Rgb(0x8d6e63));
+    AddAmount(
+        scene, day, name + "Coins", {0.5f, 0.0f}, {60, 24}, Pictogram::Coin, CoinGold, CoinText(reward.Coins), 90);
+    AddAmount(scene, day, name + "Spins", {0.5f, 0.0f}, {280, 24}, Pictogram::Dice, SpinPurple,
+        std::to_string(reward.Spins), 90);
+}
+
+} // namespace
+
+DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& canvas, UIController& ui)
+{
+    // The calendar's controller stays active with the canvas, whether its menu is shown or not.
+    platform::SceneObject& root = scene.CreateObject("Calendar", &canvas);
+    root.AddComponent<platform::RectNode>().Stretch();
+    auto& module = root.AddComponent<DailyRewardModule>();
+    module.uIController = &ui;
+    ui.dailyRewardModule = &module;
+
+    module.RewardSprite = DayFace(DaySize, TodayOrange, Mark::None);
+    module.GetRewardSprite = DayFace(DaySize, TakenGreen, Mark::Tick);
+    module.LockRewardSprite = DayFace(DaySize, LockedLavender, Mark::Lock);
+    module.RewardSpriteBIG = DayFace(BigDaySize, TodayOrange, Mark::None);
+    module.GetRewardSpriteBIG = DayFace(BigDaySize, TakenGreen, Mark::Tick);
+    module.LockRewardSpriteBIG = DayFace(BigDaySize, LockedLavender, Mark::Lock);
+
+    AddCalendarButton(scene, root, module);
+
+    // The menu takes every tap: a dim backdrop, a cream card with a red ribbon, the seven days and a close button.
+    platform::Image& backdrop = AddPanel(scene, "DailyRewardMenu", root, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.6f));
+    backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
+    module.DailyRewardMenu = &backdrop.Object();
+    platform::Image& card
+        = AddPanel(scene, "DailyRewardMenuCard", backdrop.Object(), Centre, {0, -10}, CardSize, Cream, 64);
+    AddPanel(
+        scene, "DailyRewardMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {CardSize.x, 150}, Rgb(CalendarRed), 64);
+    AddPicture(scene, "DailyRewardMenuIcon", card.Object(), {0.0f, 0.0f}, {60, 35}, {80, 80},
+        Picture::Of(Pictogram::Calendar), Cream);
+    AddLabel(scene, "DailyRewardMenuTitle", card.Object(), {0.5f, 0.0f}, {30, 0}, {700, 150}, "Daily Rewards", 70,
+        Cream, true);
+    AddLabel(scene, "DailyRewardMenuLine", card.Object(), {0.5f, 0.0f}, {0, 168}, {880, 70},
+        "Come back every day for a new prize!", 42, Ink);
+    for (int i = 0; i < DailyRewardModule::Days; ++i)
+        AddDay(scene, card.Object(), module, i);
+    platform::Button& close = AddButton(
+        scene, "DailyRewardMenuClose", card.Object(), {0.5f, 1.0f}, {0, -40}, {440, 130}, "Close", Rgb(0x7e57c2));
+    close.OnClick = [&module] { module.CloseMenu(); };
+
+    // Each opening drops the card in from a little above and lets it settle.
+    auto& animator = card.Object().AddComponent<platform::Animator>();
+    platform::AnimationClip drop;
+    drop.PositionTrack("", {{0.0, {0, -90, 0}}, {0.18, {0, 6, 0}}, {0.28, {0, -10, 0}}});
+    drop.ScaleTrack("", {{0.0, glm::vec3(0.85f)}, {0.18, glm::vec3(1.03f)}, {0.28, glm::vec3(1.0f)}});
+    animator.AddState("Drop", std::move(drop));
+    animator.DefaultState = "Drop";
+    module.DailyRewardMenu->SetActive(false);
+    return module;
+}
+
+} // namespace scenes

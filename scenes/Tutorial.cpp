@@ -1,0 +1,235 @@
+#include "scenes/Tutorial.h"
+
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "game/ui/DailyRewardModule.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Assert.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
+#include "platform/ui/UiQuery.h"
+#include "scenes/Props.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Pictogram;
+using platform::Picture;
+using platform::SceneObject;
+using namespace palette;
+
+constexpr float HandSize = 150.0f;
+// The pictogram's finger points up from a little left of its middle: this is the fingertip's place in it.
+const glm::vec2 Fingertip{-0.15f, -0.5f};
+constexpr float TapDepth = 28.0f;     // how far the hand draws back between two taps
+constexpr double TapSeconds = 0.8;    // one tap, out and back
+const glm::vec2 TopRight{1.0f, 0.0f}; // anchors of the hints held by the canvas itself
+const glm::vec2 BottomCentre{0.5f, 1.0f};
+// Where the calendar button stands when the scene has none yet: at the right edge, under the counters.
+const glm::vec2 CalendarFallback{1080.0f - 80.0f, 260.0f};
+
+// The parent whose rect a hint is laid out in: the control's own container when it has a rect, else the
+// canvas, so that a hint follows its control wherever the window's shape moves it.
+SceneObject& Container(SceneObject* candidate, SceneObject& canvas)
+{
+    return candidate && candidate->GetComponent<platform::RectNode>() ? *candidate : canvas;
+}
+
+platform::RectNode::Frame FrameOf(SceneObject& parent)
+{
+    if (const auto* rect = parent.GetComponent<platform::RectNode>())
+        return rect->LayoutFrame();
+    const auto* canvas = parent.GetComponent<platform::Canvas>();
+    RH_ASSERT(canvas, "AddTutorial: a hint's parent needs a RectNode, or must be the canvas");
+    const platform::Rect root = canvas->RootRect();
+    return {root.Min(), glm::vec2(1.0f), {root.width, root.height}};
+}
+
+platform::Rect CanvasRectOf(const SceneObject& control)
+{
+    return platform::RequireRectNode(control, "AddTutorial").CanvasRect();
+}
+
+// A hidden hint under `parent` whose centre is the canvas point `at`, held by `anchor` of the parent's rect.
+SceneObject& AddHint(
+    platform::Scene& scene, const std::string& name, SceneObject& parent, glm::vec2 at, glm::vec2 anchor = TopLeft)
+{
+    const platform::RectNode::Frame frame = FrameOf(parent);
+    SceneObject& hint = scene.CreateObject(name, &parent);
+    auto& rect = hint.AddComponent<platform::RectNode>();
+    rect.AnchorMin = anchor;
+    rect.AnchorMax = anchor;
+    rect.Pivot = Centre;
+    rect.Size = {HandSize, HandSize};
+    const glm::vec2 offset = (at - (frame.origin + frame.scale * anchor * frame.size)) / frame.scale;
+    hint.GetNode().SetLocalPosition({offset.x, offset.y, 0.0f});
+    hint.SetActive(false);
+    return hint;
+}
+
+// A hand whose fingertip touches the hint's centre and taps there in a loop, from the hint's every showing.
+void AddTappingHand(platform::Scene& scene, SceneObject& hint)
+{
+    const std::string name = hint.Name() + "Hand";
+    const glm::vec2 rest = -Fingertip * HandSize;
+    SceneObject& hand = scene.CreateObject(name, &hint);
+    hand.AddComponent<platform::RectNode>().AnchorAt(Centre, {HandSize, HandSize});
+    // The shadow keeps the white hand readable over the sky and over the light cards alike.
+    AddPicture(scene, name + "Shadow", hand, Centre, {5, 7}, {HandSize, HandSize}, Picture::Of(Pictogram::Hand),
+        Rgb(0x2b1d48, 0.45f));
+    AddPicture(
+        scene, name + "Picture", hand, Centre, {0, 0}, {HandSize, HandSize}, Picture::Of(Pictogram::Hand), White);
+
+    auto& animator = hint.AddComponent<platform::Animator>();
+    platform::AnimationClip tap;
+    tap.Loop = true;
+    const glm::vec3 down{rest.x, rest.y, 0.0f};
+    const glm::vec3 back{rest.x + TapDepth * 0.4f, rest.y + TapDepth, 0.0f};
+    tap.PositionTrack(name, {{0.0, down}, {TapSeconds * 0.5, back}, {TapSeconds, down}}, platform::Ease::InOut);
+    animator.AddState("Tap", std::move(tap));
+    animator.DefaultState = "Tap";
+}
+
+// A short line on a dark pill, `offset` reference pixels from the hint's centre.
+void AddCaption(platform::Scene& scene, SceneObject& hint, const std::string& text, glm::vec2 offset, float width)
+{
+    const std::string name = hint.Name() + "Caption";
+    platform::Image& pill = AddPanel(scene, name, hint, Centre, offset, {width, 88}, Rgb(0x2b1d48, 0.85f), 44);
+    pill.RaycastTarget = false;
+    AddLabel(scene, name + "Txt", pill.Object(), Centre, {0, 0}, {width - 40, 88}, text, 48, Cream, true);
+}
+
+// Hold-to-build: a hand on the build button and the line above the building card.
+SceneObject* AddHoldToBuild(platform::Scene& scene, SceneObject& canvas)
+{
+    SceneObject* button = platform::FindControl(scene, "BuildButton");
+    if (!button)
+        return nullptr;
+    const platform::Rect rect = CanvasRectOf(*button);
+    SceneObject& parent = Container(platform::FindControl(scene, "BuildingInfo"), canvas);
+    const glm::vec2 tip = rect.Center() + glm::vec2(rect.width * 0.08f, 0.0f);
+    SceneObject& hint = AddHint(scene, "HoldToBuildObject", parent, tip);
+    AddTappingHand(scene, hint);
+    const float cardTop = FrameOf(parent).origin.y;
+    AddCaption(scene, hint, "Hold to build!", {rect.Center().x - tip.x, cardTop - 64.0f - tip.y}, 480);
+    return &hint;
+}
+
+// A bare hand on `control`, laid out in `container`; none when the control is missing.
+SceneObject* AddHandOn(platform::Scene& scene, const std::string& name, SceneObject* control, SceneObject& container,
+    glm::vec2 along = {0.0f, 0.15f})
+{
+    if (!control)
+        return nullptr;
+    const platform::Rect rect = CanvasRectOf(*control);
+    SceneObject& hint = AddHint(scene, name, container, rect.Center() + along * glm::vec2(rect.width, rect.height));
+    AddTappingHand(scene, hint);
+    return &hint;
+}
+
+// The switch hint serves a refused build and a refused roll alike: it points between the two tabs and
+// asks for the other one, whichever the player is on.
+SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas)
+{
+    SceneObject* bar = platform::FindControl(scene, "LowPanel");
+    if (!bar)
+        return nullptr;
+    const platform::Rect rect = CanvasRectOf(*bar);
+    SceneObject& hint = AddHint(scene, "GoToBuildOrDiceTxt", canvas, {rect.Center().x, rect.y + 40.0f}, BottomCentre);
+    AddTappingHand(scene, hint);
+    AddCaption(scene, hint, "Try the other view!", {0, -110}, 560);
+    return &hint;
+}
+
+SceneObject* AddCalendarHand(platform::Scene& scene, SceneObject& canvas, SceneObject* calendarButton)
+{
+    if (calendarButton) {
+        SceneObject* parent = nullptr;
+        if (platform::Node* node = calendarButton->GetNode().Parent())
+            parent = &node->Object();
+        return AddHandOn(scene, "HandCalendarButton", calendarButton, Container(parent, canvas), {-0.1f, 0.2f});
+    }
+    SceneObject& hint = AddHint(scene, "HandCalendarButton", canvas, CalendarFallback, TopRight);
+    AddTappingHand(scene, hint);
+    return &hint;
+}
+
+// The claim hand lies in the calendar menu, on the first day: the calendar shows its hand only to a
+// player who has never opened it, whose next claim is day one.
+SceneObject* AddClaimHand(platform::Scene& scene, SceneObject& canvas, UIController& ui)
+{
+    DailyRewardModule* calendar = ui.dailyRewardModule;
+    if (!calendar || calendar->RewardButtons.empty() || !calendar->RewardButtons[0])
+        return nullptr;
+    return AddHandOn(scene, "HandGetDailyButton", &calendar->RewardButtons[0]->Object(),
+        Container(calendar->DailyRewardMenu, canvas));
+}
+
+// The dice tab's two looks: its caption and a die for the unlocked one, a muted plate with a lock and a dim
+// caption for the locked one, which covers the face made see-through.
+void AddDiceButtonLooks(platform::Scene& scene, TutorialManager& tutorial)
+{
+    SceneObject* tab = platform::FindControl(scene, "DiceViewButton");
+    if (!tab)
+        return;
+    tutorial.DiceButton = tab->GetComponent<platform::Button>();
+    tutorial.DiceButtonImage = tab->GetComponent<platform::Image>();
+    const glm::vec2 size = platform::RequireRectNode(*tab, "AddTutorial").Size;
+
+    tutorial.DiceButtonElements[0] = platform::FindControl(scene, "DiceViewButtonCaption");
+    tutorial.DiceButtonElements[1] = &AddPicture(scene, "DiceViewButtonIcon", *tab, {0.0f, 0.5f}, {size.y * 0.6f, 0},
+        {size.y * 0.45f, size.y * 0.45f}, Picture::Of(Pictogram::Dice), White)
+                                          .Object();
+
+    platform::Image& plate
+        = AddPanel(scene, "DiceViewButtonLocked", *tab, Centre, {0, 0}, size, Rgb(0x3b2f55), size.y * 0.3f);
+    plate.RaycastTarget = false;
+    AddLabel(scene, "DiceViewButtonLockedCaption", plate.Object(), Centre, {0, 0}, size, "DICE", size.y * 0.42f,
+        Rgb(0x8a7cae), true);
+    tutorial.DiceButtonElements[2] = &plate.Object();
+    tutorial.DiceButtonElements[3] = &AddPicture(scene, "DiceViewButtonLock", *tab, {0.0f, 0.5f}, {size.y * 0.6f, 0},
+        {size.y * 0.45f, size.y * 0.45f}, Picture::Of(Pictogram::Lock), Rgb(0xc9bfe3))
+                                          .Object();
+    // The scene starts unlocked; the tutorial locks the tab when the scene starts, if it must.
+    plate.Object().SetActive(false);
+    tutorial.DiceButtonElements[3]->SetActive(false);
+}
+
+} // namespace
+
+TutorialManager& AddTutorial(platform::Scene& scene, SceneObject& canvas, UIController& ui)
+{
+    TutorialManager& tutorial = scene.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+    ui.tutorialManager = &tutorial;
+
+    AddDiceButtonLooks(scene, tutorial);
+    tutorial.HoldToBuildObject = AddHoldToBuild(scene, canvas);
+    tutorial.HandToRoll = AddHandOn(scene, "HandToRoll", platform::FindControl(scene, "RollButton"),
+        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.08f, 0.12f});
+    tutorial.GetSpinPrizeHand = AddHandOn(scene, "GetSpinPrizeHand", platform::FindControl(scene, "SpinPrizeMenuClose"),
+        Container(ui.SpinPrizeMenu, canvas), {0.2f, 0.1f});
+    tutorial.GoToBuildOrDiceTxt = AddGoToBuildOrDice(scene, canvas);
+    tutorial.CallendarButton = platform::FindControl(scene, "CalendarButton");
+    tutorial.HandCalendarButton = AddCalendarHand(scene, canvas, tutorial.CallendarButton);
+    tutorial.HandGetDailyButton = AddClaimHand(scene, canvas, ui);
+
+    // The blocker and the fade covers stay over the hints, as over every other control.
+    for (SceneObject* top : {ui.UIBlocker, ui.BlackoutOff, ui.BlackoutOn})
+        if (top)
+            top->GetNode().SetParent(&canvas.GetNode(), platform::KeepWorldPose::No);
+    return tutorial;
+}
+
+} // namespace scenes
