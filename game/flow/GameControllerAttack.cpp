@@ -5,6 +5,7 @@
 
 #include "game/dice/EconomyData.h"
 #include "game/minigames/HouseExplosionController.h"
+#include "game/minigames/MiniGameReward.h"
 #include "game/minigames/TntSwitcher.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
@@ -51,12 +52,8 @@ platform::Sequence GameController::AttackModeIE()
     co_await platform::WaitSeconds(1.5);
 
     uIController->SetDiggerPrizeMenu(true);
-    // A player past the end of the table gets any of its entries, so later attacks still pay.
-    const auto& rewards = economyData->attackHuntRewards();
-    const std::int32_t level = Profile::attackLevel();
-    const auto size = static_cast<std::int32_t>(rewards.size());
-    const std::int32_t index = level < size ? level : GetEngine().GetRandom().Range(0, size);
-    const std::int32_t THprizeValue = rewards[static_cast<std::size_t>(index)];
+    const std::int32_t THprizeValue
+        = MiniGameReward(economyData->attackHuntRewards(), Profile::attackLevel(), GetEngine().GetRandom());
     uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
     co_await platform::WaitSeconds(1.0);
 

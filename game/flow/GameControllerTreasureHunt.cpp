@@ -2,6 +2,7 @@
 
 #include "game/dice/EconomyData.h"
 #include "game/minigames/CharacterControllerTH.h"
+#include "game/minigames/MiniGameReward.h"
 #include "game/minigames/SunkukPoint.h"
 #include "game/minigames/THCameraController.h"
 #include "game/minigames/UITreasureHuntMode.h"
@@ -36,12 +37,8 @@ platform::Sequence GameController::TreasureHuntIE()
     co_await platform::WaitSeconds(2.0);
 
     uIController->SetDiggerPrizeMenu(false);
-    // A player past the end of the table gets any of its entries, so later hunts still pay.
-    const auto& rewards = economyData->thesusreHuntRewards();
-    const std::int32_t level = Profile::thLevel();
-    const auto size = static_cast<std::int32_t>(rewards.size());
-    const std::int32_t index = level < size ? level : GetEngine().GetRandom().Range(0, size);
-    const std::int32_t THprizeValue = rewards[static_cast<std::size_t>(index)];
+    const std::int32_t THprizeValue
+        = MiniGameReward(economyData->thesusreHuntRewards(), Profile::thLevel(), GetEngine().GetRandom());
     uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
     co_await platform::WaitSeconds(1.0);
 
