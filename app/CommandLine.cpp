@@ -46,6 +46,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (flag == "--fast") {
             options.Fast = true;
             options.Headless = true;
+        } else if (flag == "--autoplay") {
+            options.Autoplay = true;
         } else if (flag == "--dump-state") {
             options.DumpState = true;
         } else if (flag == "--data-dir") {
@@ -113,6 +115,8 @@ std::string HelpText()
            "  --script FILE        play timed input: \"at SECONDS press|release|tap NAME\",\n"
            "                       \"at SECONDS drag NAME DX DY\", \"at SECONDS focus lost|gained\",\n"
            "                       \"at SECONDS quit\"; # starts a comment\n"
+           "  --autoplay           a bot plays: it builds, rolls, collects rewards and plays the\n"
+           "                       mini-games through the controls, as a player would\n"
            "  --screenshot FILE    write a PNG of the window at the end of the run\n"
            "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
            "  --list-controls      at the end, print the named controls of the scene and whether\n"

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::filesystem::path> Script;     ///< --script: timed input events
     std::optional<std::filesystem::path> Screenshot; ///< --screenshot: a PNG of the window at the end
     int Scene = 0;                                   ///< --scene: the build index to start at
+    bool Autoplay = false;                           ///< --autoplay: a bot plays the game
     bool ListControls = false;                       ///< --list-controls: the named controls at the end
 };
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
 #include "app/Script.h"
@@ -132,8 +133,14 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 
     platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
-    auto beforeFrame
-        = [&script, &engine](double runSeconds) { return !script || script->BeforeFrame(engine, runSeconds); };
+    std::optional<Autoplay> bot;
+    if (options.Autoplay)
+        bot.emplace(std::random_device{}());
+    auto beforeFrame = [&script, &bot, &engine](double runSeconds) {
+        if (bot)
+            bot->BeforeFrame(engine, runSeconds);
+        return !script || script->BeforeFrame(engine, runSeconds);
+    };
     const double seconds = options.Seconds.value_or(std::numeric_limits<double>::infinity());
     if (window) {
         auto draw = [&renderer](platform::Scene& scene, glm::ivec2 size) { renderer->Draw(scene, size); };

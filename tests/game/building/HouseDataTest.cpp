@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -83,11 +84,14 @@ TEST(HouseDataTest, TheShippedHouseLoadsAndEachGroupTakesLongerThanTheOneBefore)
     ASSERT_GE(house->Groups.size(), 8u);
     ASSERT_EQ(house->BuildingGroups.size(), house->Groups.size() + 4);
     long long previous = 0;
+    std::int32_t previousSpins = 0;
     for (size_t g = 0; g < house->Groups.size(); ++g) {
         const size_t objects = house->Groups[g].Objects.size();
         EXPECT_TRUE(objects >= 6 && objects <= 12) << "group " << g << " has " << objects << " objects";
         const BuildingGroup& entry = house->BuildingGroups[g];
-        EXPECT_TRUE(entry.spinValue() >= 5 && entry.spinValue() <= 15) << "group " << g;
+        // A later group pays at least as many spins as the one before: it costs more coins to win.
+        EXPECT_GE(entry.spinValue(), std::max(previousSpins, 5)) << "group " << g;
+        previousSpins = entry.spinValue();
         // The very first price is the new player's 5 coins.
         std::int32_t price = g == 0 ? 5 : entry.startCost();
         long long total = 0;
