@@ -4,6 +4,7 @@
 
 #include "game/quests/QuestPrizeTiers.h"
 #include "game/state/Profile.h"
+#include "game/ui/RewardText.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -34,7 +35,7 @@ void PlaceByLength(platform::Label& label, const std::array<platform::Node*, 3>&
 void QuestPanel::ShowTxt(std::int32_t Count)
 {
     QuestTxtGameObject->SetActive(false);
-    QuestTxt->Text = "+" + std::to_string(Count);
+    QuestTxt->Text = RewardText("+", Count);
     QuestTxtGameObject->SetActive(true);
     SetInfo();
 }

@@ -5,6 +5,7 @@
 
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
+#include "game/ui/RewardText.h"
 #include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
 #include "platform/core/SceneObject.h"
@@ -57,7 +58,7 @@ void DiceMode::DisplayRolls(std::int32_t value, std::int32_t valueMax)
     if (value > valueMax) {
         SpinSlider->SetValue(static_cast<float>(valueMax));
         SliderSpintCountTxt->Text = CountText(valueMax, valueMax);
-        DopSpinsTxt->Text = "+ " + std::to_string(value - valueMax);
+        DopSpinsTxt->Text = RewardText("+ ", value - valueMax);
         FullSpinsTxtObject->SetActive(false);
         SpinsTimerTxtObject->SetActive(false);
         DopSpinsTxtObject->SetActive(true);

@@ -6,6 +6,7 @@
 #include "game/state/Profile.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/MoneyEffect.h"
+#include "game/ui/RewardText.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Node.h"
@@ -57,7 +58,7 @@ void UIController::DiceMoneyShow(std::int32_t Value)
 
 void UIController::SetSpinPrizeMenu(std::int32_t Value)
 {
-    SpinPrizeTxtCount->Text = "+" + std::to_string(Value);
+    SpinPrizeTxtCount->Text = RewardText("+", Value);
     Profile::SetSpins(Profile::spins() + Value);
     VisualSpinReward = Value;
     SpinPrizeMenu->SetActive(true);
@@ -72,14 +73,14 @@ void UIController::SetSpinPrizeMenu(std::int32_t Value)
 void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
 {
     VisualSpinReward = Count;
-    SpinPrizeTxtCount->Text = "+" + std::to_string(Count);
+    SpinPrizeTxtCount->Text = RewardText("+", Count);
     Profile::SetSpins(Profile::spins() + Count);
     SpinPrizeMenu->SetActive(true);
 }
 
 void UIController::SetSpinQuestMenu(std::int32_t Count)
 {
-    SpinPrizeTxtCount->Text = "+" + std::to_string(Count);
+    SpinPrizeTxtCount->Text = RewardText("+", Count);
     Profile::SetSpins(Profile::spins() + Count);
     IsQuestSpinReward = true;
     VisualSpinReward = Count;
