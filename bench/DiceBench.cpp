@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchAssets.h"
+#include "bench/BenchServices.h"
 #include "game/dice/DiceController.h"
 #include "game/dice/DieThrow.h"
 #include "game/dice/TuningAssets.h"
@@ -19,11 +20,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/random/Random.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/services/RecordingHaptics.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/Clock.h"
 #include "scenes/DiceArena.h"
 #include "scenes/Scenes.h"
 
@@ -40,19 +36,14 @@ std::vector<std::int32_t> StayingPrizes(int rolls)
 }
 
 struct DiceBenchGame {
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 6, 24, 12)};
-    platform::SeededRandom random{1};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
+    BenchServices services;
     scenes::GameAssets assets = ShippedAssets();
     std::unique_ptr<platform::Engine> engine;
 
     explicit DiceBenchGame(int rolls)
     {
         assets.economy = TuningAssets::MakeEconomyData(50, 180, {1000}, {1000}, StayingPrizes(rolls));
-        engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(assets));
+        engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(assets));
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         Frame();
         Find<UIController>("Canvas").SetDiceMode();
@@ -64,7 +55,7 @@ struct DiceBenchGame {
     void Frame()
     {
         engine->RunFrame(1.0 / 60.0);
-        clock.Advance(1.0 / 60.0);
+        services.clock.Advance(1.0 / 60.0);
     }
 
     // One roll from the press to the payout; the frames it took.
@@ -93,12 +84,8 @@ BENCHMARK(WholeRollHeadless)->Unit(benchmark::kMillisecond);
 // The same throws in a bare arena, stepping Bullet directly until the three dice rest.
 void BulletStepsOfARoll(benchmark::State& state)
 {
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 6, 24, 12)};
-    platform::SeededRandom random{1};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, {[](platform::Scene&) {}});
+    BenchServices services;
+    platform::Engine engine(services.Engine(), {[](platform::Scene&) {}});
     engine.Boot(0);
     platform::Scene& scene = engine.ActiveScene();
     const scenes::DiceArena arena = scenes::BuildDiceArena(scene, nullptr);

@@ -4,15 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchAssets.h"
+#include "bench/BenchServices.h"
 #include "platform/core/Engine.h"
-#include "platform/random/Random.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Gl.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/services/RecordingHaptics.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/Clock.h"
 #include "platform/window/Window.h"
 #include "scenes/HousePictures.h"
 
@@ -26,12 +22,8 @@ void GroupPicturesDrawn(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 6, 24, 12)};
-    platform::SeededRandom random{1};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, {});
+    BenchServices services;
+    platform::Engine engine(services.Engine(), {});
     const HouseData& house = ShippedAssets().house;
     for (auto _ : state) {
         benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));

@@ -12,17 +12,13 @@
 #include <memory>
 
 #include "bench/BenchAssets.h"
+#include "bench/BenchServices.h"
 #include "game/state/Profile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/random/Random.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Gl.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/services/RecordingHaptics.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/Clock.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/window/Window.h"
 #include "scenes/Scenes.h"
@@ -50,12 +46,8 @@ void MainSceneFrameDrawn(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 6, 24, 12)};
-    platform::SeededRandom random{1};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(ShippedAssets()));
+    BenchServices services;
+    platform::Engine engine(services.Engine(), scenes::BuildOrder(ShippedAssets()));
     engine.SetScreenSize({1080, 1920});
     engine.Boot(static_cast<int>(scenes::SceneIndex::Main));
     target->Bind();
@@ -66,7 +58,7 @@ void MainSceneFrameDrawn(benchmark::State& state)
 
     for (auto _ : state) {
         engine.RunFrame(1.0 / 60.0);
-        clock.Advance(1.0 / 60.0);
+        services.clock.Advance(1.0 / 60.0);
         // The GPU's share is waited for, so each frame is counted whole and frames do not pile up.
         glFinish();
     }
@@ -84,11 +76,7 @@ struct DrawnMainScene {
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
     std::unique_ptr<platform::OffscreenTarget> target;
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 6, 24, 12)};
-    platform::SeededRandom random{1};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
+    BenchServices services;
     std::unique_ptr<platform::Engine> engine;
     std::vector<double> frameMs;
 
@@ -101,12 +89,10 @@ struct DrawnMainScene {
         target = platform::OffscreenTarget::Create({1080, 1920}, error);
         if (!renderer || !target)
             return false;
-        engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics},
-            scenes::BuildOrder(ShippedAssets()));
+        engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
         engine->SetScreenSize({1080, 1920});
         // A player past the first group, for whom the tutorial has unlocked the dice tab.
-        store.SetInt("Step1DiceEnabled", 1);
+        services.store.SetInt("Step1DiceEnabled", 1);
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         target->Bind();
         engine->SetDrawer([this](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });
@@ -122,7 +108,7 @@ struct DrawnMainScene {
         // The game's own thread: the software rasteriser's helper threads are the GPU's share.
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
         engine->RunFrame(1.0 / 60.0);
-        clock.Advance(1.0 / 60.0);
+        services.clock.Advance(1.0 / 60.0);
         glFinish();
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
         if (keep)
@@ -155,7 +141,7 @@ void FramesWhileAHoldBuildsTwenty(benchmark::State& state)
         // A finished group stops the hold with its spin reward: the player collects it and holds again.
         // Every build gives one selection pulse.
         auto built = [&scene] {
-            return std::count(scene.haptics.Pulses().begin(), scene.haptics.Pulses().end(),
+            return std::count(scene.services.haptics.Pulses().begin(), scene.services.haptics.Pulses().end(),
                 platform::RecordingHaptics::Pulse::Selection);
         };
         platform::SceneObject& close = scene.Control("SpinPrizeMenuClose");

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "bench/BenchAssets.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "platform/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
-#include "bench/BenchAssets.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -34,7 +34,8 @@ struct BenchGame {
         dir = mkdtemp(pattern.data());
         store = std::make_unique<platform::SettingsStore>(platform::SettingsStore::Open(dir, diagnostics));
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, store.get(), &analytics, &haptics}, scenes::BuildOrder(ShippedAssets()));
+            platform::EngineServices{&clock, &random, store.get(), &analytics, &haptics},
+            scenes::BuildOrder(ShippedAssets()));
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         Frame();
     }

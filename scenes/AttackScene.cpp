@@ -49,11 +49,6 @@ using platform::MeshFactory::Flatten;
 using platform::MeshFactory::RoundedBox;
 using platform::MeshFactory::Sphere;
 
-template <class M> std::shared_ptr<const platform::Mesh> Share(M mesh)
-{
-    return std::make_shared<platform::Mesh>(std::move(mesh));
-}
-
 // The neighbour's plot sits back from the attacker; its house faces the camera (-z).
 constexpr glm::vec3 HouseAt{0.0f, 0.3f, 3.0f};
 // Where the charge waits at the attacker's side before it is sent off.
@@ -345,13 +340,8 @@ void BuildAttackScene(platform::Scene& scene, GameAssets& assets)
     platform::Camera& camera = AddCamera(cameraObject, {0, 7.0f, -10.5f}, {0, 1.9f, 1.6f}, 52.0f);
 
     // Each aim button sits where its part shows on the portrait canvas.
-    const glm::ivec2 canvasSize{1080, 1920};
-    std::vector<glm::vec2> aimCentres;
-    for (glm::vec3 point : aimPoints) {
-        const glm::vec3 screen = camera.WorldToScreenPoint(point, canvasSize);
-        aimCentres.push_back(glm::vec2(screen) - glm::vec2(canvasSize) * 0.5f);
-    }
-    AddMiniGamePanel(scene, core, aimCentres, "Choose what to blow up!", platform::Pictogram::Bomb, "Boom!");
+    AddMiniGamePanel(
+        scene, core, AimCentres(camera, aimPoints), "Choose what to blow up!", platform::Pictogram::Bomb, "Boom!");
     FinishScene(core);
 }
 

@@ -5,7 +5,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
@@ -15,6 +17,15 @@
 namespace scenes {
 
 using namespace palette;
+
+std::vector<glm::vec2> AimCentres(const platform::Camera& camera, const std::vector<glm::vec3>& worldPoints)
+{
+    const glm::vec2 canvas{platform::Canvas::ReferenceWidth, platform::Canvas::ReferenceHeight};
+    std::vector<glm::vec2> centres;
+    for (glm::vec3 point : worldPoints)
+        centres.push_back(glm::vec2(camera.WorldToScreenPoint(point, glm::ivec2(canvas))) - canvas * 0.5f);
+    return centres;
+}
 
 MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const std::vector<glm::vec2>& aimCentres,
     const std::string& choose, platform::Pictogram aimIcon, const std::string& prizeTitle)

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/render/Picture.h"
 
 namespace platform {
 class Button;
+class Camera;
 class Scene;
 } // namespace platform
 
@@ -23,6 +25,10 @@ struct MiniGamePanel {
     UITreasureHuntMode* mode = nullptr;
     std::vector<platform::Button*> aims; ///< "Aim0", "Aim1", ...: each passes its own index to TapAim
 };
+
+/// Where the world points show through `camera` on the 1080 x 1920 canvas, in reference pixels from its
+/// centre: the places for the aim buttons over the targets.
+std::vector<glm::vec2> AimCentres(const platform::Camera& camera, const std::vector<glm::vec3>& worldPoints);
 
 /// Builds the panel on the scene's canvas and wires it to the hub: one aim button per entry of
 /// `aimCentres` (reference pixels from the canvas's centre, where the target shows on screen) with

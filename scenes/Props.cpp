@@ -17,6 +17,11 @@
 
 namespace scenes {
 
+std::shared_ptr<const platform::Mesh> Share(platform::Mesh mesh)
+{
+    return std::make_shared<const platform::Mesh>(std::move(mesh));
+}
+
 glm::vec4 Rgb(unsigned hex, float alpha)
 {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,

@@ -37,6 +37,9 @@ inline const glm::vec2 TopLeft{0.0f, 0.0f};
 inline const glm::vec2 Centre{0.5f, 0.5f};
 } // namespace palette
 
+/// `mesh` made shareable, for objects that draw the same shape.
+std::shared_ptr<const platform::Mesh> Share(platform::Mesh mesh);
+
 /// An object drawing `mesh` in `colour` at `position` (local to `parent` when given).
 platform::MeshRenderer& AddMesh(platform::Scene& scene, const std::string& name, platform::SceneObject* parent,
     std::shared_ptr<const platform::Mesh> mesh, glm::vec4 colour, glm::vec3 position,

@@ -36,11 +36,6 @@ using platform::MeshFactory::RoundedBox;
 using platform::MeshFactory::Sphere;
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-MeshPtr Share(Mesh mesh)
-{
-    return std::make_shared<const Mesh>(std::move(mesh));
-}
-
 // The beach: where the row of mounds lies, where the digger comes from and stops.
 constexpr int PointCount = 3;
 constexpr float PointSpacing = 2.1f;
@@ -374,18 +369,13 @@ void AddBeach(platform::Scene& scene)
             {90, static_cast<float>(arm) * 72.0f, 0});
 }
 
-// Where each mound shows in the wide shot, in reference pixels from the canvas centre: each badge sits on
-// its mound, clear of the digger waiting behind the row.
-std::vector<glm::vec2> AimCentres(const platform::Camera& camera, const std::vector<SunkukPoint*>& points)
+// Each badge sits just over its mound in the wide shot, clear of the digger waiting behind the row.
+std::vector<glm::vec3> AimPoints(const std::vector<SunkukPoint*>& points)
 {
-    const glm::ivec2 canvas{1080, 1920};
-    std::vector<glm::vec2> centres;
-    for (const SunkukPoint* point : points) {
-        const glm::vec3 screen
-            = camera.WorldToScreenPoint(point->GetNode().Position() + glm::vec3(0, 0.45f, 0), canvas);
-        centres.push_back({screen.x - canvas.x / 2.0f, screen.y - canvas.y / 2.0f});
-    }
-    return centres;
+    std::vector<glm::vec3> above;
+    for (const SunkukPoint* point : points)
+        above.push_back(point->GetNode().Position() + glm::vec3(0, 0.45f, 0));
+    return above;
 }
 
 } // namespace
@@ -403,7 +393,7 @@ void BuildTreasureHuntScene(platform::Scene& scene, GameAssets& assets)
         hunt.DiggingPoints.push_back(&AddDigPoint(scene, i));
     game.characterControllerTH = &hunt;
     const platform::Camera& camera = AddHuntCamera(scene, game);
-    AddMiniGamePanel(scene, core, AimCentres(camera, hunt.DiggingPoints), "Choose where to dig!",
+    AddMiniGamePanel(scene, core, AimCentres(camera, AimPoints(hunt.DiggingPoints)), "Choose where to dig!",
         platform::Pictogram::Chest, "Treasure!");
     FinishScene(core);
 }
