@@ -55,8 +55,9 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
         return;
 
     // Rewards first: they are what the player came for.
-    for (const char* close :
-        {"SpinPrizeMenuClose", "MoneyPrizeMenuClose", "NoCoinsMenuClose", "NoRollsMenuClose", "SheeldPizeMenuClose"})
+    // A finished house leads on to the next one down the street.
+    for (const char* close : {"SpinPrizeMenuClose", "MoneyPrizeMenuClose", "NoCoinsMenuClose", "NoRollsMenuClose",
+             "SheeldPizeMenuClose", "NextHouseButton", "HouseCompleteMenuClose"})
         if (tap(close))
             return;
     // The calendar: try each day once, the one that can be claimed pays, then close it.

@@ -104,7 +104,7 @@ std::string HelpText()
            "  --help               show this text and quit\n"
            "  --data-dir DIR       keep the save (settings.json) and analytics.jsonl in DIR\n"
            "                       (default: $XDG_DATA_HOME/rollhouse or ~/.local/share/rollhouse)\n"
-           "  --assets DIR         read the game's data files (house.json, config/*.json) from DIR\n"
+           "  --assets DIR         read the game's data files (houses/*.json, config/*.json) from DIR\n"
            "                       instead of the ones that came with the game\n"
            "  --headless           run without a window on a simulated clock\n"
            "  --seconds N          run N seconds, then quit (saving as on a focus loss)\n"

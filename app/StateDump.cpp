@@ -21,6 +21,7 @@ std::string DumpState(const platform::SettingsStore& store)
         {"RewardDayStreak", Profile::rewardDayStreak()},
         {"BuildGroupIndex", Profile::buildGroupIndex()},
         {"BuildObjectIndex", Profile::buildObjectIndex()},
+        {"HouseLevel", Profile::houseLevel()},
         {"ThLevel", Profile::thLevel()},
         {"AttackLevel", Profile::attackLevel()},
         {"DiceLevel", Profile::diceLevel()},

@@ -24,7 +24,7 @@ void GroupPicturesDrawn(benchmark::State& state)
     }
     BenchServices services;
     platform::Engine engine(services.Engine(), {});
-    const HouseData& house = ShippedAssets().house;
+    const HouseData& house = ShippedAssets().street.Houses.front().House;
     for (auto _ : state) {
         benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));
         glFinish();

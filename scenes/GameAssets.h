@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/building/HouseData.h"
+#include "game/building/StreetData.h"
 #include "game/dice/DiceData.h"
 #include "game/dice/EconomyData.h"
 #include "game/quests/QuestTiers.h"
@@ -15,7 +15,7 @@ namespace scenes {
 struct GameAssets {
     EconomyData economy;
     DiceData dice;
-    HouseData house;
+    StreetData street; ///< the houses to build, one plot each
     QuestTiers quests;
 };
 
@@ -23,7 +23,8 @@ struct GameAssets {
 std::filesystem::path InstalledAssetsDirectory();
 
 /// Reads every data file from `directory`; empty with `error` naming the file, the field and the fault
-/// when one is missing or breaks a rule.
+/// when one is missing or breaks a rule. The street is `houses/street.json` with its house files; a folder
+/// of the older layout, with one `house.json` and no `houses/`, is read as a street of that one house.
 [[nodiscard]] std::optional<GameAssets> LoadGameAssets(const std::filesystem::path& directory, std::string& error);
 
 } // namespace scenes

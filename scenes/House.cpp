@@ -1,5 +1,6 @@
 #include "scenes/House.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "platform/effects/ParticleEffect.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/HouseMeshes.h"
-#include "scenes/HousePictures.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -82,39 +82,50 @@ platform::Template SpawnTemplate(const std::string& name, platform::ParticleSett
 
 } // namespace
 
-void AddHouse(platform::Scene& scene, GameController& game, const HouseData& data)
+BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre,
+    const std::vector<platform::Picture>& pictures)
 {
-    platform::SceneObject& house = scene.CreateObject("House");
-    house.GetNode().SetLocalPosition(HouseOnPlot);
+    platform::SceneObject& house = scene.CreateObject(name);
+    house.GetNode().SetLocalPosition(plotCentre + HouseOnPlot);
     platform::SceneObject& detailed = scene.CreateObject("HouseGroups", &house);
     platform::SceneObject& simplified = scene.CreateObject("SimplifiedGroups", &house);
 
     HouseMeshes meshes;
+    std::vector<HouseObject> everything;
     for (size_t g = 0; g < data.Groups.size(); ++g) {
         const HouseGroupData& group = data.Groups[g];
-        const std::string name = data.BuildingGroups[g].Name;
-        platform::SceneObject& groupObject = scene.CreateObject(name, &detailed);
+        const std::string groupName = data.BuildingGroups[g].Name;
+        platform::SceneObject& groupObject = scene.CreateObject(groupName, &detailed);
         for (size_t k = 0; k < group.Objects.size(); ++k)
-            AddHouseObject(scene, groupObject, name + " " + std::to_string(k), group.Objects[k], meshes)
+            AddHouseObject(scene, groupObject, groupName + " " + std::to_string(k), group.Objects[k], meshes)
                 .SetActive(false);
         // A simplified form is the whole group merged into one mesh: one draw instead of many.
-        platform::SceneObject& simple = scene.CreateObject(name + " Simplified", &simplified);
+        platform::SceneObject& simple = scene.CreateObject(groupName + " Simplified", &simplified);
         if (!group.Simplified.empty())
-            AddMesh(scene, name + " Merged", &simple,
+            AddMesh(scene, groupName + " Merged", &simple,
                 std::make_shared<platform::Mesh>(MergedHouseMesh(group.Simplified, meshes)), glm::vec4(1.0f),
                 glm::vec3(0.0f));
         simple.SetActive(false);
+        everything.insert(everything.end(), group.Objects.begin(), group.Objects.end());
     }
 
     HouseController& controller = house.AddComponent<HouseController>();
     controller.HouseBuildingGroups = &detailed.GetNode();
     controller.BuildingGroups = data.BuildingGroups;
-    const std::vector<platform::Picture> pictures = GroupPictures(scene.GetEngine(), data);
-    for (size_t g = 0; g < pictures.size(); ++g)
-        controller.BuildingGroups[g].BuildingImage = pictures[g];
+    for (size_t e = 0; e < std::min(pictures.size(), controller.BuildingGroups.size()); ++e)
+        controller.BuildingGroups[e].BuildingImage = pictures[e];
 
-    game.House = &house.GetNode();
-    game.houseController = &controller;
+    // The finished house in one mesh, as it stands once every group is built.
+    platform::SceneObject& finished = scene.CreateObject(name + " Finished");
+    finished.GetNode().SetLocalPosition(plotCentre + HouseOnPlot);
+    AddMesh(scene, name + " Merged", &finished, std::make_shared<platform::Mesh>(MergedHouseMesh(everything, meshes)),
+        glm::vec4(1.0f), glm::vec3(0.0f));
+    finished.SetActive(false);
+    return BuiltHouse{&house, &controller, &finished};
+}
+
+void AddSpawnTemplates(GameController& game)
+{
     game.SpawnHelperPadenie = SpawnTemplate<SpawnSC>("SpawnHelperPadenie", Dust);
     game.SpawnHelperSize = SpawnTemplate<SpawnSizeSC>("SpawnHelperSize", Sparkles);
     game.Optimization = false;

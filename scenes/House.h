@@ -1,18 +1,38 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "game/building/HouseData.h"
+#include "platform/render/Picture.h"
 
 class GameController;
+class HouseController;
 
 namespace platform {
 class Scene;
-}
+class SceneObject;
+} // namespace platform
 
 namespace scenes {
 
-/// Builds the house of `data` on the plot: the House node (child 0 the detailed groups, child 1 their
-/// simplified forms, all hidden until the start-up shows what is built), its HouseController with the
-/// group table and pictures, and the drop-in and grow-in templates, and hands them to `game`.
-void AddHouse(platform::Scene& scene, GameController& game, const HouseData& data);
+/// What AddHouse made: the house built group by group and its finished form.
+struct BuiltHouse {
+    platform::SceneObject* house;      ///< child 0 the detailed groups, child 1 their simplified forms
+    HouseController* controller;       ///< on `house`, with the group table
+    platform::SceneObject* finished;   ///< the whole house as one mesh, inactive
+};
+
+/// Builds the house of `data` named `name` on the plot whose middle is `plotCentre`: the house node (child 0
+/// the detailed groups, child 1 their simplified forms, all hidden until the start-up shows what is built)
+/// with its HouseController, whose table entry e shows `pictures[e]`, and beside it the whole house merged
+/// into one mesh, inactive, for when it is finished.
+BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre,
+    const std::vector<platform::Picture>& pictures);
+
+/// Gives `game` the drop-in and grow-in templates that every built object is animated by.
+void AddSpawnTemplates(GameController& game);
 
 } // namespace scenes

@@ -141,11 +141,13 @@ std::vector<platform::Picture> GroupPictures(platform::Engine& engine, const Hou
 {
     if (!platform::HasCurrentGlContext())
         return std::vector<platform::Picture>(house.Groups.size(), platform::Picture::Of(platform::Pictogram::Home));
-    // The main scene is built again after every mini-game; its pictures stay the same.
-    static std::optional<std::pair<HouseData, std::vector<platform::Picture>>> drawn;
-    if (!drawn || drawn->first != house)
-        drawn.emplace(house, DrawGroupPictures(engine, house));
-    return drawn->second;
+    // The main scene is built again after every mini-game; the pictures of its houses stay the same.
+    static std::vector<std::pair<HouseData, std::vector<platform::Picture>>> drawn;
+    for (const auto& [known, pictures] : drawn)
+        if (known == house)
+            return pictures;
+    drawn.emplace_back(house, DrawGroupPictures(engine, house));
+    return drawn.back().second;
 }
 
 } // namespace scenes

@@ -76,21 +76,11 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     ui.AddMoneyTxtTransform = &holder.GetNode();
 }
 
-// A menu: a dim backdrop, a card with a title, a picture and a line, and a button named after the menu
-// with "Close". A modal menu's backdrop takes every tap; a refusal leaves the controls under it in reach,
-// so that the player can go straight to the other view, where the refusal's hint points.
-struct Menu {
-    platform::SceneObject* root = nullptr;
-    platform::SceneObject* card = nullptr;
-    platform::Label* line = nullptr;
-    platform::Button* close = nullptr;
-};
-
-enum class Modal { Yes, No };
+} // namespace
 
 Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
     Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button, glm::vec4 accent,
-    Modal modal = Modal::Yes)
+    Modal modal)
 {
     Menu menu;
     platform::Image& backdrop = AddPanel(scene, name, canvas, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.55f));
@@ -100,7 +90,7 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
     platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, -40}, {820, 760}, Cream, 64);
     menu.card = &card.Object();
     AddPanel(scene, name + "Ribbon", *menu.card, {0.5f, 0.0f}, {0, 0}, {820, 150}, accent, 64);
-    AddLabel(scene, name + "Title", *menu.card, {0.5f, 0.0f}, {0, 0}, {780, 150}, title, 70, Cream, true);
+    menu.title = &AddLabel(scene, name + "Title", *menu.card, {0.5f, 0.0f}, {0, 0}, {780, 150}, title, 70, Cream, true);
     AddPanel(scene, name + "Glow", *menu.card, Centre, {0, -50}, {300, 300}, glm::vec4(glm::vec3(accent), 0.18f), 150);
     AddPicture(scene, name + "Picture", *menu.card, Centre, {0, -50}, {230, 230}, Picture::Of(picture), pictureColour);
     menu.line = &AddLabel(scene, name + "Line", *menu.card, Centre, {0, 140}, {760, 90}, line, 46, Ink);
@@ -115,8 +105,6 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
     menu.root->SetActive(false);
     return menu;
 }
-
-} // namespace
 
 void AddCounters(platform::Scene& scene, SceneCore& core)
 {

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "platform/render/Picture.h"
+
 namespace platform {
+class Button;
+class Label;
 class Scene;
-}
+class SceneObject;
+} // namespace platform
 
 namespace scenes {
 
@@ -15,5 +24,23 @@ void AddCounters(platform::Scene& scene, SceneCore& core);
 /// The menus of the main scene (no coins, no rolls, spin reward, shield prize, treasure-hunt and attack
 /// announcements), each with its close button, and the flying pieces of the spin effect.
 void AddMainMenus(platform::Scene& scene, SceneCore& core);
+
+/// A menu: a dim backdrop, a card with a title, a picture and a line, and a button named after the menu
+/// with "Close". A modal menu's backdrop takes every tap; a refusal leaves the controls under it in reach,
+/// so that the player can go straight to the other view, where the refusal's hint points.
+struct Menu {
+    platform::SceneObject* root = nullptr;
+    platform::SceneObject* card = nullptr;
+    platform::Label* title = nullptr;
+    platform::Label* line = nullptr;
+    platform::Button* close = nullptr;
+};
+
+enum class Modal { Yes, No };
+
+/// Makes the menu `name` on `canvas`, hidden; each opening pops its card in.
+Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
+    platform::Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button,
+    glm::vec4 accent, Modal modal = Modal::Yes);
 
 } // namespace scenes

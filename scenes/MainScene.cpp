@@ -1,4 +1,5 @@
 #include "game/building/BuildingMode.h"
+#include "game/building/StreetController.h"
 #include "game/camera/CameraController.h"
 #include "game/dice/DiceController.h"
 #include "game/ui/DiceMode.h"
@@ -17,10 +18,10 @@
 #include "scenes/DicePanel.h"
 #include "scenes/DiceView.h"
 #include "scenes/GameAssets.h"
-#include "scenes/House.h"
 #include "scenes/Hud.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
+#include "scenes/Street.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Scenes.h"
 #include <cmath>
@@ -28,38 +29,6 @@
 namespace scenes {
 
 namespace {
-
-// The plot where the house will stand: a bed of packed earth with a low fence and a path to the front.
-void AddPlot(platform::Scene& scene)
-{
-    using platform::MeshFactory::Box;
-    using platform::MeshFactory::RoundedBox;
-    platform::SceneObject& plot = scene.CreateObject("Plot");
-    AddMesh(scene, "Earth", &plot, std::make_shared<platform::Mesh>(RoundedBox({10, 0.3f, 10}, 0.12f)), Rgb(0xd7b98e),
-        {0, 0.15f, 0});
-    auto post = std::make_shared<platform::Mesh>(RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f));
-    auto rail = std::make_shared<platform::Mesh>(Box({1.0f, 0.1f, 0.06f}));
-    for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i <= 10; ++i) {
-            const float along = -5.0f + static_cast<float>(i);
-            if (side == 0 && std::abs(along) < 1.5f)
-                continue; // the gap for the path
-            const glm::vec3 at = side == 0 ? glm::vec3(along, 0.4f, -5.3f)
-                : side == 1                ? glm::vec3(along, 0.4f, 5.3f)
-                : side == 2                ? glm::vec3(-5.3f, 0.4f, along)
-                                           : glm::vec3(5.3f, 0.4f, along);
-            AddMesh(scene, "Post", &plot, post, Rgb(0xfff8e1), at);
-            if (i < 10 && !(side == 0 && std::abs(along + 0.5f) < 1.5f)) {
-                const glm::vec3 step = side < 2 ? glm::vec3(0.5f, 0.15f, 0) : glm::vec3(0, 0.15f, 0.5f);
-                AddMesh(scene, "Rail", &plot, rail, Rgb(0xfff8e1), at + step, {0, side < 2 ? 0.0f : 90.0f, 0});
-            }
-        }
-    }
-    auto stone = std::make_shared<platform::Mesh>(RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f));
-    for (int i = 0; i < 5; ++i)
-        AddMesh(scene, "PathStone", &plot, stone, Rgb(0xcfd8dc),
-            {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f});
-}
 
 // The bottom bar with the two view buttons; the button of the view on screen cannot be pressed.
 void AddLowPanel(platform::Scene& scene, SceneCore& core)
@@ -100,19 +69,21 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     SceneCore core = BuildSceneCore(scene, GameController::Mode::Building);
     GameController& game = *core.gameController;
 
-    AddHouse(scene, game, assets.house);
+    StreetController& street = AddStreet(scene, core, assets.street);
     AddSun(scene);
-    // The trees stand beyond the building camera's circle, so none ever comes between it and the house.
-    AddLandscape(scene, Rgb(0x7fb850), 22.0f);
-    AddPlot(scene);
+    // The trees stand beyond the building camera's circle round every plot, so none ever comes between it
+    // and a house.
+    AddLandscape(scene, Rgb(0x7fb850), 22.0f, StreetLength(assets.street));
 
     // The camera's drag area lies under every other control of the scene.
     const BuildingCamera camera = AddBuildingCamera(scene, *core.canvas);
     game.MainCameraObject = camera.cameraObject;
     game.cameraController = camera.controller;
+    street.cameraController = camera.controller;
 
     BuildDiceView(scene, core, assets);
     game.buildingMode = &AddBuildingPanel(scene, *core.canvas, *core.uIController);
+    street.buildingMode = game.buildingMode;
     DiceMode& dicePanel
         = AddDicePanel(scene, *core.canvas, *core.uIController, *core.uIController->UIBlocker, assets.quests);
     game.diceController->CompasQuestPanel = dicePanel.CompasQuestPanel;
@@ -120,6 +91,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     AddLowPanel(scene, core);
     AddCalendar(scene, *core.canvas, *core.uIController);
     AddMainMenus(scene, core);
+    AddHouseCompleteMenu(scene, core, street);
     // The tutorial's hints point at the controls above, so they come last.
     AddTutorial(scene, *core.canvas, *core.uIController);
     core.uIController->House = game.House;

@@ -58,12 +58,13 @@ void AddSun(platform::Scene& scene, glm::vec3 eulerDegrees)
     light.Ambient = {0.44f, 0.45f, 0.52f};
 }
 
-void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing)
+void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing, float streetLength)
 {
     using namespace platform;
     platform::SceneObject& land = scene.CreateObject("Landscape");
-    auto& ground = AddMesh(
-        scene, "Ground", &land, std::make_shared<Mesh>(MeshFactory::Plane({160.0f, 160.0f})), groundColour, {0, 0, 0});
+    auto& ground = AddMesh(scene, "Ground", &land,
+        std::make_shared<Mesh>(MeshFactory::Plane({160.0f + streetLength, 160.0f})), groundColour,
+        {streetLength / 2, 0, 0});
     ground.Material.CastShadows = false;
 
     auto trunk = std::make_shared<Mesh>(MeshFactory::Cylinder(0.18f, 1.2f, 8));
@@ -71,10 +72,18 @@ void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing
     auto bush = std::make_shared<Mesh>(MeshFactory::Flatten(MeshFactory::Sphere(0.8f, 8, 5)));
     auto rock = std::make_shared<Mesh>(MeshFactory::Flatten(MeshFactory::Sphere(0.5f, 6, 4)));
     // Placed by a fixed pattern, not the game's random source: the landscape never moves a prize draw.
-    for (int i = 0; i < 18; ++i) {
+    // Round the ends of a street the trees stand as round one plot; along its sides, in two rows.
+    const int alongSides = static_cast<int>(streetLength / 6.0f);
+    for (int i = 0; i < 18 + 2 * alongSides; ++i) {
         const float angle = static_cast<float>(i) * 2.39996f;
         const float distance = clearing + 2.0f + static_cast<float>((i * 7) % 11);
-        const glm::vec3 at{std::cos(angle) * distance, 0.0f, std::sin(angle) * distance};
+        glm::vec3 at{std::cos(angle) * distance, 0.0f, std::sin(angle) * distance};
+        if (i >= 18) {
+            const int k = i - 18;
+            at = {6.0f * static_cast<float>(k / 2) + 3.0f, 0.0f, (k % 2 == 0 ? 1.0f : -1.0f) * distance};
+        } else if (at.x > 0.0f) {
+            at.x += streetLength;
+        }
         const float size = 0.8f + static_cast<float>((i * 5) % 7) * 0.12f;
         platform::SceneObject& tree = scene.CreateObject("Tree", &land);
         tree.GetNode().SetLocalPosition(at);

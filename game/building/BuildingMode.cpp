@@ -71,6 +71,11 @@ void BuildingMode::DeactivePanel()
     Object().SetActive(false);
 }
 
+void BuildingMode::ActivePanel()
+{
+    Object().SetActive(true);
+}
+
 void BuildingMode::StopBuild()
 {
     buildingButton->SetControl(false);

@@ -51,6 +51,8 @@ public:
     void SetButtonStateEndGroup();
     /// Hides the whole panel; the house is finished.
     void DeactivePanel();
+    /// Shows the panel again for the next house of the street.
+    void ActivePanel();
     /// Stops the hold-to-build and locks the button for a moment.
     void StopBuild();
     /// Shows (`State` true) or hides everything but the panel root; called by the view switch.

@@ -26,6 +26,13 @@ void CameraController::SetMooverVisota(float newY)
     Moover->SetPosition({at.x, newY, at.z});
 }
 
+void CameraController::SetMooverPlot(float x, float z)
+{
+    if (!Moover)
+        return;
+    Moover->SetPosition({x, Moover->Position().y, z});
+}
+
 void CameraController::ResetVoid()
 {
     if (Moover)

@@ -25,6 +25,9 @@ public:
     void SetMooving(bool State);
     /// Moves the rig to the height `newY` in world units, keeping its x and z.
     void SetMooverVisota(float newY);
+    /// Moves the rig over the point (`x`, `z`) of the ground in world units, keeping its height: the plot
+    /// of the street whose house is built.
+    void SetMooverPlot(float x, float z);
     /// Turns the rig back to its start pose; the turntable, when on, keeps its own yaw at the next step.
     void ResetVoid();
 

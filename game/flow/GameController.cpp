@@ -7,6 +7,7 @@
 #include "game/building/HouseController.h"
 #include "game/building/SpawnSC.h"
 #include "game/building/SpawnSizeSC.h"
+#include "game/building/StreetController.h"
 #include "game/camera/CameraController.h"
 #include "game/dice/DiceController.h"
 #include "game/dice/DiceOfflineController.h"
@@ -64,7 +65,8 @@ void GameController::SetDiceMode()
 
 void GameController::AnalyticsLevelStarted()
 {
-    StartSequence("AnalyticsLevelStartedIE", AnalyticsLevelStartedIE(Profile::buildGroupIndex()));
+    const int levelsBefore = streetController ? streetController->levelsBefore() : 0;
+    StartSequence("AnalyticsLevelStartedIE", AnalyticsLevelStartedIE(levelsBefore + Profile::buildGroupIndex()));
 }
 
 void GameController::AnalyticsLevelCompleted()
@@ -178,8 +180,10 @@ void GameController::SetGroup()
         uIController->SetGroupCount(Profile::buildObjectIndex(), groups.Child(group).ChildCount());
         uIController->SetBuildingButtonState();
     } else {
-        // The house is finished: the camera stays where it is.
+        // The house is finished: the street celebrates it and offers the next one.
         buildingMode->DeactivePanel();
+        if (streetController)
+            streetController->HouseComplete();
     }
     const int finished = group - 1;
     if (Optimization && finished >= 0 && finished < groups.ChildCount()) {
@@ -195,6 +199,8 @@ void GameController::SetGroup()
 // with more groups or objects than this one shows what this house has, rather than stopping the game.
 void GameController::StartHouse()
 {
+    if (streetController)
+        streetController->Initialization();
     platform::Node& groups = DetailedGroups(*House);
     const int groupCount = groups.ChildCount();
     const std::vector<BuildingGroup>& table = houseController->buildingsGroup();
@@ -229,5 +235,8 @@ void GameController::StartHouse()
         uIController->SetBuildingButtonState();
     } else {
         buildingMode->DeactivePanel();
+        // A house finished before its next one was started: the card that starts it comes back.
+        if (streetController && streetController->hasNextHouse())
+            streetController->HouseComplete();
     }
 }

@@ -23,6 +23,7 @@ class HouseExplosionController;
 class LowPanelModule;
 class SpawnSC;
 class SpawnSizeSC;
+class StreetController;
 class THCameraController;
 class TntSwitcher;
 class UIController;
@@ -59,6 +60,9 @@ public:
     HouseExplosionController* houseExplosionController = nullptr;
     platform::SceneObject* DiceObject = nullptr;
     platform::SceneObject* MainCameraObject = nullptr;
+    /// The street whose houses are built one after the other; it points `House` and `houseController` at
+    /// the house being built. May be absent: the scene then has the one house.
+    StreetController* streetController = nullptr;
 
     /// Starts what the scene's mode calls for; called once by the scene's LoadingSystem.
     void Initialization();
@@ -77,7 +81,8 @@ public:
     /// Shows the group after a finished one (or removes the panel after the last); called when the spin
     /// reward menu of the finished group closes.
     void SetGroup();
-    /// Sends "level started" for the group being built, as soon as the analytics service is ready.
+    /// Sends "level started" for the group being built, as soon as the analytics service is ready; the
+    /// levels count on from the groups of the street's earlier houses.
     void AnalyticsLevelStarted();
     /// Sends "level completed", as soon as the analytics service is ready.
     void AnalyticsLevelCompleted();

@@ -20,6 +20,7 @@ std::int32_t Profile::Sheeld = 0;
 std::int32_t Profile::RewardDayStreak = 0;
 std::int32_t Profile::BuildGroupIndex = 0;
 std::int32_t Profile::BuildObjectIndex = 0;
+std::int32_t Profile::HouseLevel = 0;
 bool Profile::IsWasDice = false;
 std::int32_t Profile::ThLevel = 0;
 std::int32_t Profile::AttackLevel = 0;
@@ -64,6 +65,6 @@ void Profile::ResetToDefaults()
     Money = DefaultMoney;
     Cost = DefaultCost;
     Spins = Compas = Books = CompasLvl = BooksLvl = Sheeld = RewardDayStreak = 0;
-    BuildGroupIndex = BuildObjectIndex = ThLevel = AttackLevel = DiceLevel = 0;
+    BuildGroupIndex = BuildObjectIndex = HouseLevel = ThLevel = AttackLevel = DiceLevel = 0;
     IsWasDice = false;
 }

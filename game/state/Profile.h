@@ -22,6 +22,8 @@ public:
     static std::int32_t rewardDayStreak() { return RewardDayStreak; }
     static std::int32_t buildGroupIndex() { return BuildGroupIndex; }
     static std::int32_t buildObjectIndex() { return BuildObjectIndex; }
+    /// The house of the street being built, counted from 0; its groups are what BuildGroupIndex counts.
+    static std::int32_t houseLevel() { return HouseLevel; }
     static bool isWasDice() { return IsWasDice; }
     static std::int32_t thLevel() { return ThLevel; }
     static std::int32_t attackLevel() { return AttackLevel; }
@@ -37,6 +39,7 @@ public:
     static void SetSheeld(std::int32_t value) { Sheeld = value; }
     static void SetBuildGroupIndex(std::int32_t value) { BuildGroupIndex = value; }
     static void SetBuildObjectIndex(std::int32_t value) { BuildObjectIndex = value; }
+    static void SetHouseLevel(std::int32_t value) { HouseLevel = value; }
     static void SetIsWasDice(bool State) { IsWasDice = State; }
     static void SetTHLevel(std::int32_t value) { ThLevel = value; }
     static void SetAttackLevel(std::int32_t value) { AttackLevel = value; }
@@ -67,6 +70,7 @@ private:
     static std::int32_t RewardDayStreak;
     static std::int32_t BuildGroupIndex;
     static std::int32_t BuildObjectIndex;
+    static std::int32_t HouseLevel;
     static bool IsWasDice;
     static std::int32_t ThLevel;
     static std::int32_t AttackLevel;

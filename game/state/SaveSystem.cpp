@@ -51,6 +51,7 @@ void SaveSystem::Initialization()
     LoadInt("RewardDayStreak", Profile::SetRewardDayStreak);
     LoadInt("BuildGroupIndex", Profile::SetBuildGroupIndex);
     LoadInt("BuildObjectIndex", Profile::SetBuildObjectIndex);
+    LoadInt(HouseLevelKey, Profile::SetHouseLevel);
 
     IsInit = true;
 }
@@ -72,6 +73,7 @@ void SaveSystem::Save()
     store.SetInt("BooksLvl", Profile::booksLvl());
     store.SetInt("DiceLvl", Profile::diceLevel());
     store.SetInt("AttackLevel", Profile::attackLevel());
+    store.SetInt(HouseLevelKey, Profile::houseLevel());
     // A failed flush has already been told on stderr; the game goes on and tries again at the next focus loss.
     (void)store.Save();
 }

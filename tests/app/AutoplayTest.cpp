@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/building/StreetData.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -19,6 +20,24 @@ TEST(AutoplayTest, ANewPlayerIsCarriedThroughTheOpeningWithoutStalling)
     EXPECT_GT(profile["DiceLevel"].get<int>(), 40) << profile.dump();
     EXPECT_GE(profile["BuildGroupIndex"].get<int>(), 3) << profile.dump();
     EXPECT_GE(profile["ThLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
+}
+
+// With coins enough for everything, the bot builds every house of the street, through each house's
+// celebration and its card, to the last group of the last house.
+TEST(AutoplayTest, TheBotBuildsTheWholeStreet)
+{
+    std::string error;
+    const std::optional<StreetData> street
+        = LoadStreetData(std::filesystem::path(ROLLHOUSE_SOURCE_DIR) / "assets" / "houses", error);
+    ASSERT_TRUE(street) << error;
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir.Path() / "settings.json", R"({"Money": 20000000})");
+    const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
+        "400", "--data-dir", dir.Path().string(), "--dump-state"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto profile = nlohmann::json::parse(run.out)["profile"];
+    EXPECT_EQ(profile["HouseLevel"].get<int>(), static_cast<int>(street->Houses.size()) - 1) << profile.dump();
+    EXPECT_EQ(profile["BuildGroupIndex"].get<size_t>(), street->Houses.back().House.Groups.size()) << profile.dump();
 }
 
 } // namespace

@@ -64,7 +64,10 @@ protected:
         GameController& game = s.CreateObject("GameController").AddComponent<GameController>();
         game.uIController = ui;
         ui->gameController = &game;
-        scenes::AddHouse(s, game, SmallHouse());
+        const scenes::BuiltHouse house = scenes::AddHouse(s, "House", SmallHouse(), glm::vec3(0.0f), {});
+        game.House = &house.house->GetNode();
+        game.houseController = house.controller;
+        scenes::AddSpawnTemplates(game);
         const glm::vec4 ink = scenes::Rgb(0);
         ui->MoneyTxt = &scenes::AddLabel(s, "MoneyTxt", canvas, {0, 0}, {0, 0}, {10, 10}, "", 10, ink);
         ui->SpinTxt = &scenes::AddLabel(s, "SpinTxt", canvas, {0, 0}, {0, 0}, {10, 10}, "", 10, ink);

@@ -118,7 +118,7 @@ TEST(HouseBuildingTest, WithOptimizationOnlyGroupsWithASimplifiedFormAreSwapped)
 
 TEST(HouseBuildingTest, AFinishedHouseIsRestoredWholeWithTheCameraOfTheEntryAfterIt)
 {
-    const int groups = static_cast<int>(testing_support::ShippedAssets().house.Groups.size());
+    const int groups = static_cast<int>(testing_support::ShippedAssets().street.Houses.front().House.Groups.size());
     HouseGame house({.buildGroupIndex = groups});
     for (int g = 0; g < groups; ++g)
         EXPECT_EQ(house.Shown(g), house.Group(g).ChildCount()) << "group " << g;

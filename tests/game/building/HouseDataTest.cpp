@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "game/building/BuildCost.h"
 #include "game/building/HouseData.h"
+#include "game/building/StreetData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,7 +19,8 @@ using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
-const std::filesystem::path Shipped = std::filesystem::path(ROLLHOUSE_SOURCE_DIR) / "assets" / "house.json";
+const std::filesystem::path Street = std::filesystem::path(ROLLHOUSE_SOURCE_DIR) / "assets" / "houses";
+const std::filesystem::path Shipped = Street / "cottage.json";
 
 TEST(HouseDataTest, AFaultyHouseIsRefusedWithTheFileTheFieldAndTheFault)
 {
@@ -75,33 +79,67 @@ TEST(HouseDataTest, AFaultyHouseIsRefusedWithTheFileTheFieldAndTheFault)
     EXPECT_EQ(error, (dir.Path() / "none.json").string() + ": cannot be read (missing or not readable)");
 }
 
-// The house the game ships: worth building for a while, each group a little longer than the one before.
-TEST(HouseDataTest, TheShippedHouseLoadsAndEachGroupTakesLongerThanTheOneBefore)
+// The houses the game ships: each worth building for a while, each group a little longer than the one
+// before, and each house dearer than the one before it on the street.
+TEST(HouseDataTest, EveryShippedHouseLoadsAndEachGroupAndHouseCostsMoreThanTheOneBefore)
 {
     std::string error;
-    const std::optional<HouseData> house = LoadHouseData(Shipped, error);
-    ASSERT_TRUE(house) << error;
-    ASSERT_GE(house->Groups.size(), 8u);
-    ASSERT_EQ(house->BuildingGroups.size(), house->Groups.size() + 4);
-    long long previous = 0;
-    std::int32_t previousSpins = 0;
-    for (size_t g = 0; g < house->Groups.size(); ++g) {
-        const size_t objects = house->Groups[g].Objects.size();
-        EXPECT_TRUE(objects >= 6 && objects <= 12) << "group " << g << " has " << objects << " objects";
-        const BuildingGroup& entry = house->BuildingGroups[g];
-        // A later group pays at least as many spins as the one before: it costs more coins to win.
-        EXPECT_GE(entry.spinValue(), std::max(previousSpins, 5)) << "group " << g;
-        previousSpins = entry.spinValue();
-        // The very first price is the new player's 5 coins.
-        std::int32_t price = g == 0 ? 5 : entry.startCost();
-        long long total = 0;
-        for (size_t k = 0; k < objects; ++k) {
-            total += price;
-            price = NextBuildCost(price, entry.costCoef());
+    const std::optional<StreetData> street = LoadStreetData(Street, error);
+    ASSERT_TRUE(street) << error;
+    ASSERT_GE(street->Houses.size(), 3u);
+    long long previousHouse = 0;
+    for (size_t h = 0; h < street->Houses.size(); ++h) {
+        const HouseData& house = street->Houses[h].House;
+        SCOPED_TRACE("house " + std::to_string(h));
+        ASSERT_TRUE(house.Groups.size() >= 8 && house.Groups.size() <= 12) << house.Groups.size() << " groups";
+        long long previous = 0;
+        long long wholeHouse = 0;
+        std::int32_t previousSpins = 0;
+        for (size_t g = 0; g < house.Groups.size(); ++g) {
+            const size_t objects = house.Groups[g].Objects.size();
+            EXPECT_TRUE(objects >= 6 && objects <= 12) << "group " << g << " has " << objects << " objects";
+            const BuildingGroup& entry = house.BuildingGroups[g];
+            // A later group pays at least as many spins as the one before: it costs more coins to win.
+            EXPECT_GE(entry.spinValue(), std::max(previousSpins, 5)) << "group " << g;
+            previousSpins = entry.spinValue();
+            // A new player's very first price is 5 coins; a later house starts at its first group's price.
+            std::int32_t price = g == 0 && h == 0 ? 5 : entry.startCost();
+            long long total = 0;
+            for (size_t k = 0; k < objects; ++k) {
+                total += price;
+                price = NextBuildCost(price, entry.costCoef());
+            }
+            EXPECT_GT(total, previous) << "group " << g << " costs no more than the one before";
+            previous = total;
+            wholeHouse += total;
         }
-        EXPECT_GT(total, previous) << "group " << g << " costs no more than the one before";
-        previous = total;
+        EXPECT_GT(wholeHouse, previousHouse) << "costs no more than the house before";
+        previousHouse = wholeHouse;
     }
+}
+
+// Each house has a look of its own: most of its colours are found in no other house.
+TEST(HouseDataTest, TheShippedHousesDifferInColour)
+{
+    std::string error;
+    const std::optional<StreetData> street = LoadStreetData(Street, error);
+    ASSERT_TRUE(street) << error;
+    const auto colours = [](const HouseData& house) {
+        std::set<std::tuple<float, float, float>> found;
+        for (const HouseGroupData& group : house.Groups)
+            for (const HouseObject& object : group.Objects)
+                found.insert({object.Colour.r, object.Colour.g, object.Colour.b});
+        return found;
+    };
+    for (size_t a = 0; a < street->Houses.size(); ++a)
+        for (size_t b = a + 1; b < street->Houses.size(); ++b) {
+            const auto first = colours(street->Houses[a].House);
+            const auto second = colours(street->Houses[b].House);
+            size_t shared = 0;
+            for (const auto& colour : first)
+                shared += second.count(colour);
+            EXPECT_LT(shared * 2, std::min(first.size(), second.size())) << "houses " << a << " and " << b;
+        }
 }
 
 } // namespace

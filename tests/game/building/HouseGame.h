@@ -8,6 +8,7 @@
 #include "game/building/BuildingMode.h"
 #include "game/building/HouseController.h"
 #include "game/building/HouseData.h"
+#include "game/building/StreetData.h"
 #include "game/camera/CameraController.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
@@ -52,28 +53,31 @@ struct Start {
     int buildGroupIndex = 0;
     int buildObjectIndex = 0;
     bool optimization = false;
+    std::optional<int> houseLevel = std::nullopt; ///< none: a save from before the street, without the key
 };
 
-/// The main scene headless with the shipped house or `house`, started from the progress in `start`.
+/// A street of the small houses `houses[h]` (see SmallHouse), named "House h".
+inline StreetData SmallStreet(const std::vector<std::vector<int>>& houses)
+{
+    StreetData street;
+    for (size_t h = 0; h < houses.size(); ++h)
+        street.Houses.push_back(StreetHouse{"House " + std::to_string(h), SmallHouse(houses[h])});
+    return street;
+}
+
+/// The main scene headless with the shipped street, the one house `house` or the street `street`, started
+/// from the progress in `start`.
 class HouseGame {
 public:
     explicit HouseGame(Start start = {}, std::optional<HouseData> house = {})
+        : HouseGame(start, house ? std::optional<StreetData>(StreetData{{StreetHouse{"", *house}}}) : std::nullopt, 0)
     {
-        testing_support::WriteFile(m_dir.Path() / "settings.json",
-            "{\"BuildGroupIndex\": " + std::to_string(start.buildGroupIndex)
-                + ", \"BuildObjectIndex\": " + std::to_string(start.buildObjectIndex) + ", \"Money\": 100000000}");
-        scenes::GameAssets assets = testing_support::ShippedAssets();
-        if (house)
-            assets.house = *house;
-        m_game.emplace(1, m_dir.Path(), assets);
-        Game().Optimization = start.optimization;
-        m_game->Frame(); // the scene's start-up
     }
+    HouseGame(Start start, StreetData street) : HouseGame(start, std::optional<StreetData>(std::move(street)), 0) {}
 
     testing_support::HeadlessGame& Headless() { return *m_game; }
     GameController& Game() { return m_game->Get<GameController>("GameController"); }
     UIController& Ui() { return m_game->Get<UIController>("Canvas"); }
-    const HouseData& Data() { return m_game->Assets().house; }
     const BuildingGroup& Entry(int g) { return Game().houseController->buildingsGroup()[static_cast<size_t>(g)]; }
     platform::Node& Group(int g) { return Game().House->Child(0).Child(g); }
     platform::Node& Simplified(int g) { return Game().House->Child(1).Child(g); }
@@ -97,6 +101,21 @@ public:
     void FixedStep() { m_game->Engine().RunFrame(platform::Scene::FixedStep); }
 
 private:
+    HouseGame(Start start, std::optional<StreetData> street, int)
+    {
+        std::string settings = "{\"BuildGroupIndex\": " + std::to_string(start.buildGroupIndex)
+            + ", \"BuildObjectIndex\": " + std::to_string(start.buildObjectIndex) + ", \"Money\": 100000000";
+        if (start.houseLevel)
+            settings += ", \"HouseLevel\": " + std::to_string(*start.houseLevel);
+        testing_support::WriteFile(m_dir.Path() / "settings.json", settings + "}");
+        scenes::GameAssets assets = testing_support::ShippedAssets();
+        if (street)
+            assets.street = std::move(*street);
+        m_game.emplace(1, m_dir.Path(), assets);
+        Game().Optimization = start.optimization;
+        m_game->Frame(); // the scene's start-up
+    }
+
     testing_support::TempDir m_dir;
     std::optional<testing_support::HeadlessGame> m_game;
 };

@@ -35,6 +35,7 @@ const Field Fields[] = {
     {"BooksLvl", Profile::booksLvl, Profile::SetBooksLvl, 2},
     {"DiceLvl", Profile::diceLevel, Profile::SetDiceLvl, 99},
     {"AttackLevel", Profile::attackLevel, Profile::SetAttackLevel, 9},
+    {"HouseLevel", Profile::houseLevel, Profile::SetHouseLevel, 2},
 };
 
 TEST(SaveSystemTest, AFirstStartWithAnEmptyStoreKeepsTheDefaults)

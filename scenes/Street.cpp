@@ -1,0 +1,159 @@
+#include "scenes/Street.h"
+
+#include <cmath>
+#include <memory>
+
+#include "game/building/StreetController.h"
+#include "game/flow/GameController.h"
+#include "game/ui/UIController.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "scenes/House.h"
+#include "scenes/HousePictures.h"
+#include "scenes/Hud.h"
+#include "scenes/Props.h"
+#include "scenes/SceneCore.h"
+
+namespace scenes {
+
+namespace {
+
+// The plots stand side by side along x, their fronts (and the road) toward -z. They lie far enough apart
+// that the building camera, circling a house 21 units out, never passes behind the house next door.
+constexpr float PlotSpacing = 28.0f;
+constexpr float RoadZ = -10.6f;
+
+// The plot where a house will stand: a bed of packed earth with a low fence and a path to the front.
+void AddPlot(platform::Scene& scene, glm::vec3 centre)
+{
+    using platform::MeshFactory::Box;
+    using platform::MeshFactory::RoundedBox;
+    platform::SceneObject& plot = scene.CreateObject("Plot");
+    plot.GetNode().SetLocalPosition(centre);
+    AddMesh(scene, "Earth", &plot, Share(RoundedBox({10, 0.3f, 10}, 0.12f)), Rgb(0xd7b98e), {0, 0.15f, 0});
+    auto post = Share(RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f));
+    auto rail = Share(Box({1.0f, 0.1f, 0.06f}));
+    for (int side = 0; side < 4; ++side) {
+        for (int i = 0; i <= 10; ++i) {
+            const float along = -5.0f + static_cast<float>(i);
+            if (side == 0 && std::abs(along) < 1.5f)
+                continue; // the gap for the path
+            const glm::vec3 at = side == 0 ? glm::vec3(along, 0.4f, -5.3f)
+                : side == 1                ? glm::vec3(along, 0.4f, 5.3f)
+                : side == 2                ? glm::vec3(-5.3f, 0.4f, along)
+                                           : glm::vec3(5.3f, 0.4f, along);
+            AddMesh(scene, "Post", &plot, post, Rgb(0xfff8e1), at);
+            if (i < 10 && !(side == 0 && std::abs(along + 0.5f) < 1.5f)) {
+                const glm::vec3 step = side < 2 ? glm::vec3(0.5f, 0.15f, 0) : glm::vec3(0, 0.15f, 0.5f);
+                AddMesh(scene, "Rail", &plot, rail, Rgb(0xfff8e1), at + step, {0, side < 2 ? 0.0f : 90.0f, 0});
+            }
+        }
+    }
+    auto stone = Share(RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f));
+    for (int i = 0; i < 5; ++i)
+        AddMesh(scene, "PathStone", &plot, stone, Rgb(0xcfd8dc),
+            {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f});
+}
+
+// The road in front of the plots, with a dashed middle line, running on past both ends of the street.
+void AddRoad(platform::Scene& scene, float length)
+{
+    using platform::MeshFactory::Box;
+    platform::SceneObject& road = scene.CreateObject("Road");
+    const float reach = length + 60.0f;
+    AddMesh(scene, "Asphalt", &road, Share(Box({reach, 0.04f, 2.6f})), Rgb(0x9e9e9e), {length / 2, 0.02f, RoadZ});
+    auto dash = Share(Box({1.2f, 0.05f, 0.14f}));
+    for (float x = -reach / 2 + length / 2; x < reach / 2 + length / 2; x += 3.0f)
+        AddMesh(scene, "Dash", &road, dash, Rgb(0xfff8e1), {x, 0.03f, RoadZ});
+}
+
+// Confetti in the colours of a party, thrown up high over the house and drifting down onto it.
+platform::ParticleSettings Confetti(glm::vec4 colour, std::uint32_t seed)
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 70;
+    s.Duration = 0.1f;
+    s.Lifetime = {2.2f, 3.2f};
+    s.StartSpeed = {8.0f, 13.0f};
+    s.ConeAngle = 38.0f;
+    s.Gravity = 6.0f;
+    s.StartSize = 0.32f;
+    s.EndSize = 0.22f;
+    s.StartColour = colour;
+    s.EndColour = glm::vec4(glm::vec3(colour), 0.0f);
+    s.ShapeRadius = 2.0f;
+    s.MaxParticles = 200;
+    s.Seed = seed;
+    s.Image = platform::Picture::Of(platform::Pictogram::Star);
+    return s;
+}
+
+} // namespace
+
+void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetController& street)
+{
+    Menu menu = AddMenu(scene, *core.canvas, "HouseCompleteMenu", "House complete!", platform::Pictogram::Home,
+        Rgb(0xff7043), "", "Hooray!", Rgb(0x43a047));
+    menu.line->Bold = true;
+    menu.close->OnClick = [&street] { street.CloseHouseComplete(); };
+    platform::Button& next = AddButton(
+        scene, "NextHouseButton", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, "Next house", Rgb(0x43a047));
+    next.OnClick = [&street] { street.NextHouse(); };
+    street.HouseCompleteMenu = menu.root;
+    street.HouseCompleteTitle = menu.title;
+    street.HouseCompleteLine = menu.line;
+    street.NextHouseButton = &next.Object();
+    street.HouseCompleteMenuClose = &menu.close->Object();
+}
+
+float StreetLength(const StreetData& street)
+{
+    return PlotSpacing * static_cast<float>(street.Houses.size() - 1);
+}
+
+StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const StreetData& street)
+{
+    GameController& game = *core.gameController;
+    platform::SceneObject& root = scene.CreateObject("Street");
+    StreetController& controller = root.AddComponent<StreetController>();
+    controller.gameController = &game;
+    controller.uIController = core.uIController;
+    game.streetController = &controller;
+
+    std::vector<std::vector<platform::Picture>> pictures;
+    for (const StreetHouse& house : street.Houses)
+        pictures.push_back(GroupPictures(scene.GetEngine(), house.House));
+    for (size_t h = 0; h < street.Houses.size(); ++h) {
+        const glm::vec3 centre{PlotSpacing * static_cast<float>(h), 0.0f, 0.0f};
+        AddPlot(scene, centre);
+        // The panel looks three groups ahead; at the end of a house it sees the first groups of the next.
+        std::vector<platform::Picture> table = pictures[h];
+        if (h + 1 < street.Houses.size())
+            table.insert(table.end(), pictures[h + 1].begin(), pictures[h + 1].end());
+        const BuiltHouse built
+            = AddHouse(scene, h == 0 ? "House" : "House" + std::to_string(h), street.Houses[h].House, centre, table);
+        controller.Plots.push_back(StreetPlot{street.Houses[h].Name, &built.house->GetNode(), built.controller,
+            built.finished, centre});
+    }
+    AddRoad(scene, StreetLength(street));
+    AddSpawnTemplates(game);
+
+    const glm::vec4 colours[] = {Rgb(0xff5252), Rgb(0xffd740), Rgb(0x40c4ff), Rgb(0x69f0ae), Rgb(0xe040fb)};
+    for (size_t i = 0; i < std::size(colours); ++i) {
+        platform::SceneObject& burst = scene.CreateObject("Confetti", &root);
+        controller.Confetti.push_back(&burst.AddComponent<platform::ParticleEffect>(
+            Confetti(colours[i], static_cast<std::uint32_t>(101 + i))));
+    }
+    // The game starts on the first house until the start-up reads which one the player is building.
+    game.House = controller.Plots.front().House;
+    game.houseController = controller.Plots.front().houseController;
+    return controller;
+}
+
+} // namespace scenes
