@@ -13,6 +13,7 @@
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
+#include "bench/DrawnFrames.h"
 #include "game/state/Profile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -52,18 +53,7 @@ void MainSceneFrameDrawn(benchmark::State& state)
     engine.Boot(static_cast<int>(scenes::SceneIndex::Main));
     target->Bind();
     engine.SetDrawer([&renderer](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });
-    for (int i = 0; i < 30; ++i)
-        engine.RunFrame(1.0 / 60.0);
-    glFinish();
-
-    for (auto _ : state) {
-        engine.RunFrame(1.0 / 60.0);
-        services.clock.Advance(1.0 / 60.0);
-        // The GPU's share is waited for, so each frame is counted whole and frames do not pile up.
-        glFinish();
-    }
-    state.counters["objects"] = renderer->LastFrame().Objects;
-    state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
+    TimeDrawnFrames(state, engine, services, *renderer);
 }
 BENCHMARK(MainSceneFrameDrawn)
     ->Unit(benchmark::kMillisecond)

@@ -17,6 +17,7 @@
 #include "scenes/House.h"
 #include "scenes/HousePictures.h"
 #include "scenes/Hud.h"
+#include "scenes/MergedMesh.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -29,16 +30,16 @@ namespace {
 constexpr float PlotSpacing = 28.0f;
 constexpr float RoadZ = -10.6f;
 
-// The plot where a house will stand: a bed of packed earth with a low fence and a path to the front.
+// The plot where a house will stand: a bed of packed earth with a low fence and a path to the front, all
+// in one mesh, since a street has several plots and none of them ever changes.
 void AddPlot(platform::Scene& scene, glm::vec3 centre)
 {
     using platform::MeshFactory::Box;
     using platform::MeshFactory::RoundedBox;
-    platform::SceneObject& plot = scene.CreateObject("Plot");
-    plot.GetNode().SetLocalPosition(centre);
-    AddMesh(scene, "Earth", &plot, Share(RoundedBox({10, 0.3f, 10}, 0.12f)), Rgb(0xd7b98e), {0, 0.15f, 0});
-    auto post = Share(RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f));
-    auto rail = Share(Box({1.0f, 0.1f, 0.06f}));
+    platform::Mesh plot;
+    AppendMesh(plot, RoundedBox({10, 0.3f, 10}, 0.12f), {0, 0.15f, 0}, Rgb(0xd7b98e));
+    const platform::Mesh post = RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f);
+    const platform::Mesh rail = Box({1.0f, 0.1f, 0.06f});
     for (int side = 0; side < 4; ++side) {
         for (int i = 0; i <= 10; ++i) {
             const float along = -5.0f + static_cast<float>(i);
@@ -48,17 +49,18 @@ void AddPlot(platform::Scene& scene, glm::vec3 centre)
                 : side == 1                ? glm::vec3(along, 0.4f, 5.3f)
                 : side == 2                ? glm::vec3(-5.3f, 0.4f, along)
                                            : glm::vec3(5.3f, 0.4f, along);
-            AddMesh(scene, "Post", &plot, post, Rgb(0xfff8e1), at);
+            AppendMesh(plot, post, at, Rgb(0xfff8e1));
             if (i < 10 && !(side == 0 && std::abs(along + 0.5f) < 1.5f)) {
                 const glm::vec3 step = side < 2 ? glm::vec3(0.5f, 0.15f, 0) : glm::vec3(0, 0.15f, 0.5f);
-                AddMesh(scene, "Rail", &plot, rail, Rgb(0xfff8e1), at + step, {0, side < 2 ? 0.0f : 90.0f, 0});
+                AppendMesh(plot, rail, at + step, Rgb(0xfff8e1), {0, side < 2 ? 0.0f : 90.0f, 0});
             }
         }
     }
-    auto stone = Share(RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f));
+    const platform::Mesh stone = RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f);
     for (int i = 0; i < 5; ++i)
-        AddMesh(scene, "PathStone", &plot, stone, Rgb(0xcfd8dc),
-            {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f});
+        AppendMesh(plot, stone, {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f},
+            Rgb(0xcfd8dc));
+    AddMesh(scene, "Plot", nullptr, Share(std::move(plot)), glm::vec4(1.0f), centre);
 }
 
 // The road in front of the plots, with a dashed middle line, running on past both ends of the street.

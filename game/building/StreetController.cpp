@@ -56,7 +56,9 @@ void StreetController::Initialization()
 {
     RH_ASSERT(!Plots.empty(), "StreetController::Initialization: the street needs at least one plot");
     m_usualRotateSpeed = cameraController->CameraRotateSpeed;
+    // A save from a longer street goes on with this street's last house.
     const int current = plotIndex();
+    Profile::SetHouseLevel(current);
     for (int plot = 0; plot < static_cast<int>(Plots.size()); ++plot) {
         Plots[static_cast<size_t>(plot)].House->Object().SetActive(plot == current);
         Plots[static_cast<size_t>(plot)].FinishedHouse->SetActive(plot < current);

@@ -58,7 +58,8 @@ public:
     int levelsBefore() const;
 
     /// Shows the street as the saved progress left it and points the game at the house being built, with
-    /// the camera rig over its plot; called by the house start-up before the house itself is restored.
+    /// the camera rig over its plot; a house level beyond the street becomes its last house. Called by the
+    /// house start-up before the house itself is restored.
     void Initialization();
     /// The house being built is finished and its last reward collected: celebrate it, then offer the next.
     void HouseComplete();

@@ -158,7 +158,7 @@ TEST(StreetTest, ASavedHouseLevelStandsTheFinishedHousesAlongTheStreet)
         SCOPED_TRACE("house level " + std::to_string(c.houseLevel));
         StreetGame game({.buildGroupIndex = 1, .buildObjectIndex = 1, .houseLevel = c.houseLevel},
             SmallStreet({{2, 2}, {2, 2}, {2, 2}}));
-        EXPECT_EQ(game.Street().plotIndex(), c.building);
+        EXPECT_EQ(Profile::houseLevel(), c.building);
         EXPECT_EQ(game.Game().House, game.Plot(c.building).House);
         EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(c.building).Centre.x);
         for (int plot = 0; plot < 3; ++plot) {
