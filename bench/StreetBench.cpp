@@ -13,6 +13,7 @@
 #include "game/building/StreetController.h"
 #include "game/camera/CameraController.h"
 #include "game/flow/GameController.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -39,8 +40,8 @@ void StreetFrame(benchmark::State& state, Finished finished)
     BenchServices services;
     scenes::GameAssets& assets = ShippedAssets();
     const int last = static_cast<int>(assets.street.Houses.size()) - 1;
-    services.store.SetInt("HouseLevel", last);
-    services.store.SetInt("BuildGroupIndex", static_cast<int>(assets.street.Houses.back().House.Groups.size()));
+    services.store.SetInt(StoreKeys::HouseLevel, last);
+    services.store.SetInt(StoreKeys::BuildGroupIndex, static_cast<int>(assets.street.Houses.back().House.Groups.size()));
     platform::Engine engine(services.Engine(), scenes::BuildOrder(assets));
     engine.SetScreenSize({1080, 1920});
     engine.Boot(static_cast<int>(scenes::SceneIndex::Main));

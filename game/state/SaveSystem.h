@@ -10,9 +10,6 @@ class SaveSystem {
 public:
     SaveSystem() = delete;
 
-    /// The store key of Profile's HouseLevel; a save from before the street has none and is on the first house.
-    static constexpr const char* HouseLevelKey = "HouseLevel";
-
     /// Loads the profile, asks for 60 frames a second and the en-US culture; does nothing after its first call in the
     /// process.
     static void Initialization();
