@@ -100,12 +100,13 @@ platform::ParticleSettings Confetti(glm::vec4 colour, std::uint32_t seed)
 
 void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetController& street)
 {
+    using namespace palette;
     Menu menu = AddMenu(scene, *core.canvas, "HouseCompleteMenu", "House complete!", platform::Pictogram::Home,
-        Rgb(0xff7043), "", "Hooray!", Rgb(0x43a047));
+        Rgb(ActionOrange), "", "Hooray!", Rgb(CollectGreen));
     menu.line->Bold = true;
     menu.close->OnClick = [&street] { street.CloseHouseComplete(); };
     platform::Button& next = AddButton(
-        scene, "NextHouseButton", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, "Next house", Rgb(0x43a047));
+        scene, "NextHouseButton", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, "Next house", Rgb(CollectGreen));
     next.OnClick = [&street] { street.NextHouse(); };
     street.HouseCompleteMenu = menu.root;
     street.HouseCompleteTitle = menu.title;
