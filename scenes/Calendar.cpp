@@ -114,11 +114,11 @@ Picture DayFace(glm::vec2 size, unsigned colour, Mark mark)
 
 // ---- The pieces of the calendar ----
 
-// The round calendar button under the spin counter's end, beside the right edge.
+// The round calendar button under the shields, at the right edge.
 void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, DailyRewardModule& module)
 {
     const glm::vec2 size{128, 128};
-    platform::Image& face = AddPanel(scene, "CalendarButton", canvas, TopLeft, {932, 196}, size, White);
+    platform::Image& face = AddPanel(scene, "CalendarButton", canvas, TopRight, {-20, 196}, size, White);
     face.Picture = ButtonFace(glm::ivec2(size), size.x * 0.5f, CalendarRed, FaceLook::Raised);
     auto& button = face.Object().AddComponent<platform::Button>();
     button.TargetImage = &face;

@@ -34,6 +34,7 @@ inline const glm::vec4 Cream{1.0f, 0xfb / 255.0f, 0xf2 / 255.0f, 1.0f};        /
 inline const glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 inline const glm::vec4 Smoke{0x2b / 255.0f, 0x1d / 255.0f, 0x48 / 255.0f, 0.55f}; ///< pills over the world
 inline const glm::vec2 TopLeft{0.0f, 0.0f};
+inline const glm::vec2 TopRight{1.0f, 0.0f};
 inline const glm::vec2 Centre{0.5f, 0.5f};
 } // namespace palette
 

@@ -35,7 +35,6 @@ constexpr float HandSize = 150.0f;
 const glm::vec2 Fingertip{-0.15f, -0.5f};
 constexpr float TapDepth = 28.0f;     // how far the hand draws back between two taps
 constexpr double TapSeconds = 0.8;    // one tap, out and back
-const glm::vec2 TopRight{1.0f, 0.0f}; // anchors of the hints held by the canvas itself
 const glm::vec2 BottomCentre{0.5f, 1.0f};
 // Where the calendar button stands when the scene has none yet: at the right edge, under the counters.
 const glm::vec2 CalendarFallback{1080.0f - 80.0f, 260.0f};

@@ -215,6 +215,7 @@ void DiceController::PayCoins(std::int32_t amount)
     // The counter counts up from the old balance to the new one.
     uIController->MoneyToString(Profile::money() - amount);
     uIController->DiceMoneyShow(amount);
+    uIController->RollWinShow(amount);
     GetEngine().GetHaptics().Medium();
 }
 
@@ -454,6 +455,7 @@ platform::Sequence DiceController::Prize10000IE()
     Profile::SetMoney(Profile::money() + 10000);
     uIController->MoneyToString(Profile::money() - 10000);
     uIController->DiceMoneyShow(10000);
+    uIController->RollWinShow(10000);
     JackPotParticle->Stop();
     uIController->SetUiBlocker(false);
     // The dice went into the chest; the next roll brings them back.

@@ -152,6 +152,7 @@ void UIController::SetUiBlocker(bool state)
 
 void UIController::SetGroupName(const std::string& Name)
 {
+    GroupName = Name;
     buildingMode->SetGroupName(Name);
 }
 
