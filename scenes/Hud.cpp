@@ -139,7 +139,7 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{14.0f + static_cast<float>(i) * 68.0f, 14.0f};
         AddPicture(scene, "ShieldPlace" + std::to_string(i), shields, TopLeft, at, {66, 76},
-            Picture::Of(Pictogram::Shield), Rgb(0x2b1d48, 0.35f));
+            Picture::Of(Pictogram::Shield), Rgb(0xffffff, 0.22f));
         platform::Image& icon = AddPicture(scene, "Shield" + std::to_string(i), shields, TopLeft, at, {66, 76},
             Picture::Of(Pictogram::Shield), Rgb(0x4fc3f7));
         module.Sheelds.push_back(&icon.Object());

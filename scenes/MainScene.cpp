@@ -20,6 +20,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/House.h"
 #include "scenes/Hud.h"
+#include "scenes/PrizeTable.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/Tutorial.h"
@@ -126,6 +127,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     AddLowPanel(scene, core);
     AddCalendar(scene, *core.canvas, *core.uIController);
     AddMainMenus(scene, core);
+    AddPrizeTable(scene, *core.canvas, *dicePanel.Info);
     // The tutorial's hints point at the controls above, so they come last.
     AddTutorial(scene, *core.canvas, *core.uIController);
     core.uIController->House = game.House;
