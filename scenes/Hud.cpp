@@ -161,6 +161,8 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     Menu noRolls = AddMenu(scene, canvas, "NoRollsMenu", "No spins left", Pictogram::Dice, Rgb(0x7e57c2),
         "Build to earn spins, or wait a little.", "OK", Rgb(0xff7043), Modal::No);
     noRolls.close->OnClick = [&ui] { ui.CloseRollsMenu(); };
+    ui.NoRollsTxt = noRolls.line;
+    ui.NoRollsTxt->Bold = true;
     ui.NoRollsMenu = noRolls.root;
 
     Menu spins = AddMenu(

@@ -76,6 +76,10 @@ platform::Button& AddButton(platform::Scene& scene, const std::string& name, pla
 platform::Slider& AddBar(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
     glm::vec2 offset, glm::vec2 size, glm::vec4 trackColour, glm::vec4 fillColour);
 
+/// Gives `object` (an interface object placed where it rests) an Animator state "Shake": a quick shake from
+/// side to side that ends where it started. It plays only when asked to.
+void AddShake(platform::SceneObject& object);
+
 /// A picture (a pictogram or a bitmap) anchored at `anchor` of its parent, tinted with `colour`.
 platform::Image& AddPicture(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
     glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, platform::Picture picture, glm::vec4 colour);

@@ -87,6 +87,7 @@ void UIController::Roll()
 {
     if (Profile::spins() < 1) {
         NoRollsMenu->SetActive(true);
+        ShowNextSpin();
         if (tutorialManager)
             tutorialManager->ActiveHandDiceOrMode(false);
         diceMode->StopVoid();

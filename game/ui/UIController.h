@@ -48,6 +48,7 @@ public:
     SheeldModule* sheeldModule = nullptr;
     platform::SceneObject* NoCoinsMenu = nullptr; ///< shown when a build is refused
     platform::SceneObject* NoRollsMenu = nullptr; ///< shown when a roll is refused for want of spins
+    platform::Label* NoRollsTxt = nullptr;        ///< the no-rolls menu's line: when the next spin comes
     platform::SceneObject* SpinPrizeMenu = nullptr;
     platform::Label* SpinPrizeTxtCount = nullptr;
     platform::Label* SpinPrizeWhyTxt = nullptr; ///< what the spin reward pays for: the group, the day, the quest
@@ -176,6 +177,9 @@ public:
     void GetDailyReward();
 
 private:
+    // The no-rolls menu's line: the time to the next spin while one is coming, else how to earn spins.
+    void ShowNextSpin();
+
     platform::Sequence MoneyAnimIE();
     platform::Sequence SpinEffectIE(std::int32_t Nominal);
     platform::Sequence CoinFlightIE(std::int32_t CountFrom);

@@ -2,6 +2,7 @@
 // spin reward menu and the spin effect.
 #include "game/building/BuildingMode.h"
 #include "game/camera/CameraController.h"
+#include "game/dice/DiceOfflineController.h"
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
@@ -248,4 +249,20 @@ void UIController::DisplayRolls()
 void UIController::DisplayTimer(std::int32_t Timer)
 {
     diceMode->DisplayTimer(Timer);
+    if (NoRollsMenu && NoRollsMenu->ActiveSelf())
+        ShowNextSpin();
+}
+
+void UIController::ShowNextSpin()
+{
+    if (!NoRollsTxt)
+        return;
+    const DiceOfflineController* timer = gameController ? gameController->diceOfflineController : nullptr;
+    if (timer && timer->TimerStarted) {
+        std::string line = "The next spin comes in ";
+        line += diceMode->TimeValue;
+        NoRollsTxt->Text = std::move(line);
+    } else {
+        NoRollsTxt->Text = "Build to earn spins!";
+    }
 }
