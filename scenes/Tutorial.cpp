@@ -260,7 +260,7 @@ TutorialManager& AddTutorial(platform::Scene& scene, SceneObject& canvas, UICont
     tutorial.HoldToBuildObject = AddHoldToBuild(scene, canvas);
     // The hands touch their buttons near the lower right rim, so the finger never hides the button's word.
     tutorial.HandToRoll = AddHandOn(scene, "HandToRoll", platform::FindControl(scene, "RollButton"),
-        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.3f, 0.36f});
+        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.42f, 0.05f});
     tutorial.GetSpinPrizeHand = AddHandOn(scene, "GetSpinPrizeHand", platform::FindControl(scene, "SpinPrizeMenuClose"),
         Container(ui.SpinPrizeMenu, canvas), {0.38f, 0.3f});
     tutorial.HandDiceButton = AddHandOn(scene, "HandDiceButton", platform::FindControl(scene, "DiceViewButton"),
