@@ -50,7 +50,8 @@ void BuildLaunchScene(platform::Scene& scene)
         animator.AddState("Hop", std::move(hop));
         animator.DefaultState = "Hop";
     }
-    AddLabel(scene, "Title", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 190}, "Rollhouse", 150.0f, Rgb(0x4a2a86), true);
+    AddLabel(
+        scene, "Title", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 190}, "Rollhouse", 150.0f, Rgb(0x4a2a86), Weight::Bold);
     AddLabel(scene, "Tagline", canvas, {0.5f, 0.565f}, {0, 0}, {1000, 90}, "Roll the dice. Build your house.", 52.0f,
         Rgb(0x5d4037));
 
@@ -70,7 +71,7 @@ void BuildLaunchScene(platform::Scene& scene)
     filling.DefaultState = "Fill";
 
     platform::Button& play
-        = AddButton(scene, "PlayButton", canvas, {0.5f, 0.8f}, {0, 0}, {560, 180}, "Play", Rgb(0x43a047));
+        = AddButton(scene, "PlayButton", canvas, {0.5f, 0.8f}, {0, 0}, {560, 180}, "Play", Rgb(palette::CollectGreen));
     play.OnClick = [&reloading] { reloading.LoadScene(); };
 }
 

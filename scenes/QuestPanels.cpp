@@ -27,11 +27,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-constexpr unsigned CompassTeal = 0x26a69a;
-constexpr unsigned BookRose = 0xe53965;
-constexpr unsigned SpinPurple = 0x7e57c2;
-constexpr unsigned CoinGold = 0xffb300;
-
 const glm::vec2 CardSize{250.0f, 284.0f};
 // The width of the dice panel the cards stand in.
 constexpr float PanelWidth = 1080.0f;
@@ -65,7 +60,7 @@ RewardRow AddRewardRow(platform::Scene& scene, platform::SceneObject& card, cons
         reward.anchors[i] = &anchor.GetNode();
     }
     reward.amount = &AddLabel(scene, name + "Txt", *reward.row, Centre, {FirstCharX + HalfChar * shortest, 0},
-        {150, RowSize.y}, "", 42, Ink, true);
+        {150, RowSize.y}, "", 42, Ink, Weight::Bold);
     return reward;
 }
 
@@ -82,7 +77,7 @@ platform::SceneObject& AddPopup(platform::Scene& scene, platform::SceneObject& c
     popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {420, 100});
     platform::Image& pill = AddPanel(scene, name + "Pill", popup, Centre, {0, 0}, {420, 100}, Rgb(colour), 50);
     pill.RaycastTarget = false;
-    text = &AddLabel(scene, name + "Label", popup, Centre, {0, 0}, {400, 100}, "+0", 54, White, true);
+    text = &AddLabel(scene, name + "Label", popup, Centre, {0, 0}, {400, 100}, "+0", 54, White, Weight::Bold);
 
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
@@ -115,7 +110,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     platform::SceneObject& object = card.Object();
     // The card says what it collects, in the quest's colour over its pictogram.
     AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {240, 46}, compasses ? "Compass quest" : "Book quest",
-        32, Rgb(colour), true);
+        32, Rgb(colour), Weight::Bold);
     AddPanel(scene, name + "Glow", object, Centre, {0, -50}, {100, 100}, Rgb(colour, 0.18f), 50).RaycastTarget = false;
     AddPicture(scene, name + "Icon", object, Centre, {0, -50}, {76, 76},
         Picture::Of(compasses ? Pictogram::Compass : Pictogram::Book), Rgb(colour));
@@ -128,7 +123,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     panel.questPrizeTiers = &questTiers;
 
     // Coin amounts are abbreviated ("500", "1K", "15K") and start at two characters; spins at one.
-    const RewardRow coins = AddRewardRow(scene, object, name + "Coins", Pictogram::Coin, CoinGold, 2);
+    const RewardRow coins = AddRewardRow(scene, object, name + "Coins", Pictogram::Coin, CoinAmber, 2);
     const RewardRow spins = AddRewardRow(scene, object, name + "Spins", Pictogram::Dice, SpinPurple, 1);
     panel.CoinsText = coins.row;
     panel.CoinsTxt = coins.amount;
@@ -144,7 +139,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
         Rgb(colour, 0.25f), Rgb(colour, 0.6f));
     panel.QuestSlider = &bar;
     panel.QuestSliderTxt
-        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 44, Ink, true);
+        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 44, Ink, Weight::Bold);
 
     // The pill pops up over the dice, in the middle of the panel, and holds over the card, inside the screen.
     const float middle = PanelWidth * 0.5f - centreX;

@@ -6,6 +6,7 @@
 
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Assert.h"
@@ -51,7 +52,7 @@ void DailyRewardModule::Initizalization()
     if (ts / SecondsPerDay >= 1.0 && onCalendar) {
         OpenToday();
         // Once the player has found the calendar through the tutorial's hand, a waiting reward opens it.
-        if (GetEngine().Store().HasKey("EnableHandCalendarButton"))
+        if (GetEngine().Store().HasKey(StoreKeys::EnableHandCalendarButton))
             DailyRewardMenu->SetActive(true);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/ui/DailyRewardModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -59,7 +60,7 @@ void TutorialManager::Initialization()
 
 bool TutorialManager::IsGetDices() const
 {
-    return Done(Keys::Step1DiceEnabled);
+    return Done(StoreKeys::Step1DiceEnabled);
 }
 
 void TutorialManager::EnabledDiceButton()
@@ -67,7 +68,7 @@ void TutorialManager::EnabledDiceButton()
     if (IsGetDices())
         return;
     ShowDiceButtonLocked(false);
-    MarkDone(Keys::Step1DiceEnabled);
+    MarkDone(StoreKeys::Step1DiceEnabled);
     m_diceJustUnlocked = true;
 }
 
@@ -108,7 +109,7 @@ void TutorialManager::DisabledHoldToBuildButton()
 
 void TutorialManager::ActiveHandDiceOrMode(bool IsGoToDice)
 {
-    if (Done(IsGoToDice ? Keys::GoToDiceModeStep : Keys::GoToBuildingModeStep) || !GoToBuildOrDiceTxt)
+    if (Done(IsGoToDice ? StoreKeys::GoToDiceModeStep : StoreKeys::GoToBuildingModeStep) || !GoToBuildOrDiceTxt)
         return;
     // The hint points at the tab of the other view.
     GoToBuildOrDiceTxt->GetNode().SetLocalPosition(IsGoToDice ? GoToDicePlace : GoToBuildPlace);
@@ -128,7 +129,7 @@ void TutorialManager::GoToDiceMode()
     if (!IsShown(GoToBuildOrDiceTxt))
         return;
     GoToBuildOrDiceTxt->SetActive(false);
-    MarkDone(Keys::GoToDiceModeStep);
+    MarkDone(StoreKeys::GoToDiceModeStep);
 }
 
 void TutorialManager::GoToBuidligMode()
@@ -136,7 +137,7 @@ void TutorialManager::GoToBuidligMode()
     if (!IsShown(GoToBuildOrDiceTxt))
         return;
     GoToBuildOrDiceTxt->SetActive(false);
-    MarkDone(Keys::GoToBuildingModeStep);
+    MarkDone(StoreKeys::GoToBuildingModeStep);
 }
 
 // The roll hand needs no key: the first roll raises the roll count, and that ends it for good.
@@ -153,7 +154,7 @@ void TutorialManager::DisabledHandToRoll()
 
 void TutorialManager::EnabledSpinGetHand()
 {
-    if (!Done(Keys::Step2DiceEnabled))
+    if (!Done(StoreKeys::Step2DiceEnabled))
         SetActive(GetSpinPrizeHand, true);
 }
 
@@ -161,7 +162,7 @@ void TutorialManager::EnabledSpinGetHand()
 void TutorialManager::DisabledSpinGetHand()
 {
     SetActive(GetSpinPrizeHand, false);
-    MarkDone(Keys::Step2DiceEnabled);
+    MarkDone(StoreKeys::Step2DiceEnabled);
     // The reward collected, the newly opened dice tab is the next thing to try.
     if (m_diceJustUnlocked)
         SetActive(HandDiceButton, true);
@@ -170,7 +171,7 @@ void TutorialManager::DisabledSpinGetHand()
 // Once the calendar has been opened under the hand, the button keeps whatever state the scene gave it.
 void TutorialManager::EnableHandCalendarButton()
 {
-    if (Done(Keys::EnableHandCalendarButton))
+    if (Done(StoreKeys::EnableHandCalendarButton))
         return;
     SetActive(HandCalendarButton, true);
     SetActive(CallendarButton, true);
@@ -181,13 +182,13 @@ void TutorialManager::DisabledHandCalendarButton()
     if (!IsShown(HandCalendarButton))
         return;
     HandCalendarButton->SetActive(false);
-    MarkDone(Keys::EnableHandCalendarButton);
+    MarkDone(StoreKeys::EnableHandCalendarButton);
 }
 
 // The claim hand points at the day that can be claimed now, and shows only when there is one.
 void TutorialManager::EnableHandGetDailyButton()
 {
-    if (Done(Keys::EnableHandGetDailyButton) || !HandGetDailyButton)
+    if (Done(StoreKeys::EnableHandGetDailyButton) || !HandGetDailyButton)
         return;
     const int day = dailyRewardModule ? dailyRewardModule->ClaimableDay() : 0;
     if (day < 0)
@@ -203,5 +204,5 @@ void TutorialManager::DisabledHandGetDailyButton()
     if (!IsShown(HandGetDailyButton))
         return;
     HandGetDailyButton->SetActive(false);
-    MarkDone(Keys::EnableHandGetDailyButton);
+    MarkDone(StoreKeys::EnableHandGetDailyButton);
 }
