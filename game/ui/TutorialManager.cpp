@@ -112,7 +112,8 @@ void TutorialManager::ActiveHandDiceOrMode(bool IsGoToDice)
     if (Done(IsGoToDice ? StoreKeys::GoToDiceModeStep : StoreKeys::GoToBuildingModeStep) || !GoToBuildOrDiceTxt)
         return;
     // The hint points at the tab of the other view.
-    GoToBuildOrDiceTxt->GetNode().SetLocalPosition(IsGoToDice ? GoToDicePlace : GoToBuildPlace);
+    if (GoToPointer)
+        GoToPointer->SetLocalPosition(IsGoToDice ? GoToDicePlace : GoToBuildPlace);
     GoToBuildOrDiceTxt->SetActive(true);
 }
 
