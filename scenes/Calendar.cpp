@@ -121,10 +121,11 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
         scene, "CalendarButtonIcon", face.Object(), Centre, {0, -6}, {70, 70}, Picture::Of(Pictogram::Calendar), White);
     button.OnClick = [&module] { module.OpenMenu(); };
     // Under the button, the time until the next day opens.
-    platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {0.5f, 1.0f}, {0, 6}, {196, 58},
+    // Its right end lines up with the button's, so that it never runs off the screen's edge.
+    platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58},
         Rgb(0x2b1d48, 0.8f), 29);
     pill.RaycastTarget = false;
-    pill.Object().GetComponent<platform::RectNode>()->Pivot = {0.5f, 0.0f};
+    pill.Object().GetComponent<platform::RectNode>()->Pivot = {1.0f, 0.0f};
     module.CountdownTxt
         = &AddLabel(scene, "CalendarCountdownTxt", pill.Object(), Centre, {0, 0}, {190, 58}, "", 36, Cream, Weight::Bold);
 }
