@@ -1,14 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/render/Picture.h"
 
+class MoneyEffect;
+
 namespace platform {
 class Button;
 class Label;
+class Node;
 class Scene;
 class SceneObject;
 } // namespace platform
@@ -42,5 +47,10 @@ enum class Modal { Yes, No };
 Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
     platform::Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button,
     glm::vec4 accent, Modal modal = Modal::Yes);
+
+/// `count` flying pieces of `picture` under `parent`: each leaps from the middle of `parent` out to a point
+/// on an ellipse of radii `spread` (reference pixels), then flies to `counter` and goes out there.
+std::vector<MoneyEffect*> AddFlyingPieces(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
+    int count, platform::Picture picture, glm::vec4 colour, glm::vec2 spread, platform::Node& counter);
 
 } // namespace scenes

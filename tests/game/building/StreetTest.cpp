@@ -21,13 +21,15 @@ public:
     const StreetPlot& Plot(int plot) { return Street().Plots[static_cast<size_t>(plot)]; }
     bool Shows(std::string_view name) { return Headless().Object(name).ActiveInHierarchy(); }
     glm::vec3 Rig() { return Game().cameraController->Moover->Position(); }
+    /// Past the finished group's moment in view, to its reward card, popped in.
+    void AwaitReward() { Headless().Step(Ui().GroupFramingSeconds + 0.3); }
     /// Builds the rest of the house being built and collects each group's reward.
     void FinishHouse()
     {
         while (Profile::buildGroupIndex() < GroupCount()) {
             Game().Bulid();
             if (Profile::buildObjectIndex() == 0) {
-                Headless().Step(0.2);
+                AwaitReward();
                 Headless().Tap("SpinPrizeMenuClose");
             }
         }
@@ -41,9 +43,9 @@ TEST(StreetTest, AFinishedHouseIsCelebratedAndItsCardTakesTheCameraToTheNextPlot
     StreetGame game({.buildGroupIndex = 1, .houseLevel = 0}, SmallStreet({{2, 1}, {3, 2}}));
     game.Game().Bulid();
     // The finished group's reward comes first, as for every group.
+    game.AwaitReward();
     EXPECT_TRUE(game.Ui().SpinPrizeMenu->ActiveSelf());
     EXPECT_FALSE(game.Shows("HouseCompleteMenu"));
-    game.Headless().Step(0.3); // the card pops in
     game.Headless().Tap("SpinPrizeMenuClose");
 
     // The moment: the panel goes, confetti flies, the camera circles fast under the blocker.
