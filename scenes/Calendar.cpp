@@ -120,11 +120,12 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
     AddPicture(
         scene, "CalendarButtonIcon", face.Object(), Centre, {0, -6}, {70, 70}, Picture::Of(Pictogram::Calendar), White);
     button.OnClick = [&module] { module.OpenMenu(); };
-    // Under the button, the time until the next day opens.
-    platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {0.5f, 1.0f}, {0, 6}, {196, 58},
+    // Under the button, the time until the next day opens; wider than the button, it keeps to the button's
+    // right edge so that it stays inside the window.
+    platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58},
         Rgb(0x2b1d48, 0.8f), 29);
     pill.RaycastTarget = false;
-    pill.Object().GetComponent<platform::RectNode>()->Pivot = {0.5f, 0.0f};
+    pill.Object().GetComponent<platform::RectNode>()->Pivot = {1.0f, 0.0f};
     module.CountdownTxt
         = &AddLabel(scene, "CalendarCountdownTxt", pill.Object(), Centre, {0, 0}, {190, 58}, "", 36, Cream, Weight::Bold);
 }

@@ -1,11 +1,22 @@
 #include "scenes/GameAssets.h"
 
+#include <system_error>
+
 #include "game/dice/TuningAssets.h"
+#include "platform/core/ProgramDirectory.h"
 
 namespace scenes {
 
 std::filesystem::path InstalledAssetsDirectory()
 {
+    // An installed game keeps its data beside its bin/ folder; one run from its build folder reads this tree's.
+    const std::filesystem::path program = platform::ProgramDirectory();
+    if (!program.empty()) {
+        std::error_code error;
+        const std::filesystem::path installed = program / ROLLHOUSE_INSTALLED_ASSETS;
+        if (std::filesystem::is_directory(installed, error))
+            return installed.lexically_normal();
+    }
     return ROLLHOUSE_ASSETS_DIR;
 }
 

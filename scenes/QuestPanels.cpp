@@ -110,7 +110,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     platform::SceneObject& object = card.Object();
     // The card says what it collects, in the quest's colour over its pictogram.
     AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {240, 46}, compasses ? "Compass quest" : "Book quest",
-        32, Rgb(colour), Weight::Bold);
+        36, Rgb(colour), Weight::Bold);
     AddPanel(scene, name + "Glow", object, Centre, {0, -50}, {100, 100}, Rgb(colour, 0.18f), 50).RaycastTarget = false;
     AddPicture(scene, name + "Icon", object, Centre, {0, -50}, {76, 76},
         Picture::Of(compasses ? Pictogram::Compass : Pictogram::Book), Rgb(colour));
