@@ -94,7 +94,7 @@ void AddRollWin(platform::Scene& scene, platform::SceneObject& info, UIControlle
     popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {620, 170});
     AddPanel(scene, "RollWinPill", popup, Centre, {0, 0}, {620, 170}, Rgb(0x2b1d48, 0.82f), 85).RaycastTarget = false;
     AddPicture(scene, "RollWinCoin", popup, {0.0f, 0.5f}, {40, 0}, {120, 120}, Picture::Of(Pictogram::Coin),
-        Rgb(0xffc107));
+        Rgb(CoinGold));
     ui.RollWinTxt = &AddLabel(scene, "RollWinTxt", popup, Centre, {60, 0}, {460, 160}, "", 110, Rgb(0xffd54f), Weight::Bold);
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
@@ -115,7 +115,7 @@ void AddRollWin(platform::Scene& scene, platform::SceneObject& info, UIControlle
     platform::SceneObject& burst = scene.CreateObject("CoinFlight", &holder);
     burst.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
     ui.coinEffects = AddFlyingPieces(
-        scene, burst, "CoinPiece", 8, Picture::Of(Pictogram::Coin), Rgb(0xffc107), {240, 130}, counter->GetNode());
+        scene, burst, "CoinPiece", 8, Picture::Of(Pictogram::Coin), Rgb(CoinGold), {240, 130}, counter->GetNode());
 }
 
 } // namespace

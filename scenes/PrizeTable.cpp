@@ -1,11 +1,11 @@
 #include "scenes/PrizeTable.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
 #include <glm/vec4.hpp>
 
+#include "game/dice/Prizes.h"
+#include "game/state/Profile.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -26,33 +26,58 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-using Face = FacePictureKind;
+// The picture a die shows for a prize's staging: its face, or on the switchable face its picture.
+FacePictureKind PictureOf(const prizes::Staging& staging)
+{
+    switch (staging.face) {
+    case FaceKind::Gold:
+        return FacePictureKind::Gold;
+    case FaceKind::Bronya:
+        return FacePictureKind::Bronya;
+    case FaceKind::Izumrud:
+        return FacePictureKind::Izumrud;
+    case FaceKind::Almaz:
+        return FacePictureKind::Almaz;
+    case FaceKind::Sunduk:
+        return FacePictureKind::Sunduk;
+    case FaceKind::Attaka:
+        break;
+    }
+    return staging.decoration == prizes::Decoration::CompassPicture ? FacePictureKind::Compass
+        : staging.decoration == prizes::Decoration::BookPicture     ? FacePictureKind::Book
+                                                                    : FacePictureKind::Attack;
+}
 
-// One prize as the dice show it: the faces that must come up (the other dice show anything) and what it
-// pays. In prize-code order, the order the game draws them in.
-struct PrizeRow {
-    std::vector<Face> faces;
-    const char* pays;
-};
-
-const std::array<PrizeRow, 16> Prizes{{
-    {{}, "Anything else: nothing"},
-    {{Face::Gold}, "100 coins"},
-    {{Face::Gold, Face::Gold}, "200 coins"},
-    {{Face::Izumrud}, "500 coins"},
-    {{Face::Gold, Face::Gold, Face::Gold}, "1,000 coins (or 2 emeralds)"},
-    {{Face::Izumrud, Face::Izumrud, Face::Izumrud}, "5,000 coins"},
-    {{Face::Almaz, Face::Almaz, Face::Almaz}, "10,000 coins: jackpot!"},
-    {{Face::Sunduk, Face::Sunduk, Face::Sunduk}, "A treasure hunt"},
-    {{Face::Attack, Face::Attack, Face::Attack}, "An attack"},
-    {{Face::Bronya, Face::Bronya, Face::Bronya}, "A shield"},
-    {{Face::Compass}, "1 compass"},
-    {{Face::Compass, Face::Compass}, "2 compasses"},
-    {{Face::Compass, Face::Compass, Face::Compass}, "5 compasses"},
-    {{Face::Book}, "1 book"},
-    {{Face::Book, Face::Book}, "2 books"},
-    {{Face::Book, Face::Book, Face::Book}, "5 books"},
-}};
+// What a prize pays, in words.
+std::string PaysText(const prizes::Prize& prize)
+{
+    std::string text = Profile::CostToString(prize.amount);
+    switch (prize.award) {
+    case prizes::Award::Nothing:
+        return "Anything else: nothing";
+    case prizes::Award::Coins:
+        text += " coins";
+        if (prize.alternative.dice > 0) {
+            text += " (or ";
+            text += std::to_string(prize.alternative.dice);
+            text += " emeralds)";
+        }
+        return text;
+    case prizes::Award::Jackpot:
+        return text += " coins: jackpot!";
+    case prizes::Award::TreasureHunt:
+        return "A treasure hunt";
+    case prizes::Award::Attack:
+        return "An attack";
+    case prizes::Award::Sheeld:
+        return "A shield";
+    case prizes::Award::Compasses:
+        return text += prize.amount == 1 ? " compass" : " compasses";
+    case prizes::Award::Books:
+        return text += prize.amount == 1 ? " book" : " books";
+    }
+    return text;
+}
 
 const glm::vec2 CardSize{960.0f, 1680.0f};
 constexpr float FirstRow = 236.0f;
@@ -61,19 +86,21 @@ constexpr float Tile = 70.0f;
 
 void AddRow(platform::Scene& scene, platform::SceneObject& card, int index)
 {
-    const PrizeRow& prize = Prizes[static_cast<size_t>(index)];
+    const prizes::Prize& prize = prizes::Table[static_cast<size_t>(index)];
     const std::string name = "PrizeTableRow" + std::to_string(index);
     const float y = FirstRow + RowHeight * static_cast<float>(index);
     // Every other row on a faint band, so the eye keeps to its line.
     if (index % 2 == 0)
-        AddPanel(scene, name, card, TopLeft, {40, y}, {CardSize.x - 80, RowHeight}, Rgb(0x7e57c2, 0.08f), 24)
+        AddPanel(scene, name, card, TopLeft, {40, y}, {CardSize.x - 80, RowHeight}, Rgb(SpinPurple, 0.08f), 24)
             .RaycastTarget = false;
-    for (size_t f = 0; f < prize.faces.size(); ++f) {
+    // The faces that must come up; the other dice show anything.
+    for (int f = 0; f < prize.staging.dice; ++f) {
         const glm::vec2 at{60.0f + static_cast<float>(f) * (Tile + 8.0f), y + (RowHeight - Tile) * 0.5f};
         AddPicture(scene, name + "Face" + std::to_string(f), card, TopLeft, at, {Tile, Tile},
-            FacePicture(prize.faces[f], DieCream), White);
+            FacePicture(PictureOf(prize.staging), DieCream), White);
     }
-    platform::Label& pays = AddLabel(scene, name + "Pays", card, TopLeft, {320, y}, {600, RowHeight}, prize.pays, 42,
+    platform::Label& pays
+        = AddLabel(scene, name + "Pays", card, TopLeft, {320, y}, {600, RowHeight}, PaysText(prize), 42,
         Ink, index > 0 ? Weight::Bold : Weight::Regular);
     pays.Horizontal = platform::HorizontalAlignment::Left;
 }
@@ -100,7 +127,7 @@ void AddPrizeTable(platform::Scene& scene, platform::SceneObject& canvas, platfo
         Cream, Weight::Bold);
     AddLabel(scene, "PrizeTableMenuLine", card.Object(), {0.5f, 0.0f}, {0, 160}, {880, 64},
         "Each roll wins one of these:", 42, Ink);
-    for (int i = 0; i < static_cast<int>(Prizes.size()); ++i)
+    for (int i = 0; i < static_cast<int>(prizes::Table.size()); ++i)
         AddRow(scene, card.Object(), i);
     platform::Button& close = AddButton(
         scene, "PrizeTableMenuClose", card.Object(), {0.5f, 1.0f}, {0, -30}, {440, 120}, "Close", Rgb(0x42a5f5));

@@ -139,24 +139,31 @@ SceneObject* AddHandOn(platform::Scene& scene, const std::string& name, SceneObj
 
 // The switch hint serves a refused build and a refused roll alike: it points between the two tabs and
 // asks for the other one, whichever the player is on.
-SceneObject* AddGoToBuildOrDice(platform::Scene& scene, TutorialManager& tutorial)
+SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas, TutorialManager& tutorial)
 {
     SceneObject* bar = platform::FindControl(scene, "LowPanel");
     SceneObject* diceTab = platform::FindControl(scene, "DiceViewButton");
     SceneObject* buildTab = platform::FindControl(scene, "BuildingViewButton");
     if (!bar || !diceTab || !buildTab)
         return nullptr;
-    // The hand touches the upper right of the other view's tab, clear of its caption; the tutorial puts
-    // the hint at one tab or the other.
-    auto tipOn = [](const SceneObject& tab) {
-        const platform::Rect rect = CanvasRectOf(tab);
-        return glm::vec2{rect.x + rect.width * 0.85f, rect.y + rect.height * 0.3f};
+    // The line stands over the middle of the bar; its hand touches the upper right of the other view's
+    // tab, clear of the tab's caption, and the tutorial moves it to one tab or the other.
+    const platform::Rect rect = CanvasRectOf(*bar);
+    const glm::vec2 at{rect.Center().x, rect.y + 40.0f};
+    SceneObject& hint = AddHint(scene, "GoToBuildOrDiceTxt", canvas, at, {0.5f, 1.0f});
+    auto tipOn = [&at](const SceneObject& tab) {
+        const platform::Rect tabRect = CanvasRectOf(tab);
+        const glm::vec2 tip{tabRect.x + tabRect.width * 0.85f, tabRect.y + tabRect.height * 0.3f};
+        return glm::vec3(tip - at, 0.0f);
     };
-    SceneObject& hint = AddHint(scene, "GoToBuildOrDiceTxt", *bar, tipOn(*buildTab), {0.5f, 0.5f});
-    tutorial.GoToBuildPlace = hint.GetNode().LocalPosition();
-    tutorial.GoToDicePlace = tutorial.GoToBuildPlace + glm::vec3(tipOn(*diceTab) - tipOn(*buildTab), 0.0f);
-    AddTappingHand(scene, hint);
-    AddCaption(scene, hint, "Try the other view!", {-80, -150}, 560);
+    tutorial.GoToBuildPlace = tipOn(*buildTab);
+    tutorial.GoToDicePlace = tipOn(*diceTab);
+    SceneObject& pointer = scene.CreateObject("GoToBuildOrDicePointer", &hint);
+    pointer.AddComponent<platform::RectNode>().AnchorAt(Centre, {HandSize, HandSize});
+    pointer.GetNode().SetLocalPosition(tutorial.GoToBuildPlace);
+    tutorial.GoToPointer = &pointer.GetNode();
+    AddTappingHand(scene, pointer);
+    AddCaption(scene, hint, "Try the other view!", {0, -150}, 560);
     return &hint;
 }
 
@@ -260,12 +267,12 @@ TutorialManager& AddTutorial(platform::Scene& scene, SceneObject& canvas, UICont
     tutorial.HoldToBuildObject = AddHoldToBuild(scene, canvas);
     // The hands touch their buttons near the lower right rim, so the finger never hides the button's word.
     tutorial.HandToRoll = AddHandOn(scene, "HandToRoll", platform::FindControl(scene, "RollButton"),
-        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.3f, 0.36f});
+        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.42f, 0.05f});
     tutorial.GetSpinPrizeHand = AddHandOn(scene, "GetSpinPrizeHand", platform::FindControl(scene, "SpinPrizeMenuClose"),
         Container(ui.SpinPrizeMenu, canvas), {0.38f, 0.3f});
     tutorial.HandDiceButton = AddHandOn(scene, "HandDiceButton", platform::FindControl(scene, "DiceViewButton"),
         Container(platform::FindControl(scene, "LowPanel"), canvas), {0.35f, -0.2f});
-    tutorial.GoToBuildOrDiceTxt = AddGoToBuildOrDice(scene, tutorial);
+    tutorial.GoToBuildOrDiceTxt = AddGoToBuildOrDice(scene, canvas, tutorial);
     tutorial.CallendarButton = platform::FindControl(scene, "CalendarButton");
     tutorial.HandCalendarButton = AddCalendarHand(scene, canvas, tutorial.CallendarButton);
     tutorial.HandGetDailyButton = AddClaimHand(scene, ui);

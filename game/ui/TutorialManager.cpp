@@ -3,10 +3,10 @@
 #include <glm/vec4.hpp>
 
 #include "game/state/Profile.h"
-#include "game/state/StoreKeys.h"
 #include "game/ui/DailyRewardModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -112,7 +112,8 @@ void TutorialManager::ActiveHandDiceOrMode(bool IsGoToDice)
     if (Done(IsGoToDice ? StoreKeys::GoToDiceModeStep : StoreKeys::GoToBuildingModeStep) || !GoToBuildOrDiceTxt)
         return;
     // The hint points at the tab of the other view.
-    GoToBuildOrDiceTxt->GetNode().SetLocalPosition(IsGoToDice ? GoToDicePlace : GoToBuildPlace);
+    if (GoToPointer)
+        GoToPointer->SetLocalPosition(IsGoToDice ? GoToDicePlace : GoToBuildPlace);
     GoToBuildOrDiceTxt->SetActive(true);
 }
 

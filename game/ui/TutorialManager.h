@@ -13,6 +13,7 @@ class DailyRewardModule;
 namespace platform {
 class Button;
 class Image;
+class Node;
 class SceneObject;
 } // namespace platform
 
@@ -36,8 +37,9 @@ public:
     platform::SceneObject* HandGetDailyButton = nullptr; ///< hand on the calendar's claim button. Not owned.
     platform::SceneObject* HandToRoll = nullptr;         ///< hand on the roll button. Not owned.
     platform::SceneObject* GoToBuildOrDiceTxt = nullptr; ///< hint to switch views, for both directions. Not owned.
-    glm::vec3 GoToDicePlace{0.0f};  ///< where the switch hint stands to point at the dice tab (its local position)
-    glm::vec3 GoToBuildPlace{0.0f}; ///< where it stands to point at the building tab
+    platform::Node* GoToPointer = nullptr; ///< the switch hint's hand, moved to the tab it points at; may be unset
+    glm::vec3 GoToDicePlace{0.0f};         ///< the hand's local position when it points at the dice tab
+    glm::vec3 GoToBuildPlace{0.0f};        ///< and when it points at the building tab
     platform::SceneObject* LockedDiceTxt = nullptr; ///< the line a tap on the locked dice tab brings up. Not owned.
     platform::SceneObject* HandDiceButton = nullptr; ///< hand on the dice tab once it unlocks. Not owned.
     DailyRewardModule* dailyRewardModule = nullptr;  ///< the calendar, whose open day the claim hand points at

@@ -69,14 +69,14 @@ TEST(OnboardingTest, TheSwitchHintPointsAtTheOtherViewsTab)
     Profile::SetMoney(0);
     game.Tap("BuildButton");
     ASSERT_TRUE(Shown(game, "GoToBuildOrDiceTxt"));
-    EXPECT_TRUE(RectOf(game, "DiceViewButton").Contains(RectOf(game, "GoToBuildOrDiceTxt").Center()));
+    EXPECT_TRUE(RectOf(game, "DiceViewButton").Contains(RectOf(game, "GoToBuildOrDicePointer").Center()));
     game.Tap("NoCoinsMenuClose");
 
     game.Tap("DiceViewButton");
     Profile::SetSpins(0);
     game.Tap("RollButton");
     ASSERT_TRUE(Shown(game, "GoToBuildOrDiceTxt"));
-    EXPECT_TRUE(RectOf(game, "BuildingViewButton").Contains(RectOf(game, "GoToBuildOrDiceTxt").Center()));
+    EXPECT_TRUE(RectOf(game, "BuildingViewButton").Contains(RectOf(game, "GoToBuildOrDicePointer").Center()));
 }
 
 TEST(OnboardingTest, TheNoRollsCardSaysWhenTheNextSpinComesWhileOneIsComing)
