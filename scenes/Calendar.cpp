@@ -120,8 +120,8 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
     AddPicture(
         scene, "CalendarButtonIcon", face.Object(), Centre, {0, -6}, {70, 70}, Picture::Of(Pictogram::Calendar), White);
     button.OnClick = [&module] { module.OpenMenu(); };
-    // Under the button, the time until the next day opens; wider than the button, it keeps to the button's
-    // right edge so that it stays inside the window.
+    // Under the button, the time until the next day opens.
+    // Its right end lines up with the button's, so that it never runs off the screen's edge.
     platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58},
         Rgb(0x2b1d48, 0.8f), 29);
     pill.RaycastTarget = false;
