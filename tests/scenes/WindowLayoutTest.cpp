@@ -36,6 +36,35 @@ void WritePlayerHalfWay(const std::filesystem::path& dataDir)
              "LastGetRewardTime": "1/1/2020 9:00:00 AM" })");
 }
 
+// No control the player can reach and no text shown lies outside the window, and every text drawn is
+// at least 12 window pixels tall.
+void ExpectInsideAndReadable(HeadlessGame& game, glm::ivec2 screen, const std::string& where)
+{
+    constexpr float ReadablePx = 12.0f;
+    const platform::Rect root = platform::Canvas::RootRectFor(screen);
+    const float scale = platform::Canvas::ScaleFor(screen);
+    for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
+        if (!control->ActiveInHierarchy())
+            continue;
+        const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
+        EXPECT_GE(rect.x, root.x - 1.0f) << where << control->Name();
+        EXPECT_GE(rect.y, root.y - 1.0f) << where << control->Name();
+        EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << control->Name();
+        EXPECT_LE(rect.Max().y, root.Max().y + 1.0f) << where << control->Name();
+    }
+    for (platform::SceneObject* object : game.Scene().Objects()) {
+        const auto* label = object->GetComponent<platform::Label>();
+        if (!label || label->Text.empty() || !object->ActiveInHierarchy())
+            continue;
+        const auto* node = object->GetComponent<platform::RectNode>();
+        ASSERT_NE(node, nullptr) << object->Name();
+        const platform::Rect rect = node->CanvasRect();
+        EXPECT_GE(rect.x, root.x - 1.0f) << where << object->Name();
+        EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << object->Name();
+        EXPECT_GE(label->FontSize * node->LayoutFrame().scale.y * scale, ReadablePx) << where << object->Name();
+    }
+}
+
 // In a landscape window the bars run from edge to edge with the counters in the top corners, while the
 // building card, the dice panel and the view tabs keep to the middle.
 TEST(WindowLayoutTest, AWideWindowSpreadsTheBarsToItsEdgesAndKeepsThePlayfieldInTheMiddle)
@@ -76,11 +105,10 @@ TEST(WindowLayoutTest, AWideWindowSpreadsTheBarsToItsEdgesAndKeepsThePlayfieldIn
         2.0f * middle, 1.0f);
 }
 
-// At every window shape from the minimum up, in both views, no control the player can reach and no text
-// lies outside the window, and every text drawn is at least 12 window pixels tall.
+// At every window shape from the minimum up, in both views, every control and text is in the window and
+// readable.
 TEST(WindowLayoutTest, EveryControlIsInTheWindowAndEveryTextReadableFromTheMinimumSizeUp)
 {
-    constexpr float ReadablePx = 12.0f;
     const glm::ivec2 sizes[]
         = {platform::Window::MinimumSize, {540, 960}, {1080, 1920}, {1280, 720}, {640, 1400}, {1920, 1080}};
     for (const glm::ivec2 screen : sizes) {
@@ -88,8 +116,6 @@ TEST(WindowLayoutTest, EveryControlIsInTheWindowAndEveryTextReadableFromTheMinim
         WritePlayerHalfWay(dir.Path());
         HeadlessGame game(1, dir.Path());
         game.Engine().SetScreenSize(screen);
-        const platform::Rect root = platform::Canvas::RootRectFor(screen);
-        const float scale = platform::Canvas::ScaleFor(screen);
         game.Step(0.5);
         // The calendar opens at the start with the day to claim, over both views.
         ASSERT_TRUE(game.Object("DailyRewardMenu").ActiveInHierarchy()) << SizeName(screen);
@@ -100,30 +126,22 @@ TEST(WindowLayoutTest, EveryControlIsInTheWindowAndEveryTextReadableFromTheMinim
                 game.Tap("DiceViewButton");
                 game.Step(1.0);
             }
-            const std::string where = SizeName(screen) + ", " + view + " view: ";
-            for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
-                if (!control->ActiveInHierarchy())
-                    continue;
-                const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
-                EXPECT_GE(rect.x, root.x - 1.0f) << where << control->Name();
-                EXPECT_GE(rect.y, root.y - 1.0f) << where << control->Name();
-                EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << control->Name();
-                EXPECT_LE(rect.Max().y, root.Max().y + 1.0f) << where << control->Name();
-            }
-            // Every text shown, too, lies inside the window, large enough to read.
-            for (platform::SceneObject* object : game.Scene().Objects()) {
-                const auto* label = object->GetComponent<platform::Label>();
-                if (!label || label->Text.empty() || !object->ActiveInHierarchy())
-                    continue;
-                const auto* node = object->GetComponent<platform::RectNode>();
-                ASSERT_NE(node, nullptr) << object->Name();
-                const platform::Rect rect = node->CanvasRect();
-                EXPECT_GE(rect.x, root.x - 1.0f) << where << object->Name();
-                EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << object->Name();
-                EXPECT_GE(label->FontSize * node->LayoutFrame().scale.y * scale, ReadablePx) << where << object->Name();
-            }
+            ExpectInsideAndReadable(game, screen, SizeName(screen) + ", " + view + " view: ");
         }
     }
+}
+
+// The splash and the two mini-games, at the smallest window and a landscape one.
+TEST(WindowLayoutTest, TheOtherScenesKeepEveryControlAndTextInTheWindowAndReadable)
+{
+    for (const int sceneIndex : {0, 2, 3})
+        for (const glm::ivec2 screen : {platform::Window::MinimumSize, glm::ivec2{1280, 720}}) {
+            HeadlessGame game(sceneIndex);
+            game.Engine().SetScreenSize(screen);
+            // Into the mini-games' choice, past their fly-in; the splash, before it moves on.
+            game.Step(sceneIndex == 0 ? 0.5 : 3.0);
+            ExpectInsideAndReadable(game, screen, "scene " + std::to_string(sceneIndex) + ", " + SizeName(screen) + ": ");
+        }
 }
 
 } // namespace
