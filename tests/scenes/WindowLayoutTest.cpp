@@ -141,6 +141,12 @@ TEST(WindowLayoutTest, TheOtherScenesKeepEveryControlAndTextInTheWindowAndReadab
             // Into the mini-games' choice, past their fly-in; the splash, before it moves on.
             game.Step(sceneIndex == 0 ? 0.5 : 3.0);
             ExpectInsideAndReadable(game, screen, "scene " + std::to_string(sceneIndex) + ", " + SizeName(screen) + ": ");
+            // The splash's hill runs past both edges, never a blob in the middle of a wide window.
+            if (sceneIndex == 0) {
+                EXPECT_LT(RectOf(game, "Hill").x, 0.0f) << SizeName(screen);
+                EXPECT_GT(RectOf(game, "Hill").Max().x, platform::Canvas::RootRectFor(screen).Max().x)
+                    << SizeName(screen);
+            }
         }
 }
 
