@@ -33,7 +33,7 @@ std::filesystem::path InstalledAssetsDirectory()
     if (!program.empty()) {
         const std::filesystem::path installed = (program / ROLLHOUSE_PROGRAM_TO_ASSETS).lexically_normal();
         std::error_code code;
-        if (std::filesystem::is_regular_file(installed / "house.json", code))
+        if (std::filesystem::is_regular_file(installed / "houses" / "street.json", code))
             return installed;
     }
     return ROLLHOUSE_ASSETS_DIR;

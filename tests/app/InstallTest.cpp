@@ -46,7 +46,8 @@ TEST(InstallTest, AnInstalledGameHasItsMenuEntryAndIconAndReadsItsOwnDataWithout
     EXPECT_EQ(width, 256);
     EXPECT_EQ(height, 256);
     const std::filesystem::path data = prefix / "share" / "rollhouse" / "assets";
-    for (const char* file : {"house.json", "quests.json", "config/DiceData.json", "config/EconomyData.json"})
+    for (const char* file : {"houses/street.json", "houses/cottage.json", "houses/townhouse.json",
+             "houses/farmhouse.json", "quests.json", "config/DiceData.json", "config/EconomyData.json"})
         EXPECT_TRUE(std::filesystem::is_regular_file(data / file)) << file;
 
     // Started from another folder, with no flag naming its data.
