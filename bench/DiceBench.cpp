@@ -7,17 +7,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include <ctime>
+
 #include "bench/BenchAssets.h"
+#include "bench/BenchRolls.h"
 #include "bench/BenchServices.h"
-#include "game/dice/DiceController.h"
 #include "game/dice/DieThrow.h"
-#include "game/dice/TuningAssets.h"
-#include "game/flow/GameController.h"
-#include "game/state/Profile.h"
-#include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletStepClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "scenes/DiceArena.h"
@@ -25,7 +23,8 @@
 
 namespace {
 
-// Every prize the dice view pays without leaving the scene: no mini-game, no jackpot.
+// Every prize the dice view pays without leaving the scene: no mini-game, no jackpot. The quest pieces
+// stay in the scene as long as no quest finishes, which BenchRolls sees to.
 std::vector<std::int32_t> StayingPrizes(int rolls)
 {
     const std::int32_t codes[] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 15};
@@ -35,53 +34,32 @@ std::vector<std::int32_t> StayingPrizes(int rolls)
     return script;
 }
 
-struct DiceBenchGame {
-    BenchServices services;
-    scenes::GameAssets assets = ShippedAssets();
-    std::unique_ptr<platform::Engine> engine;
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
-    explicit DiceBenchGame(int rolls)
-    {
-        assets.economy = TuningAssets::MakeEconomyData(50, 180, {1000}, {1000}, StayingPrizes(rolls));
-        engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(assets));
-        engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
-        Frame();
-        Find<UIController>("Canvas").SetDiceMode();
-        Profile::SetDiceLvl(0);
-    }
-
-    template <class T> T& Find(const char* name) { return *engine->ActiveScene().Find(name)->GetComponent<T>(); }
-
-    void Frame()
-    {
-        engine->RunFrame(1.0 / 60.0);
-        services.clock.Advance(1.0 / 60.0);
-    }
-
-    // One roll from the press to the payout; the frames it took.
-    int Roll()
-    {
-        Profile::SetSpins(10);
-        Find<GameController>("GameController").Roll();
-        DiceController& dice = Find<DiceController>("DiceControllers");
-        int frames = 0;
-        while (dice.IsSequenceRunning("RollIE")) {
-            Frame();
-            ++frames;
-        }
-        return frames;
-    }
-};
-
+// Whole rolls, one after the other, for as long as the benchmark asks; the counters say how much of a
+// roll's CPU went to Bullet's own steps for the very same throws.
 void WholeRollHeadless(benchmark::State& state)
 {
-    DiceBenchGame game(1 << 16);
+    BenchRolls game(StayingPrizes(1 << 16));
+    platform::BulletStepClock::Start();
+    const double begin = ThreadCpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(game.Roll());
+    const double cpu = ThreadCpuSeconds() - begin;
+    platform::BulletStepClock::Stop();
+    const double bullet = platform::BulletStepClock::Seconds();
+    state.counters["bullet_ms"] = benchmark::Counter(bullet * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_per_bullet"] = bullet > 0.0 ? cpu / bullet : 0.0;
 }
 BENCHMARK(WholeRollHeadless)->Unit(benchmark::kMillisecond);
 
-// The same throws in a bare arena, stepping Bullet directly until the three dice rest.
+// The tuned test throws of each face in a bare arena, stepped until the three dice rest; only the time
+// inside Bullet's own stepSimulation counts.
 void BulletStepsOfARoll(benchmark::State& state)
 {
     BenchServices services;
@@ -92,7 +70,9 @@ void BulletStepsOfARoll(benchmark::State& state)
     engine.RunFrame(1.0 / 60.0);
     const DiceData& data = ShippedAssets().dice;
     int throwIndex = 0;
+    double allSteps = 0.0;
     for (auto _ : state) {
+        platform::BulletStepClock::Start();
         for (int i = 0; i < 3; ++i)
             die_throw::PlaceAtStart(*arena.bodies[i], *arena.startPositions[i]);
         scene.Physics().Rebuild();
@@ -106,15 +86,19 @@ void BulletStepsOfARoll(benchmark::State& state)
         } while (steps < 1000
             && !(die_throw::IsResting(*arena.bodies[0]) && die_throw::IsResting(*arena.bodies[1])
                 && die_throw::IsResting(*arena.bodies[2])));
+        platform::BulletStepClock::Stop();
+        state.SetIterationTime(platform::BulletStepClock::Seconds());
+        allSteps += steps;
     }
+    state.counters["steps"] = benchmark::Counter(allSteps, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BulletStepsOfARoll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletStepsOfARoll)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Not a timing: the game seconds from the roll to the payout over 1,000 rolls, as median and maximum.
 void RollToPayoutGameSeconds(benchmark::State& state)
 {
     for (auto _ : state) {
-        DiceBenchGame game(1000);
+        BenchRolls game(StayingPrizes(1000));
         std::vector<int> frames;
         for (int i = 0; i < 1000; ++i)
             frames.push_back(game.Roll());
