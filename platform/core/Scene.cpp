@@ -11,13 +11,22 @@ namespace platform {
 namespace {
 // A long stall (a debugger, a suspended laptop) must not turn into a burst of fixed steps.
 constexpr int MaxFixedStepsPerFrame = 8;
+std::uint64_t g_componentChanges = 0;
 } // namespace
 
 Scene::Scene(Engine& engine, int buildIndex) : m_engine(&engine), m_buildIndex(buildIndex) {}
 
 // Members go in reverse order: the sequences first, then the objects, with no callbacks; a scene that
 // is unloaded simply ends.
-Scene::~Scene() = default;
+Scene::~Scene()
+{
+    ++g_componentChanges;
+}
+
+std::uint64_t Scene::ComponentChanges()
+{
+    return g_componentChanges;
+}
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
@@ -57,7 +66,10 @@ std::vector<SceneObject*> Scene::Objects() const
 
 void Scene::Register(Component& component)
 {
+    ++g_componentChanges;
     m_components.push_back(&component);
+    m_updating.push_back(&component);
+    m_fixedUpdating.push_back(&component);
     m_unstarted.push_back(&component);
 }
 
@@ -106,10 +118,7 @@ void Scene::RunFixedSteps()
     while (m_fixedAccumulator + 1e-9 >= FixedStep && steps < MaxFixedStepsPerFrame) {
         m_fixedAccumulator -= FixedStep;
         ++steps;
-        const size_t count = m_components.size();
-        for (size_t i = 0; i < count; ++i)
-            if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
-                m_components[i]->FixedUpdate();
+        CallEach(m_fixedUpdating, &Component::FixedUpdate, &Component::m_hasFixedUpdate);
         RemoveDestroyed();
         if (m_physics) {
             for (const ContactBegin& touch : m_physics->Step()) {
@@ -140,11 +149,24 @@ void Scene::DeliverContact(SceneObject& object, const Contact& contact)
 
 void Scene::UpdateComponents()
 {
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i)
-        if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
-            m_components[i]->Update();
+    CallEach(m_updating, &Component::Update, &Component::m_hasUpdate);
     RemoveDestroyed();
+}
+
+void Scene::CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has)
+{
+    // Those made during the pass wait for the next one, as they wait for their Start.
+    const size_t count = list.size();
+    bool emptyOnes = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *list[i];
+        if (component.m_started && component.IsActiveAndEnabled()) {
+            (component.*hook)();
+            emptyOnes = emptyOnes || !(component.*has);
+        }
+    }
+    if (emptyOnes)
+        std::erase_if(list, [has](Component* component) { return !(component->*has); });
 }
 
 void Scene::ResumeSequences()
@@ -164,6 +186,9 @@ void Scene::SendFocus(bool focused)
 
 void Scene::RemoveDestroyed()
 {
+    // Most stages of most frames destroy nothing.
+    if (!m_hasDestroyed)
+        return;
     // OnDestroy may destroy more objects; go round until nothing new was marked.
     while (m_hasDestroyed) {
         m_hasDestroyed = false;
@@ -188,8 +213,11 @@ void Scene::RemoveDestroyed()
         if (object->m_destroyed && parent && !parent->Object().m_destroyed)
             object->GetNode().SetParent(nullptr, KeepWorldPose::No);
     }
+    ++g_componentChanges;
     auto isGone = [](Component* component) { return component->Object().IsDestroyed(); };
     std::erase_if(m_components, isGone);
+    std::erase_if(m_updating, isGone);
+    std::erase_if(m_fixedUpdating, isGone);
     std::erase_if(m_unstarted, isGone);
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });
 }

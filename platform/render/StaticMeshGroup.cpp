@@ -1,0 +1,125 @@
+#include "platform/render/StaticMeshGroup.h"
+
+#include <map>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Node.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshMerge.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace platform {
+
+namespace {
+
+bool Mergeable(const MeshRenderer& renderer)
+{
+    const Material& material = renderer.Material;
+    if (!renderer.Enabled() || !renderer.Mesh || material.Colour.a < 1.0f || material.Picture.IsSet())
+        return false;
+    for (const Picture& picture : material.FacePictures)
+        if (picture.IsSet())
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool StaticMeshGroup::Look(std::vector<Seen>& seen) const
+{
+    seen.clear();
+    const Node& node = GetNode();
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const SceneObject& child = node.Child(i).Object();
+        auto* renderer = child.GetComponent<MeshRenderer>();
+        if (!child.ActiveSelf() || !renderer)
+            return false;
+        const Node& pose = child.GetNode();
+        seen.push_back({renderer, renderer->Mesh.get(), pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale(),
+            renderer->Material.Colour});
+    }
+    return !seen.empty();
+}
+
+void StaticMeshGroup::Update()
+{
+    std::vector<Seen> now;
+    const bool complete = Look(now);
+    if (now != m_seen || !complete) {
+        if (m_merged)
+            Split();
+        m_seen = std::move(now);
+        m_stillFor = 0;
+        return;
+    }
+    if (!m_merged && ++m_stillFor >= StillFrames)
+        Merge();
+}
+
+void StaticMeshGroup::OnDisable()
+{
+    // Hidden, the group is looked at afresh when it shows again.
+    if (m_merged)
+        Split();
+    m_seen.clear();
+    m_stillFor = 0;
+}
+
+void StaticMeshGroup::Merge()
+{
+    // One mesh for each way of lighting: the colour goes into the vertices, so only these flags part them.
+    using LookKey = std::tuple<bool, bool, bool>;
+    std::map<LookKey, std::shared_ptr<Mesh>> meshes;
+    m_hidden.clear();
+    for (const Seen& seen : m_seen) {
+        MeshRenderer* renderer = seen.Renderer;
+        if (!Mergeable(*renderer))
+            continue;
+        const Material& material = renderer->Material;
+        auto& mesh = meshes[{material.Unlit, material.CastShadows, material.ReceiveShadows}];
+        if (!mesh)
+            mesh = std::make_shared<Mesh>();
+        const Node& pose = renderer->GetNode();
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), pose.LocalPosition())
+            * glm::mat4_cast(pose.LocalRotation()) * glm::scale(glm::mat4(1.0f), pose.LocalScale());
+        AppendTransformed(*mesh, *renderer->Mesh, local, material.Colour);
+        m_hidden.push_back(renderer);
+    }
+    if (m_hidden.size() < 2) {
+        m_hidden.clear();
+        return;
+    }
+    size_t used = 0;
+    for (auto& [key, mesh] : meshes) {
+        if (used == m_mergedRenderers.size())
+            m_mergedRenderers.push_back(&Object().AddComponent<MeshRenderer>());
+        MeshRenderer& merged = *m_mergedRenderers[used++];
+        merged.Mesh = std::move(mesh);
+        merged.Material = {};
+        std::tie(merged.Material.Unlit, merged.Material.CastShadows, merged.Material.ReceiveShadows) = key;
+        merged.SetEnabled(true);
+    }
+    for (; used < m_mergedRenderers.size(); ++used) {
+        m_mergedRenderers[used]->SetEnabled(false);
+        m_mergedRenderers[used]->Mesh.reset();
+    }
+    for (MeshRenderer* renderer : m_hidden)
+        renderer->SetEnabled(false);
+    m_merged = true;
+}
+
+void StaticMeshGroup::Split()
+{
+    for (MeshRenderer* renderer : m_hidden)
+        renderer->SetEnabled(true);
+    m_hidden.clear();
+    for (MeshRenderer* merged : m_mergedRenderers) {
+        merged->SetEnabled(false);
+        merged->Mesh.reset();
+    }
+    m_merged = false;
+}
+
+} // namespace platform
