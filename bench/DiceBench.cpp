@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include <ctime>
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchRolls.h"
@@ -34,27 +33,39 @@ std::vector<std::int32_t> StayingPrizes(int rolls)
     return script;
 }
 
-double ThreadCpuSeconds()
+// The CPU that timing one step adds to the step's own: what an empty timing counts.
+double EmptyTimingSeconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    constexpr int Samples = 20000;
+    platform::BulletStepClock::Start();
+    for (int i = 0; i < Samples; ++i)
+        const platform::BulletStepTiming timing;
+    platform::BulletStepClock::Stop();
+    return platform::BulletStepClock::Seconds() / Samples;
 }
 
-// Whole rolls, one after the other, for as long as the benchmark asks; the counters say how much of a
-// roll's CPU went to Bullet's own steps for the very same throws.
+// Whole rolls, one after the other, for as long as the benchmark asks, with no clock read inside them.
+// The same rolls are then played again with Bullet's own steps timed, so that the counters can say how
+// much of a roll's CPU went to them for the very same throws.
 void WholeRollHeadless(benchmark::State& state)
 {
-    BenchRolls game(StayingPrizes(1 << 16));
+    double rolls = 0.0;
+    {
+        BenchRolls game(StayingPrizes(1 << 16));
+        const double begin = platform::BulletStepClock::ThreadSeconds();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(game.Roll());
+        rolls = platform::BulletStepClock::ThreadSeconds() - begin;
+    }
+    BenchRolls again(StayingPrizes(1 << 16));
     platform::BulletStepClock::Start();
-    const double begin = ThreadCpuSeconds();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game.Roll());
-    const double cpu = ThreadCpuSeconds() - begin;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        again.Roll();
     platform::BulletStepClock::Stop();
-    const double bullet = platform::BulletStepClock::Seconds();
+    const double bullet = platform::BulletStepClock::Seconds()
+        - static_cast<double>(platform::BulletStepClock::Steps()) * EmptyTimingSeconds();
     state.counters["bullet_ms"] = benchmark::Counter(bullet * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["cpu_per_bullet"] = bullet > 0.0 ? cpu / bullet : 0.0;
+    state.counters["cpu_per_bullet"] = bullet > 0.0 ? rolls / bullet : 0.0;
 }
 BENCHMARK(WholeRollHeadless)->Unit(benchmark::kMillisecond);
 
@@ -71,6 +82,7 @@ void BulletStepsOfARoll(benchmark::State& state)
     const DiceData& data = ShippedAssets().dice;
     int throwIndex = 0;
     double allSteps = 0.0;
+    const double emptyTiming = EmptyTimingSeconds();
     for (auto _ : state) {
         platform::BulletStepClock::Start();
         for (int i = 0; i < 3; ++i)
@@ -87,7 +99,7 @@ void BulletStepsOfARoll(benchmark::State& state)
             && !(die_throw::IsResting(*arena.bodies[0]) && die_throw::IsResting(*arena.bodies[1])
                 && die_throw::IsResting(*arena.bodies[2])));
         platform::BulletStepClock::Stop();
-        state.SetIterationTime(platform::BulletStepClock::Seconds());
+        state.SetIterationTime(platform::BulletStepClock::Seconds() - steps * emptyTiming);
         allSteps += steps;
     }
     state.counters["steps"] = benchmark::Counter(allSteps, benchmark::Counter::kAvgIterations);

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr int MaxFixedStepsPerFrame = 8;
 std::uint64_t g_componentChanges = 0;
 } // namespace
+
+// IsActiveAndEnabled read in place: the frame asks it of every listed component.
+bool Scene::ActiveAndEnabled(const Component& component)
+{
+    return component.m_enabled && component.m_object->m_activeInHierarchy;
+}
 
 Scene::Scene(Engine& engine, int buildIndex) : m_engine(&engine), m_buildIndex(buildIndex) {}
 
@@ -71,6 +78,7 @@ void Scene::Register(Component& component)
     m_updating.push_back(&component);
     m_fixedUpdating.push_back(&component);
     m_unstarted.push_back(&component);
+    m_startsDue = true;
 }
 
 void Scene::BeginFrame(double deltaTime)
@@ -83,6 +91,11 @@ void Scene::BeginFrame(double deltaTime)
 
 void Scene::StartComponents()
 {
+    // Most frames neither make a component nor show one that waits for its Start.
+    if (!std::exchange(m_startsDue, false)) {
+        RemoveDestroyed();
+        return;
+    }
     // A Start may create components or activate objects; those start in the same stage, so go round
     // until a pass starts nothing.
     bool startedAny = true;
@@ -90,7 +103,7 @@ void Scene::StartComponents()
         startedAny = false;
         for (size_t i = 0; i < m_unstarted.size(); ++i) {
             Component* component = m_unstarted[i];
-            if (component->m_started || !component->IsActiveAndEnabled() || component->Object().IsDestroyed())
+            if (component->m_started || !ActiveAndEnabled(*component) || component->Object().IsDestroyed())
                 continue;
             component->m_started = true;
             component->m_live = true;
@@ -160,7 +173,7 @@ void Scene::CallEach(std::vector<Component*>& list, void (Component::*hook)(), b
     bool emptyOnes = false;
     for (size_t i = 0; i < count; ++i) {
         Component& component = *list[i];
-        if (component.m_started && component.IsActiveAndEnabled()) {
+        if (component.m_started && ActiveAndEnabled(component)) {
             (component.*hook)();
             emptyOnes = emptyOnes || !(component.*has);
         }

@@ -81,9 +81,11 @@ public:
     void SendFocus(bool focused);
 
 private:
+    friend class Component;
     friend class SceneObject;
     void Register(Component& component);
     void RemoveDestroyed();
+    static bool ActiveAndEnabled(const Component& component);
     void CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has);
     void DeliverContact(SceneObject& object, const Contact& contact);
 
@@ -100,6 +102,7 @@ private:
     std::vector<PointerEvent> m_pointerEvents;
     PointerRouter* m_pointerRouter = nullptr;
     bool m_hasDestroyed = false;
+    bool m_startsDue = false; // a component may start: one was made, or an unstarted one became active
     double m_time = 0.0;
     double m_deltaTime = 0.0;
     double m_fixedAccumulator = 0.0;

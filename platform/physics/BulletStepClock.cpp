@@ -7,18 +7,20 @@ namespace platform {
 namespace {
 bool g_counting = false;
 double g_seconds = 0.0;
+long long g_steps = 0;
+} // namespace
 
-double ThreadCpuSeconds()
+double BulletStepClock::ThreadSeconds()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-} // namespace
 
 void BulletStepClock::Start()
 {
     g_seconds = 0.0;
+    g_steps = 0;
     g_counting = true;
 }
 
@@ -32,12 +34,19 @@ double BulletStepClock::Seconds()
     return g_seconds;
 }
 
-BulletStepTiming::BulletStepTiming() : m_start(g_counting ? ThreadCpuSeconds() : -1.0) {}
+long long BulletStepClock::Steps()
+{
+    return g_steps;
+}
+
+BulletStepTiming::BulletStepTiming() : m_start(g_counting ? BulletStepClock::ThreadSeconds() : -1.0) {}
 
 BulletStepTiming::~BulletStepTiming()
 {
-    if (m_start >= 0.0)
-        g_seconds += ThreadCpuSeconds() - m_start;
+    if (m_start < 0.0)
+        return;
+    g_seconds += BulletStepClock::ThreadSeconds() - m_start;
+    ++g_steps;
 }
 
 } // namespace platform

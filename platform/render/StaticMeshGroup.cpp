@@ -27,13 +27,18 @@ bool Mergeable(const MeshRenderer& renderer)
 
 } // namespace
 
-bool StaticMeshGroup::Look(std::vector<Seen>& seen) const
+bool StaticMeshGroup::Look(std::vector<Seen>& seen)
 {
     seen.clear();
     const Node& node = GetNode();
+    m_children.resize(static_cast<size_t>(node.ChildCount()));
     for (int i = 0; i < node.ChildCount(); ++i) {
         const SceneObject& child = node.Child(i).Object();
-        auto* renderer = child.GetComponent<MeshRenderer>();
+        // A child's renderer is looked up once, when the child is first seen at its place.
+        Child& known = m_children[static_cast<size_t>(i)];
+        if (known.Object != &child)
+            known = {&child, child.GetComponent<MeshRenderer>()};
+        MeshRenderer* renderer = known.Renderer;
         if (!child.ActiveSelf() || !renderer)
             return false;
         const Node& pose = child.GetNode();

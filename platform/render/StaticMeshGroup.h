@@ -12,6 +12,7 @@
 namespace platform {
 
 class MeshRenderer;
+class SceneObject;
 struct Mesh;
 
 /// Draws the meshes of its object's children as one mesh per look (the material without its colour,
@@ -44,10 +45,15 @@ private:
         bool operator==(const Seen&) const = default;
     };
     // Every child shown with its renderer, or false when one is hidden or has none.
-    bool Look(std::vector<Seen>& seen) const;
+    bool Look(std::vector<Seen>& seen);
     void Merge();
     void Split();
 
+    struct Child {
+        const SceneObject* Object = nullptr;
+        MeshRenderer* Renderer = nullptr; // its first, or null
+    };
+    std::vector<Child> m_children; // by child index
     std::vector<Seen> m_seen;
     int m_stillFor = 0;
     bool m_merged = false;
