@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshMerge.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -27,35 +28,47 @@ bool Mergeable(const MeshRenderer& renderer)
 
 } // namespace
 
-bool StaticMeshGroup::Look(std::vector<Seen>& seen)
+bool StaticMeshGroup::Look()
 {
-    seen.clear();
     const Node& node = GetNode();
-    m_children.resize(static_cast<size_t>(node.ChildCount()));
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        const SceneObject& child = node.Child(i).Object();
+    const auto count = static_cast<size_t>(node.ChildCount());
+    bool same = m_seen.size() == count;
+    bool complete = count > 0;
+    m_children.resize(count);
+    m_seen.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const SceneObject& child = node.Child(static_cast<int>(i)).Object();
         // A child's renderer is looked up once, when the child is first seen at its place.
-        Child& known = m_children[static_cast<size_t>(i)];
+        Child& known = m_children[i];
         if (known.Object != &child)
             known = {&child, child.GetComponent<MeshRenderer>()};
         MeshRenderer* renderer = known.Renderer;
-        if (!child.ActiveSelf() || !renderer)
-            return false;
+        if (!child.ActiveSelf() || !renderer) {
+            complete = false;
+            // Nothing more to learn: the group is not whole, and what it was made of no longer matters.
+            same = false;
+            m_seen.clear();
+            break;
+        }
         const Node& pose = child.GetNode();
-        seen.push_back({renderer, renderer->Mesh.get(), pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale(),
-            renderer->Material.Colour});
+        const Seen now{renderer, renderer->Mesh.get(), pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale(),
+            renderer->Material.Colour};
+        if (!(m_seen[i] == now)) {
+            m_seen[i] = now;
+            same = false;
+        }
     }
-    return !seen.empty();
+    return same && complete;
 }
 
 void StaticMeshGroup::Update()
 {
-    std::vector<Seen> now;
-    const bool complete = Look(now);
-    if (now != m_seen || !complete) {
+    // Merging only spares a renderer work; headless there is none.
+    if (!Renderer::Current())
+        return;
+    if (!Look()) {
         if (m_merged)
             Split();
-        m_seen = std::move(now);
         m_stillFor = 0;
         return;
     }

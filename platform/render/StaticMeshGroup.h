@@ -44,8 +44,9 @@ private:
         glm::vec4 Colour{1.0f};
         bool operator==(const Seen&) const = default;
     };
-    // Every child shown with its renderer, or false when one is hidden or has none.
-    bool Look(std::vector<Seen>& seen);
+    // Notes what the children are now; true when every child is shown with its renderer and all is as
+    // it was at the last look.
+    bool Look();
     void Merge();
     void Split();
 
