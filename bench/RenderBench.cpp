@@ -1,5 +1,6 @@
 // Drawn frames of the main scene: the wall time of each frame from its start until the GPU side has
-// finished it (glFinish), so the software rasteriser's threads are counted. Two places to draw: the
+// finished it (glFinish), so the software rasteriser's threads are counted, and the CPU time of all the
+// process's threads over the frames. Two places to draw: the
 // game's 540 x 960 window, presented as the game does, and a 1080 x 1920 off-screen target; two plots:
 // empty, and the house with all but its last twenty objects built. Needs a display: run it as
 // `xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench/bench_RenderBench`.
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
@@ -44,6 +47,7 @@ struct DrawnMainScene {
     std::unique_ptr<platform::Engine> engine;
     Where where = Where::Window540x960;
     std::vector<double> frameMs;
+    double cpuMs = 0.0; // of every thread of the process, the rasteriser's included, over the frames kept
 
     bool Open(Where place, Plot plot, std::string& error)
     {
@@ -92,8 +96,19 @@ struct DrawnMainScene {
         services.store.SetInt("BuildObjectIndex", object);
     }
 
+    // The CPU milliseconds of every thread of the process so far: on a busy machine a frame's wall time
+    // waits for other programs too, its CPU time does not.
+    static double ProcessCpuMs()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+
     void Frame(bool keep = true)
     {
+        const double cpuStart = ProcessCpuMs();
         const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(1.0 / 60.0);
         if (where == Where::Window540x960)
@@ -101,8 +116,10 @@ struct DrawnMainScene {
         glFinish();
         const auto end = std::chrono::steady_clock::now();
         services.clock.Advance(1.0 / 60.0);
-        if (keep)
+        if (keep) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpuMs += ProcessCpuMs() - cpuStart;
+        }
     }
 
     platform::SceneObject& Control(const char* name) { return *platform::FindControl(engine->ActiveScene(), name); }
@@ -114,6 +131,7 @@ struct DrawnMainScene {
         state.counters["median_ms"] = Percentile(frameMs, 0.5);
         state.counters["p95_ms"] = Percentile(frameMs, 0.95);
         state.counters["max_ms"] = Percentile(frameMs, 1.0);
+        state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(frameMs.size());
         state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
         state.counters["objects"] = renderer->LastFrame().Objects;
     }
@@ -142,7 +160,8 @@ BENCHMARK_CAPTURE(FramesAtRest, offscreen_1080x1920_empty_plot, Where::Offscreen
     ->Unit(benchmark::kSecond);
 
 // A fast hold of the build button: twenty objects drop or grow into place while the frames are timed,
-// then the last animations end. From the almost finished house, the last frames show it finished.
+// then two seconds more while the last animations end. From the almost finished house the last frames
+// show it finished, and the draw calls are those of the finished house.
 void FramesWhileAHoldBuildsTwenty(benchmark::State& state, Where where, Plot plot)
 {
     for (auto _ : state) {
@@ -173,7 +192,7 @@ void FramesWhileAHoldBuildsTwenty(benchmark::State& state, Where where, Plot plo
                 scene.Frame();
             }
         }
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 120; ++i)
             scene.Frame();
         scene.Report(state);
     }
