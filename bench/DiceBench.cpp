@@ -7,11 +7,11 @@
 #include <unistd.h>
 #include <vector>
 
-
 #include "bench/BenchAssets.h"
 #include "bench/BenchRolls.h"
 #include "bench/BenchServices.h"
 #include "game/dice/DieThrow.h"
+#include "game/dice/Prizes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BulletStepClock.h"
@@ -26,10 +26,15 @@ namespace {
 // stay in the scene as long as no quest finishes, which BenchRolls sees to.
 std::vector<std::int32_t> StayingPrizes(int rolls)
 {
-    const std::int32_t codes[] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 15};
+    std::vector<std::int32_t> codes;
+    for (std::int32_t code = 0; code < prizes::CodeCount; ++code) {
+        const prizes::Award award = prizes::AwardOf(code);
+        if (award != prizes::Award::Jackpot && award != prizes::Award::TreasureHunt && award != prizes::Award::Attack)
+            codes.push_back(code);
+    }
     std::vector<std::int32_t> script;
     for (int i = 0; i < rolls; ++i)
-        script.push_back(codes[i % std::size(codes)]);
+        script.push_back(codes[static_cast<size_t>(i) % codes.size()]);
     return script;
 }
 

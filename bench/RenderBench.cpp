@@ -1,8 +1,8 @@
 // Drawn frames of the main scene: the wall time of each frame from its start until the GPU side has
 // finished it (glFinish), so the software rasteriser's threads are counted, and the CPU time of all the
-// process's threads over the frames. Two places to draw: the
-// game's 540 x 960 window, presented as the game does, and a 1080 x 1920 off-screen target; two plots:
-// empty, and the house with all but its last twenty objects built. Needs a display: run it as
+// process's threads over the frames. Two places to draw: the game's 540 x 960 window, presented as the
+// game does, and a 1080 x 1920 off-screen target; two plots: empty, and the house with all but its last
+// twenty objects built. Needs a display: run it as
 // `xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench/bench_RenderBench`.
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
 #include "game/state/Profile.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/OffscreenTarget.h"
@@ -68,7 +69,7 @@ struct DrawnMainScene {
         engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
         engine->SetScreenSize(where == Where::Window540x960 ? window->WindowSize() : size);
         // A player past the first group, for whom the tutorial has unlocked the dice tab.
-        services.store.SetInt("Step1DiceEnabled", 1);
+        services.store.SetInt(StoreKeys::Step1DiceEnabled, 1);
         if (plot == Plot::HouseAlmostFinished)
             LeaveLastObjects(HoldBuilds);
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
@@ -92,8 +93,8 @@ struct DrawnMainScene {
             object = std::max(0, size - count);
             count -= size - object;
         }
-        services.store.SetInt("BuildGroupIndex", group);
-        services.store.SetInt("BuildObjectIndex", object);
+        services.store.SetInt(StoreKeys::BuildGroupIndex, group);
+        services.store.SetInt(StoreKeys::BuildObjectIndex, object);
     }
 
     // The CPU milliseconds of every thread of the process so far: on a busy machine a frame's wall time
