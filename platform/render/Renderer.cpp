@@ -332,17 +332,20 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     frame.ShadowTexelWorld = texel;
 
     // The map is drawn again only when the box or a caster in it has changed since it was last drawn.
-    std::vector<Caster> casters;
+    // The casters are taken in the order of their renderers, not of their distance from the camera,
+    // which changes as the camera turns round a still world.
     std::vector<const DrawItem*> drawn;
     for (const auto* list : {&frame.Opaque, &frame.Transparent})
         for (const DrawItem& item : *list) {
             const Material& material = item.Renderer->Material;
-            if (!material.CastShadows || material.Colour.a < ShadowAlpha
-                || !InView(frame.LightViewProjection, item.Bounds))
-                continue;
-            casters.push_back({item.Gpu, item.Model});
-            drawn.push_back(&item);
+            if (material.CastShadows && material.Colour.a >= ShadowAlpha && InView(frame.LightViewProjection, item.Bounds))
+                drawn.push_back(&item);
         }
+    std::sort(drawn.begin(), drawn.end(), [](const DrawItem* a, const DrawItem* b) { return a->Renderer < b->Renderer; });
+    std::vector<Caster> casters;
+    casters.reserve(drawn.size());
+    for (const DrawItem* item : drawn)
+        casters.push_back({item->Renderer, item->Gpu, item->Model});
     if (casters == m_shadowCasters && frame.LightViewProjection == m_shadowBox)
         return;
     m_shadowCasters = std::move(casters);

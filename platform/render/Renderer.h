@@ -114,6 +114,7 @@ private:
     };
     // A caster as drawn into the shadow map, to tell whether the map is still good.
     struct Caster {
+        const MeshRenderer* Renderer = nullptr;
         const GlMesh* Gpu = nullptr;
         glm::mat4 Model{1.0f};
         bool operator==(const Caster&) const = default;
