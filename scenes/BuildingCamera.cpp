@@ -43,12 +43,13 @@ BuildingCamera AddBuildingCamera(platform::Scene& scene, platform::SceneObject& 
     rig.GetNode().SetPosition(RigAt);
     rig.GetNode().SetEulerAngles({RigPitch, 0.0f, 0.0f});
     // The camera is placed in world terms under the tipped rig, so the start view is the same at any pitch.
-    platform::Camera& camera = AddCamera(scene.CreateObject("BuildingViewCamera", &rig), CameraAt, RigAt, FieldOfView);
+    platform::Camera& lens = AddCamera(scene.CreateObject("BuildingViewCamera", &rig), CameraAt, RigAt, FieldOfView);
     // The shadows stay put on the plot while the view turns round it, so they are drawn only as it changes.
-    camera.ShadowCentre = ShadowCentre;
-    camera.ShadowExtent = ShadowExtent;
+    lens.ShadowCentre = ShadowCentre;
+    lens.ShadowExtent = ShadowExtent;
 
     auto& controller = rig.AddComponent<CameraController>();
+    controller.Lens = &lens;
     controller.Moover = &rig.GetNode();
     controller.CameraRotateSpeed = CameraRotateSpeed;
 
