@@ -1,6 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/store/AtomicFile.h"
+#include "platform/store/PersistentStorage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -108,6 +109,7 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error)
     const std::string base = file.string() + ".damaged-" + TimeStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
             return true;
         if (errno == EEXIST)
@@ -116,6 +118,7 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error)
             error = std::strerror(errno);
             return false;
         }
+#endif
         // This file system has no rename that refuses to replace; look before renaming instead.
         struct stat existing {};
         if (::lstat(aside.c_str(), &existing) == 0)
@@ -335,8 +338,8 @@ bool SettingsStore::Save()
     if (m_file.empty())
         return true;
     Json object = Json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+    for (const auto& entry : m_values)
+        std::visit([&object, &key = entry.first](const auto& held) { object[key] = held; }, entry.second);
     std::string content = object.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
 
     std::string error;
@@ -345,6 +348,7 @@ bool SettingsStore::Save()
         return false;
     }
     m_diskContent = std::move(content);
+    FlushPersistentStorage();
     return true;
 }
 

@@ -1,0 +1,7 @@
+#include "platform/store/PersistentStorage.h"
+
+namespace platform {
+
+void FlushPersistentStorage() {}
+
+} // namespace platform
