@@ -28,9 +28,9 @@ foreach(header_library nlohmann_json::nlohmann_json glm::glm)
   set_target_properties(${header_library} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${ROLLHOUSE_WEB_DEPS}/include")
 endforeach()
 
-# The save's reader catches the JSON library's parse errors, so the browser build catches exceptions too.
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# No exceptions: the game catches none, and their call wrappers would break the run's wait for its last
+# frame (asyncify cannot unwind through them).
+add_compile_options(-fno-exceptions)
 
 # The toolchain's clang warns of its own coroutine header and of captures g++ needs; neither is ours to fix.
 function(rollhouse_web_warnings target)

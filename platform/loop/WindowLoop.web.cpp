@@ -1,6 +1,7 @@
 #include "platform/loop/WindowLoop.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <emscripten.h>
 
@@ -25,15 +26,29 @@ struct BrowserRun {
     double elapsed = 0.0;
 };
 
-// The caller's run waits here, its stack kept, while the browser drives the frames.
+// The caller's run waits here, its stack kept, while the browser drives the frames. Emscripten pauses
+// the main loop whenever code waits like this (it expects the wait inside a frame); this wait is
+// outside every frame, so the loop is resumed as soon as the wait has begun.
 EM_ASYNC_JS(void, WaitForTheLastFrame, (), {
-    await new Promise(resolve => { Module.rollhouseEndRun = resolve; });
+    const ended = new Promise(resolve => { Module.rollhouseEndRun = resolve; });
+    Promise.resolve().then(() => Browser.mainLoop.resume());
+    await ended;
 });
 
 EM_JS(void, EndTheRun, (), {
     if (Module.rollhouseEndRun)
         Module.rollhouseEndRun();
 });
+
+// A page's program never exits: what the game prints after its run would wait in the output buffers.
+// Once the game's code after the run is over (it runs to its end in this same browser task), the
+// buffers are flushed and the page is told the program is over.
+void AfterTheProgram(void*)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    EM_ASM({ Module.rollhouseProgramEnded = true; });
+}
 
 void Finish()
 {
@@ -75,6 +90,7 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
     // The browser paces the frames (requestAnimationFrame); the first comes after this call returns.
     emscripten_set_main_loop_arg(&Frame, &state, 0, false);
     WaitForTheLastFrame();
+    emscripten_async_call(&AfterTheProgram, nullptr, 0);
     engine.SetDrawer(nullptr);
     return state.elapsed;
 }

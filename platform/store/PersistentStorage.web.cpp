@@ -29,6 +29,12 @@ EM_JS(void, SyncSavesToIndexedDb, (), {
 
 } // namespace
 
+int SyncFileToStorage(int)
+{
+    // emscripten's own fsync would copy the folder to IndexedDB here, in a wait the frame cannot make.
+    return 0;
+}
+
 void FlushPersistentStorage()
 {
     SyncSavesToIndexedDb();

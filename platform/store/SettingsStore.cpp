@@ -67,6 +67,20 @@ struct Parsed {
     std::string fault;
 };
 
+// The JSON library's own reader, told to report a fault instead of throwing it: the browser build
+// runs without exceptions.
+struct ReaderWithoutExceptions : nlohmann::detail::json_sax_dom_parser<Json> {
+    explicit ReaderWithoutExceptions(Json& into) : json_sax_dom_parser(into, false) {}
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&)
+    {
+        failed = true;
+        errorByte = position;
+        return false;
+    }
+    bool failed = false;
+    std::size_t errorByte = 0;
+};
+
 Parsed ParseObject(const FileRead& read)
 {
     Parsed result;
@@ -78,17 +92,16 @@ Parsed ParseObject(const FileRead& read)
         result.fault = "empty file";
         return result;
     }
-    try {
-        Json json = Json::parse(*read.bytes);
-        if (json.is_object())
-            result.object = std::move(json);
-        else
-            result.fault = std::string("holds a JSON ") + json.type_name() + ", not an object";
-    } catch (const Json::parse_error& error) {
-        result.fault = "parse error at byte " + std::to_string(error.byte);
-    } catch (const Json::exception&) {
-        result.fault = "not readable as JSON";
+    Json json;
+    ReaderWithoutExceptions reader(json);
+    if (!Json::sax_parse(*read.bytes, &reader) || reader.failed) {
+        result.fault = "parse error at byte " + std::to_string(reader.errorByte);
+        return result;
     }
+    if (json.is_object())
+        result.object = std::move(json);
+    else
+        result.fault = std::string("holds a JSON ") + json.type_name() + ", not an object";
     return result;
 }
 
