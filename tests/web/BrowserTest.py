@@ -9,6 +9,7 @@ import json
 import os
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -93,6 +94,31 @@ class BrowserTest(unittest.TestCase):
             reloaded = game.dumped_state(again)["profile"]
             self.assertEqual(reloaded["Money"], profile["Money"])
             self.assertEqual(reloaded["BuildObjectIndex"], 1)
+        finally:
+            game.close()
+
+    def test_a_finger_and_the_mouse_on_the_build_button_each_build_once(self):
+        game = GamePage()
+        try:
+            browser = game.browser
+            browser.open(page({"seconds": "6", "dump-state": ""}))
+            browser.wait_for("window.rollhouseFirstFrame", RUN_TIMEOUT)
+            time.sleep(2.5)  # the splash has led to the building view
+            # The build button's middle on a 540 x 960 page (the interface's 1080 x 1920 halved).
+            x, y = 270, 785
+            # Quick taps: a press held across slow software-drawn frames would turn into a hold that keeps building.
+            browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]},
+                         session=True)
+            browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=True)
+            time.sleep(0.5)
+            for kind in ("mousePressed", "mouseReleased"):
+                browser.call("Input.dispatchMouseEvent",
+                             {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1}, session=True)
+            browser.wait_for("window.Module && Module.rollhouseProgramEnded", RUN_TIMEOUT)
+            profile = game.dumped_state(browser.evaluate("rollhouseOutput.join('\\n')"))["profile"]
+            # Two objects, 5 and 480 coins: a finger arrives once, not again as a mouse.
+            self.assertEqual(profile["BuildObjectIndex"], 2)
+            self.assertEqual(profile["Money"], 25000 - 5 - 480)
         finally:
             game.close()
 
