@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "game/dice/DiceFaces.h"
+#include "game/dice/Prizes.h"
 #include "platform/core/Component.h"
 #include "platform/random/Random.h"
 
@@ -37,19 +37,13 @@ public:
     /// Makes the controller with its generator seeded from the clock and the variants in order.
     DiceController();
 
-    bool RandomBool = false; ///< designer toggle: the next frame randomises the dice asset's scratch vectors
-    std::array<DiceOarticleController*, DiceCount> diceOarticleControllers{}; ///< whose poof flag a roll clears
+    bool RandomBool = false;     ///< designer toggle: the next frame randomises the dice asset's scratch vectors
     std::int32_t PrizeIndex = 0; ///< the prize code of the current roll, 0 to 15
     UIController* uIController = nullptr;
     std::array<platform::Node*, DiceCount> DiceObjects{};
     std::array<platform::Node*, DiceCount> DiceStartPos{};
     std::array<platform::RigidBody*, DiceCount> DiceRB{};
     std::array<platform::Trail*, DiceCount> Trails{};
-
-private:
-    platform::SeededRandom _random; // drives the shuffles of the staging
-
-public:
     /// The throw variant of each die, a permutation of 0, 1, 2 kept from roll to roll.
     std::array<std::int32_t, DiceCount> vectorVariants{0, 1, 2};
     /// 1 on the dice that show the prize face in the last mixed staging, 0 on the fillers; empty before one.
@@ -61,7 +55,8 @@ public:
     DiceData* diceData = nullptr; ///< not const: the designer toggle writes its scratch vectors
     const EconomyData* economyData = nullptr;
     DiceOfflineController* diceOfflineController = nullptr;
-    std::array<DiceOarticleController*, DiceCount> diceOarticleController{}; ///< whose face picture the staging sets
+    /// The dice's own components: a roll clears their poof flag, the staging sets their face picture.
+    std::array<DiceOarticleController*, DiceCount> diceOarticleController{};
     QuestPanel* CompasQuestPanel = nullptr;
     QuestPanel* BookQuestPanel = nullptr;
     float JackPotDiceForceFront = 0.0f; ///< pull of each die towards this node in the jackpot, per unit of distance
@@ -88,34 +83,20 @@ protected:
 
 private:
     using Face = FaceKind;
-    using AfterThrow = std::function<void(int die)>;
 
     void ChoosePrize();
     void GetPrize();
 
+    void Stage(const prizes::Prize& prize);
     void PrizeNothing();
-    void Prize100();
-    void Prize200();
-    void Prize500();
-    void Prize1000();
-    void Prize5000();
-    void Prize10000();
-    void PrizeKopanie();
-    void PrizeAttack();
-    void PrizeDefault();
-    void Prize1Сompas();
-    void Prize2Сompas();
-    void Prize3Сompas();
-    void Prize1Book();
-    void Prize2Book();
-    void Prize3Book();
-
-    void ThreeOfAKind(Face face, const AfterThrow& after);
-    void Mixed(int prizeDice, Face face, const AfterThrow& after);
-    void ThrowFace(int die, Face face);
+    void ThreeOfAKind(const prizes::Staging& staging);
+    void Mixed(const prizes::Staging& staging);
     void ThrowFiller(int die, int filler);
+    void ThrowDecorated(int die, const prizes::Staging& staging);
+    void ThrowFace(int die, Face face);
     void ClearActiveParticles();
     void PayCoins(std::int32_t amount);
+    void PayCoinsQuietly(std::int32_t amount);
     void PayQuestItems(bool compasses, std::int32_t count);
 
     void SetDiceTouque(platform::RigidBody* diceRB, glm::vec3 torqueVector, glm::vec3 startEuler);
@@ -124,6 +105,8 @@ private:
     platform::Sequence RollIE();
     platform::Sequence Prize10000IE();
     platform::Sequence PrizeSheeldIE();
+
+    platform::SeededRandom _random; // drives the shuffles of the staging
 
     std::uint64_t m_fixedSteps = 0; // fixed steps run so far; the settle wait waits for the throw's first
 };

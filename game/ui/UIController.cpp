@@ -4,6 +4,7 @@
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ReloadingController.h"
+#include "game/flow/SceneIndex.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/ui/DailyRewardModule.h"
@@ -36,7 +37,7 @@ void UIController::SetBlackOutOn()
 
 void UIController::LoadMainScene()
 {
-    reloadingController->SceneIndex = 1;
+    reloadingController->SceneIndex = scene_index::Main;
     SetBlackOutOn();
 }
 
@@ -198,7 +199,7 @@ platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 {
     TheasureHunterPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = 2;
+    reloadingController->SceneIndex = scene_index::TreasureHunt;
     SetBlackOutOn();
     StopSequence("TheasureHunterPrizeMenuIe");
 }
@@ -207,7 +208,7 @@ platform::Sequence UIController::AttackPrizeMenuIe()
 {
     AttackPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = 3;
+    reloadingController->SceneIndex = scene_index::Attack;
     SetBlackOutOn();
     StopSequence("AttackPrizeMenuIe");
 }

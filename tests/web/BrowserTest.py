@@ -134,7 +134,7 @@ class BrowserTest(unittest.TestCase):
             output = game.run(page({"seconds": "12", "dump-state": ""}, script))
             profile = game.dumped_state(output)["profile"]
             # The first roll of a new player pays the first scripted prize, 5,000 coins, for one spin.
-            self.assertEqual(profile["DiceLevel"], 1, output)
+            self.assertEqual(profile["DiceLvl"], 1, output)
             self.assertEqual(profile["Spins"], 9)
             self.assertEqual(profile["Money"], 1000 + 5000)
         finally:
