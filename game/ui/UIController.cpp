@@ -88,6 +88,7 @@ void UIController::Roll()
 {
     if (Profile::spins() < 1) {
         NoRollsMenu->SetActive(true);
+        ShowNextSpin();
         if (tutorialManager)
             tutorialManager->ActiveHandDiceOrMode(false);
         diceMode->StopVoid();
@@ -153,6 +154,7 @@ void UIController::SetUiBlocker(bool state)
 
 void UIController::SetGroupName(const std::string& Name)
 {
+    GroupName = Name;
     buildingMode->SetGroupName(Name);
 }
 
