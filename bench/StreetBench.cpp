@@ -9,7 +9,6 @@
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
-#include "bench/DrawnFrames.h"
 #include "game/building/StreetController.h"
 #include "game/camera/CameraController.h"
 #include "game/flow/GameController.h"
@@ -20,6 +19,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/gl/Gl.h"
 #include "platform/window/Window.h"
 #include "scenes/Scenes.h"
 
@@ -63,7 +63,17 @@ void StreetFrame(benchmark::State& state, Finished finished)
     CameraController& camera = *game.cameraController;
     camera.SetMooving(false);
     camera.Moover->SetEulerAngles({12.0f, -90.0f, 0.0f});
-    TimeDrawnFrames(state, engine, services, *renderer);
+    for (int i = 0; i < 30; ++i)
+        engine.RunFrame(1.0 / 60.0);
+    glFinish();
+    for (auto _ : state) {
+        engine.RunFrame(1.0 / 60.0);
+        services.clock.Advance(1.0 / 60.0);
+        // The GPU's share is waited for, so each frame is counted whole.
+        glFinish();
+    }
+    state.counters["objects"] = renderer->LastFrame().Objects;
+    state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
 }
 
 void WholeStreetFrameMerged(benchmark::State& state)

@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticMeshGroup.h"
 #include "scenes/HouseMeshes.h"
 #include "scenes/Props.h"
 
@@ -96,6 +97,8 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
         const HouseGroupData& group = data.Groups[g];
         const std::string groupName = data.BuildingGroups[g].Name;
         platform::SceneObject& groupObject = scene.CreateObject(groupName, &detailed);
+        // A finished group never moves again: its objects draw as one mesh.
+        groupObject.AddComponent<platform::StaticMeshGroup>();
         for (size_t k = 0; k < group.Objects.size(); ++k)
             AddHouseObject(scene, groupObject, groupName + " " + std::to_string(k), group.Objects[k], meshes)
                 .SetActive(false);

@@ -32,6 +32,9 @@ void CameraController::SetMooverPlot(float x, float z)
     if (!Moover)
         return;
     Moover->SetPosition({x, Moover->Position().y, z});
+    // The shadows are kept on the plot the camera looks at, so they go along with it.
+    if (Lens && Lens->ShadowCentre)
+        Lens->ShadowCentre = glm::vec3(x, Lens->ShadowCentre->y, z);
 }
 
 void CameraController::ResetVoid()

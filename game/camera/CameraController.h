@@ -30,7 +30,7 @@ public:
     /// Moves the rig to the height `newY` in world units, keeping its x and z.
     void SetMooverVisota(float newY);
     /// Moves the rig over the point (`x`, `z`) of the ground in world units, keeping its height: the plot
-    /// of the street whose house is built.
+    /// of the street whose house is built. A lens whose shadows are fixed on a plot takes them along.
     void SetMooverPlot(float x, float z);
     /// Starts (`State` true) or ends the framing of a finished group: the lens closes in on the house
     /// for a moment and opens out again, a little each fixed step.

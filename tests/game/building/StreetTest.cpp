@@ -3,6 +3,7 @@
 #include "HouseGame.h"
 #include "game/building/StreetController.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/render/Camera.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/Label.h"
 
@@ -85,6 +86,9 @@ TEST(StreetTest, AFinishedHouseIsCelebratedAndItsCardTakesTheCameraToTheNextPlot
     EXPECT_FALSE(game.Ui().UIBlocker->ActiveSelf());
     EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(1).Centre.x);
     EXPECT_FLOAT_EQ(game.Rig().y, game.Entry(0).cameraVisotaY());
+    // The sun's shadows came along to the new plot.
+    ASSERT_TRUE(game.Game().cameraController->Lens->ShadowCentre);
+    EXPECT_FLOAT_EQ(game.Game().cameraController->Lens->ShadowCentre->x, game.Plot(1).Centre.x);
     EXPECT_FLOAT_EQ(game.Game().cameraController->CameraRotateSpeed, 0.1f);
     EXPECT_TRUE(game.Shows("BuildButton"));
     EXPECT_EQ(game.Headless().Get<platform::Label>("GroupNameTxt").Text, "Group 0");
