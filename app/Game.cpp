@@ -71,6 +71,17 @@ bool TakeScreenshot(platform::Engine& engine, platform::Window& window, platform
     return true;
 }
 
+// Found out at the start rather than after a whole run whose picture then has nowhere to go.
+bool ScreenshotFolderExists(const std::filesystem::path& file, std::string& error)
+{
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code fault;
+    if (std::filesystem::is_directory(folder, fault))
+        return true;
+    error = "--screenshot " + file.string() + ": the folder " + folder.string() + " does not exist";
+    return false;
+}
+
 void ListControls(platform::Scene& scene, std::ostream& out)
 {
     for (platform::SceneObject* control : platform::NamedControls(scene))
@@ -83,6 +94,10 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {
     // Bad data or a bad script stops the start before anything is opened or written.
     std::string error;
+    if (options.Screenshot && !ScreenshotFolderExists(*options.Screenshot, error)) {
+        err << "rollhouse: " << error << "\n";
+        return 2;
+    }
     std::optional<scenes::GameAssets> assets
         = scenes::LoadGameAssets(options.Assets.value_or(scenes::InstalledAssetsDirectory()), error);
     if (!assets) {

@@ -17,7 +17,8 @@ void BuildLaunchScene(platform::Scene& scene)
     // Loads the saved progress as every scene does; there is no hub and no game controller here.
     scene.CreateObject("LoadingSystem").AddComponent<LoadingSystem>();
     auto& reloading = scene.CreateObject("ReloadingController").AddComponent<ReloadingController>();
-    scene.CreateObject("Splash").AddComponent<LaunchSplash>().reloadingController = &reloading;
+    auto& splash = scene.CreateObject("Splash").AddComponent<LaunchSplash>();
+    splash.reloadingController = &reloading;
 
     platform::SceneObject& canvas = AddCanvas(scene);
     platform::Image& sky = AddPanel(scene, "Backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, Rgb(0xffc76b));
@@ -39,7 +40,7 @@ void BuildLaunchScene(platform::Scene& scene)
 
     platform::Button& play
         = AddButton(scene, "PlayButton", canvas, {0.5f, 0.8f}, {0, 0}, {560, 180}, "Play", Rgb(0x43a047));
-    play.OnClick = [&reloading] { reloading.LoadScene(); };
+    play.OnClick = [&splash] { splash.Leave(); };
 }
 
 } // namespace scenes

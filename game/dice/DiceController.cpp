@@ -462,16 +462,20 @@ platform::Sequence DiceController::Prize10000IE()
     StopSequence("Prize10000IE");
 }
 
-// The shield menu shows for 1.5 s. A fourth shield shows in the count while the menu is up, then the
+// The shield menu shows for 1.5 s, or until its OK. A fourth shield shows in the count while the menu is up, then the
 // count falls back to the three a player may hold.
 platform::Sequence DiceController::PrizeSheeldIE()
 {
     Profile::SetSheeld(Profile::sheeld() + 1);
     uIController->SetSheeldPizeMenu(true);
     GetEngine().GetHaptics().Medium();
-    co_await platform::WaitSeconds(1.5);
-
-    uIController->SetSheeldPizeMenu(false);
+    // The menu's OK ends the prize early; closing the menu again then would cut a hold-to-roll begun since.
+    const double closesAt = GetScene().Time() + 1.5;
+    co_await platform::WaitUntil([this, closesAt] {
+        return GetScene().Time() >= closesAt || !uIController->SheeldPizeMenu->ActiveSelf();
+    });
+    if (uIController->SheeldPizeMenu->ActiveSelf())
+        uIController->SetSheeldPizeMenu(false);
     if (Profile::sheeld() < 4)
         uIController->AddSheeld();
     else

@@ -85,6 +85,10 @@ void UIController::Build()
 
 void UIController::Roll()
 {
+    // A won mini-game takes the player away within the second: a roll started now would be cut off by the
+    // scene change before its dice rest.
+    if (m_wonMiniGameScene != 0)
+        return;
     if (Profile::spins() < 1) {
         NoRollsMenu->SetActive(true);
         if (tutorialManager)
@@ -196,19 +200,27 @@ void UIController::ActiveAttackPrizeMenu()
 // The announcement stands for a second, then the fade-out takes the player to the mini-game.
 platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 {
+    m_wonMiniGameScene = 2;
     TheasureHunterPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = 2;
-    SetBlackOutOn();
-    StopSequence("TheasureHunterPrizeMenuIe");
+    GoToMiniGame();
 }
 
 platform::Sequence UIController::AttackPrizeMenuIe()
 {
+    m_wonMiniGameScene = 3;
     AttackPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = 3;
+    GoToMiniGame();
+}
+
+void UIController::GoToMiniGame()
+{
+    if (m_wonMiniGameScene == 0 || BlackoutOn->ActiveSelf())
+        return;
+    reloadingController->SceneIndex = m_wonMiniGameScene;
     SetBlackOutOn();
+    StopSequence("TheasureHunterPrizeMenuIe");
     StopSequence("AttackPrizeMenuIe");
 }
 

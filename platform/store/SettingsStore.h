@@ -63,6 +63,8 @@ private:
     SettingsStore(std::filesystem::path file, std::ostream& diagnostics);
 
     void Load();
+    void RemoveLeftoverTemporaries() const;
+    void KeepDamagedBackupAside();
     std::string LoadLastGoodCopy(std::string& faults);
     bool KeepPreviousSave(std::string& error);
     std::filesystem::path BackupPath() const;

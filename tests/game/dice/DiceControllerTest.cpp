@@ -183,6 +183,26 @@ TEST(DiceRollTest, QuestItemsArePaidFiveForThreeOfAKind)
     EXPECT_EQ(game.Haptics().Pulses().size(), 6u);
 }
 
+TEST(DiceRollTest, OkEndsTheShieldPrizeAtOnceAndAHoldBegunAfterItGoesOn)
+{
+    DiceGame game({9, 0, 0});
+    game.RollToPayout();
+    game.Step(0.3);
+    game.Tap("SheeldPizeMenuClose");
+    EXPECT_FALSE(game.Ui().SheeldPizeMenu->ActiveSelf());
+    EXPECT_EQ(Profile::sheeld(), 1);
+    game.Frame();
+    EXPECT_FALSE(game.Dice().IsSequenceRunning("PrizeSheeldIE")) << "OK ends the prize, icon and all";
+    EXPECT_TRUE(game.Object("Shield0").ActiveSelf());
+
+    // A hold of the roll button begun after OK is not cut by the shield's second ending.
+    const std::int32_t spins = Profile::spins();
+    game.Press("RollButton");
+    game.Step(4.0);
+    EXPECT_LE(Profile::spins(), spins - 2) << "the hold rolled on";
+    game.Release("RollButton");
+}
+
 TEST(DiceRollTest, AShieldBeyondTheThirdShowsAsFourWhileTheMenuIsUpThenIsDropped)
 {
     DiceGame game({9, 9});

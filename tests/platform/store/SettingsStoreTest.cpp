@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -173,6 +177,71 @@ TEST_F(SettingsStoreTest, DamagedBackupIsKeptAsideToo)
     ASSERT_EQ(FilesStartingWith("settings.json.bak.damaged-").size(), 1u);
     EXPECT_FALSE(fs::exists(folder / "settings.json.bak"));
     EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+}
+
+TEST_F(SettingsStoreTest, AFileWithNoUsableKeyIsDamagedAndNeverBecomesTheLastGoodCopy)
+{
+    Write("settings.json", R"({"Money": [1], "Spins": 1.5})");
+    Write("settings.json.bak", R"({"Money": 500})");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 500);
+    ASSERT_EQ(FilesStartingWith("settings.json.damaged-").size(), 1u);
+    EXPECT_NE(diagnostics.str().find("holds no usable key"), std::string::npos) << diagnostics.str();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read("settings.json.bak"), R"({"Money": 500})");
+}
+
+TEST_F(SettingsStoreTest, ADamagedBackupBesideAGoodFileIsKeptAsideBeforeASaveCouldReplaceIt)
+{
+    Write("settings.json", R"({"Money": 1})");
+    Write("settings.json.bak", "{\"Mon");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 1);
+    const std::vector<fs::path> kept = FilesStartingWith("settings.json.bak.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Read(kept[0]), "{\"Mon");
+    EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+}
+
+TEST_F(SettingsStoreTest, APipeWhereTheFileBelongsIsDamagedAndDoesNotHoldTheStart)
+{
+    ASSERT_EQ(::mkfifo((folder / "settings.json").c_str(), 0644), 0);
+    Write("settings.json.bak", R"({"Money": 500})");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 500);
+    const std::vector<fs::path> kept = FilesStartingWith("settings.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(kept[0]));
+    EXPECT_NE(diagnostics.str().find("not a regular file"), std::string::npos) << diagnostics.str();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Open().GetInt("Money"), 500);
+}
+
+TEST_F(SettingsStoreTest, TemporariesOfSavesCutShortAreRemovedAtTheNextStart)
+{
+    // A process that has ended, and one that is alive and may be saving right now.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string alive = std::to_string(::getppid());
+    Write("settings.json", R"({"Money": 1})");
+    Write("settings.json.tmp-" + std::to_string(ended), "{");
+    Write("settings.json.bak.tmp-" + std::to_string(ended), "{");
+    Write("settings.json.tmp-" + alive, "{");
+    Write("settings.json.tmp-notes", "not ours");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 1);
+    std::vector<std::string> left;
+    for (const fs::path& path : FilesStartingWith("settings.json."))
+        left.push_back(path.filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"settings.json.tmp-" + alive, "settings.json.tmp-notes"}));
 }
 
 TEST_F(SettingsStoreTest, BadKeysAreIgnoredOneLineEachBesideGoodOnes)
