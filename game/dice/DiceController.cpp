@@ -1,6 +1,7 @@
 #include "game/dice/DiceController.h"
 
 #include <chrono>
+#include <iostream>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -416,17 +417,29 @@ void DiceController::Shuffle(std::span<std::int32_t> numbers)
     }
 }
 
-// Settle wait: pay the prize once all three dice rest.
+// Settle wait: pay the prize once all three dice rest, or once the settle limit has passed.
 platform::Sequence DiceController::RollIE()
 {
     // The dice stand still at this moment: the throw's torque and force act at the next fixed step, and
     // a frame of 1/60 s may hold no fixed step at all (they run 50 a second). Until one has run, die 0
     // would pass its rest test at once, so its test also waits for the step count to move on.
     const std::uint64_t thrownAt = m_fixedSteps;
-    co_await platform::WaitUntil(
-        [this, thrownAt] { return m_fixedSteps > thrownAt && die_throw::IsResting(*DiceRB[0]); });
-    co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[1]); });
-    co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[2]); });
+    const double giveUpAt = GetScene().Time() + SettleLimitSeconds;
+    auto rests = [this, giveUpAt](int die) {
+        return die_throw::IsResting(*DiceRB[die]) || GetScene().Time() >= giveUpAt;
+    };
+    co_await platform::WaitUntil([this, thrownAt, rests] { return m_fixedSteps > thrownAt && rests(0); });
+    co_await platform::WaitUntil([rests] { return rests(1); });
+    co_await platform::WaitUntil([rests] { return rests(2); });
+    if (GetScene().Time() >= giveUpAt) {
+        // A throw that never settles would hold the blocker up for good: it ends where it is, and pays.
+        for (platform::RigidBody* die : DiceRB) {
+            die->SetVelocity(glm::vec3(0.0f));
+            die->SetAngularVelocity(glm::vec3(0.0f));
+        }
+        std::cerr << "rollhouse: the dice were still moving " << SettleLimitSeconds
+                  << " s after the throw; stopped them where they were and paid the prize\n";
+    }
     uIController->SetUiBlocker(false);
     GetPrize();
     StopSequence("RollIE");

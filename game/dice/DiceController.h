@@ -33,6 +33,8 @@ class UIController;
 class DiceController : public platform::Component {
 public:
     static constexpr int DiceCount = 3;
+    /// Longest settle wait, in seconds: a tuned throw rests in about 1.2 s.
+    static constexpr double SettleLimitSeconds = 6.0;
 
     /// Makes the controller with its generator seeded from the clock and the variants in order.
     DiceController();

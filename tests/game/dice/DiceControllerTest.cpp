@@ -183,6 +183,32 @@ TEST(DiceRollTest, QuestItemsArePaidFiveForThreeOfAKind)
     EXPECT_EQ(game.Haptics().Pulses().size(), 6u);
 }
 
+TEST(DiceRollTest, AThrowThatNeverSettlesIsStoppedAfterTheLimitAndPaid)
+{
+    scenes::GameAssets assets = DiceGame::WithRewards({1});
+    // A push that sends the dice off the table for good.
+    const TuningAssets::Variant wild{glm::vec3(0.0f), glm::vec3(0.0f)};
+    std::array<std::vector<TuningAssets::Variant>, 6> variants;
+    variants.fill({wild, wild, wild});
+    assets.dice = TuningAssets::MakeDiceData(glm::vec3(0.0f, 20000.0f, 0.0f), variants);
+    testing_support::HeadlessGame game(1, {}, assets);
+    game.Frame();
+    auto& ui = game.Get<UIController>("Canvas");
+    ui.SetDiceMode();
+    Profile::SetSpins(1);
+    const std::int32_t money = Profile::money();
+    testing::internal::CaptureStderr();
+    game.Get<GameController>("GameController").Roll();
+    game.Step(DiceController::SettleLimitSeconds - 0.5);
+    EXPECT_TRUE(game.Object("UIBlocker").ActiveSelf());
+    game.Step(1.0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf()) << "the blocker comes down";
+    EXPECT_EQ(Profile::money(), money + 100) << "the chosen prize is paid";
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("still moving"), std::string::npos) << told;
+}
+
 TEST(DiceRollTest, OkEndsTheShieldPrizeAtOnceAndAHoldBegunAfterItGoesOn)
 {
     DiceGame game({9, 0, 0});
