@@ -249,18 +249,33 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value)
 {
-    m_values.insert_or_assign(std::string(key), value);
+    Set(key, value);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string value)
 {
-    m_values.insert_or_assign(std::string(key), std::move(value));
+    Set(key, std::move(value));
+}
+
+void SettingsStore::Set(std::string_view key, SettingValue value)
+{
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && found->second == value)
+        return;
+    if (found != m_values.end())
+        found->second = std::move(value);
+    else
+        m_values.emplace(std::string(key), std::move(value));
+    if (!m_unsavedKeys.contains(key))
+        m_unsavedKeys.emplace(key);
 }
 
 void SettingsStore::DeleteKey(std::string_view key)
 {
-    if (const auto found = m_values.find(key); found != m_values.end())
+    if (const auto found = m_values.find(key); found != m_values.end()) {
         m_values.erase(found);
+        m_unsavedKeys.emplace(key);
+    }
 }
 
 const SettingsStore::ValueMap& SettingsStore::Values() const
@@ -392,8 +407,10 @@ bool SettingsStore::KeepPreviousSave(std::string& error)
 
 bool SettingsStore::Save()
 {
-    if (m_file.empty())
+    if (m_file.empty()) {
+        m_unsavedKeys.clear();
         return true;
+    }
     Json object = Json::object();
     for (const auto& [key, value] : m_values)
         std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
@@ -405,6 +422,7 @@ bool SettingsStore::Save()
         return false;
     }
     m_diskContent = std::move(content);
+    m_unsavedKeys.clear();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <type_traits>
 #include <vector>
@@ -363,6 +364,23 @@ TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
         EXPECT_TRUE(store.Save()) << diagnostics.str();
         EXPECT_EQ(Open().GetInt("Money"), 2);
     }
+}
+
+TEST_F(SettingsStoreTest, UnsavedKeysAreThoseGivenANewValueSinceTheLastSave)
+{
+    Write("settings.json", R"({"Money": 1, "Name": "a"})");
+    SettingsStore store = Open();
+    EXPECT_TRUE(store.UnsavedKeys().empty()) << "a loaded store holds nothing new";
+    store.SetInt("Money", 1);
+    store.SetString("Name", "a");
+    EXPECT_TRUE(store.UnsavedKeys().empty()) << "the same value again is no change";
+    store.SetInt("Money", 2);
+    store.SetString("Spins", "3");
+    store.DeleteKey("Name");
+    store.DeleteKey("Missing");
+    EXPECT_EQ(store.UnsavedKeys(), (std::set<std::string, std::less<>>{"Money", "Name", "Spins"}));
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(store.UnsavedKeys().empty());
 }
 
 TEST(SettingsStoreInMemoryTest, SavesNothing)
