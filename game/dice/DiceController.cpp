@@ -59,7 +59,7 @@ void DiceController::Roll()
 
 void DiceController::AddRolls(std::int32_t Count)
 {
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     uIController->TestSpinTxtToString();
 }
 
@@ -212,9 +212,10 @@ void DiceController::GetPrize()
 
 void DiceController::PayCoins(std::int32_t amount)
 {
-    Profile::SetMoney(Profile::money() + amount);
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(amount);
     // The counter counts up from the old balance to the new one.
-    uIController->MoneyToString(Profile::money() - amount);
+    uIController->MoneyToString(before);
     uIController->DiceMoneyShow(amount);
     GetEngine().GetHaptics().Medium();
 }
@@ -464,8 +465,9 @@ platform::Sequence DiceController::Prize10000IE()
     JackPotParticle->Play();
     co_await platform::WaitSeconds(1.5);
 
-    Profile::SetMoney(Profile::money() + 10000);
-    uIController->MoneyToString(Profile::money() - 10000);
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(10000);
+    uIController->MoneyToString(before);
     uIController->DiceMoneyShow(10000);
     JackPotParticle->Stop();
     uIController->SetUiBlocker(false);

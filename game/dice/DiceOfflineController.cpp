@@ -93,7 +93,7 @@ void DiceOfflineController::MinusRoll()
 
 void DiceOfflineController::AddRoll(bool IsBuyRolls, std::int32_t Count)
 {
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     if (Profile::spins() >= economyData->maxSpin())
         StopTimer();
     else if (!IsBuyRolls)

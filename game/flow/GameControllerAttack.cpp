@@ -58,8 +58,9 @@ platform::Sequence GameController::AttackModeIE()
     co_await platform::WaitSeconds(1.0);
 
     // The coins go into the profile first, so the counter counts up from the old balance to them.
-    Profile::SetMoney(Profile::money() + THprizeValue);
-    uIController->MoneyToString(Profile::money() - THprizeValue);
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(THprizeValue);
+    uIController->MoneyToString(before);
     Profile::SetAttackLevel(Profile::attackLevel() + 1);
     co_await platform::WaitSeconds(1.0);
 

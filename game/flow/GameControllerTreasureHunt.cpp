@@ -43,8 +43,9 @@ platform::Sequence GameController::TreasureHuntIE()
     co_await platform::WaitSeconds(1.0);
 
     // The coins go into the profile first, so the counter counts up from the old balance to them.
-    Profile::SetMoney(Profile::money() + THprizeValue);
-    uIController->MoneyToString(Profile::money() - THprizeValue);
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(THprizeValue);
+    uIController->MoneyToString(before);
     Profile::SetTHLevel(Profile::thLevel() + 1);
     co_await platform::WaitSeconds(1.0);
 

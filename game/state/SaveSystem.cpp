@@ -1,5 +1,8 @@
 #include "game/state/SaveSystem.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "game/state/ProfileFields.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
@@ -22,6 +25,39 @@ platform::LocalDateTime Now()
     return platform::Engine::Current().GetClock().Now();
 }
 
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// The stored value of `field` as a sound save holds it. A value out of range becomes the nearest one in
+// range, a whole number written as text becomes that number, anything else the default; each with one
+// line, and the game goes on.
+std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field)
+{
+    const std::string where = store.FilePath().string() + ": " + Quoted(field.key) + " ";
+    std::int32_t value = 0;
+    if (store.Values().find(field.key)->second.index() == 0) {
+        value = store.GetInt(field.key);
+    } else {
+        const std::string text = store.GetString(field.key);
+        const auto [rest, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (fault != std::errc() || rest != text.data() + text.size() || text.empty()) {
+            store.Tell(where + "holds the text " + Quoted(text) + ", not a number; took " + std::to_string(field.defaultValue));
+            return field.defaultValue;
+        }
+        store.Tell(where + "holds the number " + text + " as text; took it as " + text);
+    }
+    // The setter's own rule comes first: a streak stored as 7 is a finished week and starts again at 0.
+    field.set(value);
+    value = field.get();
+    const std::int32_t sound = std::clamp(value, field.min, field.max);
+    if (sound != value)
+        store.Tell(where + "holds " + std::to_string(value) + ", outside " + std::to_string(field.min) + " to "
+            + std::to_string(field.max) + "; took " + std::to_string(sound));
+    return sound;
+}
+
 } // namespace
 
 void SaveSystem::Initialization()
@@ -35,7 +71,7 @@ void SaveSystem::Initialization()
     platform::SettingsStore& store = Store();
     for (const ProfileField& field : ProfileFields)
         if (store.HasKey(field.key))
-            field.set(store.GetInt(field.key));
+            field.set(ReadField(store, field));
 
     IsInit = true;
 }
@@ -43,8 +79,9 @@ void SaveSystem::Initialization()
 void SaveSystem::Save()
 {
     platform::SettingsStore& store = Store();
+    // Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept.
     for (const ProfileField& field : ProfileFields)
-        store.SetInt(field.key, field.get());
+        store.SetInt(field.key, std::clamp(field.get(), field.min, field.max));
     // A failed flush has already been told on stderr; the game goes on and tries again at the next focus loss.
     (void)store.Save();
 }

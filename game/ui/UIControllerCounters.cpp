@@ -59,7 +59,7 @@ void UIController::DiceMoneyShow(std::int32_t Value)
 void UIController::SetSpinPrizeMenu(std::int32_t Value)
 {
     SpinPrizeTxtCount->Text = RewardText("+", Value);
-    Profile::SetSpins(Profile::spins() + Value);
+    Profile::AddSpins(Value);
     VisualSpinReward = Value;
     SpinPrizeMenu->SetActive(true);
     IsBuildingSpinReward = true;
@@ -74,14 +74,14 @@ void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
 {
     VisualSpinReward = Count;
     SpinPrizeTxtCount->Text = RewardText("+", Count);
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     SpinPrizeMenu->SetActive(true);
 }
 
 void UIController::SetSpinQuestMenu(std::int32_t Count)
 {
     SpinPrizeTxtCount->Text = RewardText("+", Count);
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     IsQuestSpinReward = true;
     VisualSpinReward = Count;
     diceMode->StopVoid();
@@ -92,7 +92,7 @@ void UIController::SetMoneySpinQuestMenu(std::int32_t Count)
 {
     MoneyPrizeTxtCount->Text = Profile::CostToString(Count);
     QuestMoneyCount = Count;
-    Profile::SetMoney(Profile::money() + Count);
+    Profile::AddMoney(Count);
     diceMode->StopVoid();
     StartSequence("SetQuestMenuMoneyIE", SetQuestMenuMoneyIE());
 }

@@ -61,6 +61,10 @@ public:
     /// Every key with its value, sorted by key (for the state dump at exit).
     const ValueMap& Values() const;
 
+    /// Tells `line` on the store's diagnostics stream as "rollhouse: LINE"; for the readers of stored values to report
+    /// a value they could not take as it was.
+    void Tell(const std::string& line);
+
     /// The file behind the store; empty for an in-memory store.
     const std::filesystem::path& FilePath() const;
 
@@ -73,7 +77,6 @@ private:
     std::string LoadLastGoodCopy(std::string& faults);
     bool KeepPreviousSave(std::string& error);
     std::filesystem::path BackupPath() const;
-    void Tell(const std::string& line);
 
     void Set(std::string_view key, SettingValue value);
 

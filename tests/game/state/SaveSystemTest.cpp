@@ -105,6 +105,80 @@ TEST(SaveSystemTest, StoredStreakOfSevenLoadsAsZero)
     }
 }
 
+TEST(SaveSystemTest, AStoredValueOutOfRangeOrOfTheWrongTypeLoadsAsTheNearestSoundOneWithOneLine)
+{
+    struct Case {
+        const char* stored; // the JSON of one key
+        std::int32_t (*get)();
+        std::int32_t loaded;
+    };
+    const Case cases[] = {
+        {R"("Money": -5)", Profile::money, 0},
+        {R"("Money": "30000")", Profile::money, 30000},
+        {R"("Money": "lots")", Profile::money, 25000},
+        {R"("Spins": -2147483648)", Profile::spins, 0},
+        {R"("Cost": -1)", Profile::cost, 0},
+        {R"("Sheeld": -1)", Profile::sheeld, 0},
+        {R"("Sheeld": 4)", Profile::sheeld, 3},
+        {R"("RewardDayStreak": 9)", Profile::rewardDayStreak, 6},
+        {R"("RewardDayStreak": -3)", Profile::rewardDayStreak, 0},
+        {R"("THLevel": -7)", Profile::thLevel, 0},
+        {R"("DiceLvl": "41")", Profile::diceLevel, 41},
+        {R"("BooksLvl": "")", Profile::booksLvl, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteFile(dir.Path() / "settings.json", std::string("{") + c.stored + "}");
+        HeadlessGame game(1, dir.Path());
+        game.Frame();
+        EXPECT_EQ(c.get(), c.loaded) << c.stored;
+        const std::string told = game.Diagnostics();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.stored << ": " << told;
+    }
+}
+
+TEST(SaveSystemTest, AShieldShownBeyondTheThirdIsNeverSaved)
+{
+    HeadlessGame game;
+    game.Frame();
+    Profile::SetSheeld(4);
+    game.Engine().SendFocus(false);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(game.DataDir() / "settings.json"))["Sheeld"], 3);
+    EXPECT_EQ(Profile::sheeld(), 4) << "the menu still shows the fourth";
+}
+
+TEST(SaveSystemTest, ABuildingPlaceBeyondTheHouseLoadsAsTheNearestPlaceInIt)
+{
+    const int groups = static_cast<int>(testing_support::ShippedAssets().house.Groups.size());
+    const int firstObjects = static_cast<int>(testing_support::ShippedAssets().house.Groups[0].Objects.size());
+    struct Case {
+        int group, object;
+        int loadedGroup, loadedObject;
+    };
+    const Case cases[] = {
+        {groups + 5, 3, groups, 0},
+        {groups, 2, groups, 0},
+        {0, firstObjects + 10, 0, firstObjects - 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteFile(dir.Path() / "settings.json",
+            "{\"BuildGroupIndex\": " + std::to_string(c.group) + ", \"BuildObjectIndex\": " + std::to_string(c.object)
+                + ", \"Money\": 100000000, \"Step1DiceEnabled\": 1}");
+        HeadlessGame game(1, dir.Path());
+        game.Frame();
+        EXPECT_EQ(Profile::buildGroupIndex(), c.loadedGroup) << c.group;
+        EXPECT_EQ(Profile::buildObjectIndex(), c.loadedObject) << c.group;
+        const std::string told = game.Diagnostics();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        // The game goes on: a build, where there is one left, builds.
+        if (c.loadedGroup < groups) {
+            game.Tap("BuildButton");
+            EXPECT_EQ(Profile::buildGroupIndex(), c.loadedGroup + 1) << "the last object of the group was built";
+        }
+    }
+}
+
 TEST(SaveSystemTest, LaterScenesDoNotReloadTheStore)
 {
     HeadlessGame game;
