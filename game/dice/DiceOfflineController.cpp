@@ -67,11 +67,15 @@ void DiceOfflineController::Initialization()
                 Profile::SetSpins(Profile::spins() + 1);
                 Timer = rollTime - OfflineSeconds;
             }
-            // At start-up the countdown runs only for a player past the first 40 rolls; a roll from a full
-            // supply starts it whatever the level.
-            if (Profile::spins() < maxSpin && Profile::diceLevel() > 40)
-                StartTimer();
         }
+        // The time away is paid now: the next start counts from this moment, with what is left of the
+        // countdown, or it would pay the same time again.
+        SaveSystem::SetRollsTime(Timer);
+        SaveSystem::SetLastSessionTime(platform::FormatDateTime(now));
+        // At start-up the countdown runs only for a player past the first 40 rolls; a roll from a full
+        // supply starts it whatever the level.
+        if (Profile::spins() < maxSpin && Profile::diceLevel() > 40)
+            StartTimer();
     }
     DisplayRolls();
     DisplayTimer();
