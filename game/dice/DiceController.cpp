@@ -15,6 +15,7 @@
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
 #include "game/ui/UIController.h"
@@ -57,7 +58,20 @@ void DiceController::Roll()
     GetScene().Physics().Rebuild();
     diceOfflineController->MinusRoll();
     ChoosePrize();
+    // The prize is recorded with the spin it cost: both reach the disk in the same save, and it is paid
+    // exactly once, when the dice rest or at the next start.
+    SaveSystem::SetPendingPrize(PrizeIndex);
     StartSequence("RollIE", RollIE());
+}
+
+void DiceController::PayPendingPrize()
+{
+    const std::int32_t code = SaveSystem::GetPendingPrize();
+    if (code < 0)
+        return;
+    PrizeIndex = code;
+    ClearActiveParticles(); // the dice of that roll are gone; only the award is left
+    GetPrize();
 }
 
 void DiceController::AddRolls(std::int32_t Count)
@@ -109,7 +123,11 @@ void DiceController::GetPrize()
 {
     platform::Haptics& haptics = GetEngine().GetHaptics();
     const std::int32_t amount = prizes::IsCode(PrizeIndex) ? prizes::Table[static_cast<size_t>(PrizeIndex)].amount : 0;
-    switch (prizes::AwardOf(PrizeIndex)) {
+    const prizes::Award award = prizes::AwardOf(PrizeIndex);
+    // The jackpot pays two seconds on, and a mini-game when it is played: their prizes stay recorded until then.
+    if (award != prizes::Award::Jackpot && award != prizes::Award::TreasureHunt && award != prizes::Award::Attack)
+        SaveSystem::ClearPendingPrize();
+    switch (award) {
     case prizes::Award::Nothing:
         break;
     case prizes::Award::Coins:
@@ -324,6 +342,7 @@ platform::Sequence DiceController::Prize10000IE()
     co_await platform::WaitSeconds(1.5);
 
     PayCoinsQuietly(prizes::Table[prizes::Prize10000].amount);
+    SaveSystem::ClearPendingPrize();
     JackPotParticle->Stop();
     uIController->SetUiBlocker(false);
     // The dice went into the chest; the next roll brings them back.

@@ -40,6 +40,7 @@ void GameController::Initialization()
         cameraController->Initialization();
         StartHouse();
         diceOfflineController->Initialization();
+        diceController->PayPendingPrize();
         break;
     }
     // Any other stored value starts nothing.

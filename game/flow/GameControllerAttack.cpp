@@ -9,6 +9,7 @@
 #include "game/minigames/TntSwitcher.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -60,6 +61,7 @@ platform::Sequence GameController::AttackModeIE()
     // The coins go into the profile first, so the counter counts up from the old balance to them.
     const std::int32_t before = Profile::money();
     Profile::AddMoney(THprizeValue);
+    SaveSystem::ClearPendingPrize(); // the roll that won this mini-game is paid
     uIController->MoneyToString(before);
     Profile::SetAttackLevel(Profile::attackLevel() + 1);
     co_await platform::WaitSeconds(1.0);

@@ -7,6 +7,7 @@
 #include "game/minigames/THCameraController.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
@@ -45,6 +46,7 @@ platform::Sequence GameController::TreasureHuntIE()
     // The coins go into the profile first, so the counter counts up from the old balance to them.
     const std::int32_t before = Profile::money();
     Profile::AddMoney(THprizeValue);
+    SaveSystem::ClearPendingPrize(); // the roll that won this mini-game is paid
     uIController->MoneyToString(before);
     Profile::SetTHLevel(Profile::thLevel() + 1);
     co_await platform::WaitSeconds(1.0);

@@ -12,6 +12,7 @@
 #include "platform/time/Clock.h"
 
 bool SaveSystem::IsInit = false;
+double SaveSystem::SinceSave = 0.0;
 
 namespace {
 
@@ -58,6 +59,25 @@ std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field
     return sound;
 }
 
+// Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept.
+void WriteProfile(platform::SettingsStore& store)
+{
+    for (const ProfileField& field : ProfileFields)
+        store.SetInt(field.key, std::clamp(field.get(), field.min, field.max));
+}
+
+// The spin timer writes its two keys every second; they reach the disk with the next save that something
+// else asks for, and a start-up reads them as they were then, which only counts a little more time away.
+bool ChangedSinceSave()
+{
+    platform::SettingsStore& store = Store();
+    WriteProfile(store);
+    for (const std::string& key : store.UnsavedKeys())
+        if (key != StoreKeys::RollsTime && key != StoreKeys::LastSessionTime)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void SaveSystem::Initialization()
@@ -78,12 +98,42 @@ void SaveSystem::Initialization()
 
 void SaveSystem::Save()
 {
-    platform::SettingsStore& store = Store();
-    // Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept.
-    for (const ProfileField& field : ProfileFields)
-        store.SetInt(field.key, std::clamp(field.get(), field.min, field.max));
-    // A failed flush has already been told on stderr; the game goes on and tries again at the next focus loss.
-    (void)store.Save();
+    WriteProfile(Store());
+    // A failed flush has already been told on stderr; the game goes on and tries again soon after.
+    (void)Store().Save();
+    SinceSave = 0.0;
+}
+
+void SaveSystem::SaveSoon(double deltaTime)
+{
+    SinceSave += deltaTime;
+    if (SinceSave < SaveEvery)
+        return;
+    if (ChangedSinceSave())
+        Save();
+    else
+        SinceSave = SaveEvery; // the next change is saved in the frame it happens
+}
+
+void SaveSystem::SaveIfChanged()
+{
+    if (ChangedSinceSave())
+        Save();
+}
+
+void SaveSystem::SetPendingPrize(std::int32_t code)
+{
+    Store().SetInt(StoreKeys::PendingPrize, code);
+}
+
+void SaveSystem::ClearPendingPrize()
+{
+    Store().DeleteKey(StoreKeys::PendingPrize);
+}
+
+std::int32_t SaveSystem::GetPendingPrize()
+{
+    return Store().GetInt(StoreKeys::PendingPrize, -1);
 }
 
 void SaveSystem::SetLastSessionTime(const std::string& Value)

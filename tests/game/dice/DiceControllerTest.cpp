@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "DiceGame.h"
+#include "game/state/SaveSystem.h"
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
 #include "platform/effects/ParticleEffect.h"
@@ -149,6 +151,61 @@ TEST(DiceRollTest, QuestItemsArePaidFiveForThreeOfAKind)
         EXPECT_EQ(Profile::books(), books[roll]) << "roll " << roll;
     }
     EXPECT_EQ(game.Haptics().Pulses().size(), 6u);
+}
+
+constexpr double SaveEvery = SaveSystem::SaveEvery;
+
+TEST(DiceRollTest, ARollCutShortBeforeItsPayoutIsPaidOnceAtTheNextStart)
+{
+    testing_support::TempDir dir;
+    const scenes::GameAssets assets = DiceGame::WithRewards({5}); // 5,000 coins
+    auto start = [&] {
+        auto game = std::make_unique<testing_support::HeadlessGame>(1, dir.Path(), assets);
+        game->Frame();
+        game->Get<UIController>("Canvas").SetDiceMode();
+        return game;
+    };
+    std::int32_t money = 0;
+    {
+        auto game = start();
+        Profile::SetSpins(3);
+        money = Profile::money();
+        game->Step(2 * SaveEvery + 0.05); // saves the spins; after a quiet second the next change is saved at once
+        game->Get<GameController>("GameController").Roll();
+        game->Step(0.2);
+        ASSERT_TRUE(game->Get<DiceController>("DiceControllers").IsSequenceRunning("RollIE"));
+        ASSERT_EQ(Profile::money(), money);
+    } // killed: no focus loss, no quit
+    {
+        auto game = start();
+        EXPECT_EQ(Profile::spins(), 2) << "the spin stays spent";
+        EXPECT_EQ(Profile::money(), money + 5000) << "and its prize is paid at the start";
+        EXPECT_FALSE(game->Store().HasKey("PendingPrize"));
+        game->Step(SaveSystem::SaveEvery + 0.05);
+    }
+    auto again = start();
+    EXPECT_EQ(Profile::money(), money + 5000) << "never twice";
+    EXPECT_EQ(Profile::spins(), 2);
+}
+
+TEST(DiceRollTest, AMiniGameWonByARollCutShortIsPlayedAtTheNextStart)
+{
+    testing_support::TempDir dir;
+    const scenes::GameAssets assets = DiceGame::WithRewards({7});
+    {
+        testing_support::HeadlessGame game(1, dir.Path(), assets);
+        game.Frame();
+        game.Get<UIController>("Canvas").SetDiceMode();
+        Profile::SetSpins(3);
+        game.Step(2 * SaveEvery + 0.05);
+        game.Get<GameController>("GameController").Roll();
+        game.Step(0.2);
+    }
+    testing_support::HeadlessGame game(1, dir.Path(), assets);
+    game.Frame();
+    game.Step(1.7);
+    EXPECT_EQ(game.Engine().ActiveSceneIndex(), 2) << "the treasure hunt that roll won";
+    EXPECT_TRUE(game.Store().HasKey("PendingPrize")) << "until the hunt pays";
 }
 
 TEST(DiceRollTest, AThrowThatNeverSettlesIsStoppedAfterTheLimitAndPaid)

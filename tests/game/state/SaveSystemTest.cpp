@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/flow/ReloadingController.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "platform/text/DateTimeText.h"
@@ -177,6 +178,52 @@ TEST(SaveSystemTest, ABuildingPlaceBeyondTheHouseLoadsAsTheNearestPlaceInIt)
             EXPECT_EQ(Profile::buildGroupIndex(), c.loadedGroup + 1) << "the last object of the group was built";
         }
     }
+}
+
+// What a kill would leave: the file on disk as it stands now.
+nlohmann::json OnDisk(HeadlessGame& game)
+{
+    return nlohmann::json::parse(ReadFile(game.DataDir() / "settings.json"));
+}
+
+TEST(SaveSystemTest, ProgressReachesTheDiskWithinASecondAndAHoldToBuildWritesOnceASecond)
+{
+    HeadlessGame game;
+    game.Store().SetInt("Step1DiceEnabled", 1);
+    Profile::SetMoney(1000000);
+    game.Step(1.5);
+    const std::int32_t builtBefore = OnDisk(game)["BuildObjectIndex"];
+
+    // A hold builds every few frames; the disk follows at most once a second and never falls more than a second behind.
+    game.Press("BuildButton");
+    std::vector<std::string> contents{ReadFile(game.DataDir() / "settings.json")};
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Frame();
+        if (ReadFile(game.DataDir() / "settings.json") != contents.back())
+            contents.push_back(ReadFile(game.DataDir() / "settings.json"));
+    }
+    game.Release("BuildButton");
+    game.Step(SaveSystem::SaveEvery + 0.05);
+    EXPECT_GT(Profile::buildObjectIndex() + 10 * Profile::buildGroupIndex(), builtBefore + 5) << "the hold built";
+    EXPECT_GE(contents.size(), 3u) << "saved during the hold";
+    EXPECT_LE(contents.size(), 5u) << "three seconds of building, at most one save a second";
+    EXPECT_EQ(OnDisk(game)["Money"], Profile::money());
+    EXPECT_EQ(OnDisk(game)["BuildObjectIndex"], Profile::buildObjectIndex());
+}
+
+TEST(SaveSystemTest, TheSpinTimerAloneDoesNotWriteButAChangeIsSavedAtOnceBeforeASceneChange)
+{
+    HeadlessGame game;
+    game.Step(2.0);
+    const std::string saved = ReadFile(game.DataDir() / "settings.json");
+    game.Store().SetInt("RollsTime", 17);
+    game.Step(2.0);
+    EXPECT_EQ(ReadFile(game.DataDir() / "settings.json"), saved) << "the countdown's ticks wait for the next save";
+
+    Profile::SetMoney(777);
+    game.Get<ReloadingController>("ReloadingController").LoadScene();
+    EXPECT_EQ(OnDisk(game)["Money"], 777) << "saved before the scene changes, not a second later";
+    EXPECT_EQ(OnDisk(game)["RollsTime"], 17);
 }
 
 TEST(SaveSystemTest, LaterScenesDoNotReloadTheStore)
