@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/HeadlessGame.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -19,6 +20,24 @@ TEST(AutoplayTest, ANewPlayerIsCarriedThroughTheOpeningWithoutStalling)
     EXPECT_GT(profile["DiceLvl"].get<int>(), 40) << profile.dump();
     EXPECT_GE(profile["BuildGroupIndex"].get<int>(), 3) << profile.dump();
     EXPECT_GE(profile["THLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
+}
+
+// A player whose house is finished and whose calendar day is ready: the bot claims the day and rolls on.
+TEST(AutoplayTest, TheBotClaimsTheReadyDayAndRollsOnAfterTheHouse)
+{
+    testing_support::TempDir dir;
+    const int groups = static_cast<int>(testing_support::ShippedAssets().house.Groups.size());
+    testing_support::WriteFile(dir.Path() / "settings.json",
+        nlohmann::json{{"BuildGroupIndex", groups}, {"BuildObjectIndex", 0}, {"DiceLvl", 60}, {"Spins", 30},
+            {"RewardDayStreak", 2}, {"LastGetRewardTime", "6/20/2026 9:00:00 AM"}, {"Step1DiceEnabled", 1},
+            {"EnableHandCalendarButton", 1}}
+            .dump());
+    const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
+        "300", "--clock", "6/24/2026 3:00:00 PM", "--data-dir", dir.Path().string(), "--dump-state"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto profile = nlohmann::json::parse(run.out)["profile"];
+    EXPECT_EQ(profile["RewardDayStreak"], 3) << "the ready day was claimed";
+    EXPECT_GT(profile["DiceLvl"].get<int>(), 80) << "it rolled on: " << profile.dump();
 }
 
 } // namespace
