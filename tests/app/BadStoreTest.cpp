@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/CaseName.h"
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
@@ -109,12 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Stores, BadStoreTest,
             55000},
         BadStore{
             "a pipe where the file belongs", "FIFO", R"({"Money": 44000, "Step1DiceEnabled": 1})", "Money", 44000}),
-    [](const testing::TestParamInfo<BadStore>& info) {
-        std::string name;
-        for (const char* c = info.param.story; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name += *c;
-        return name;
-    });
+    [](const testing::TestParamInfo<BadStore>& info) { return testing_support::CaseName(info.param.story); });
 
 } // namespace
