@@ -1,9 +1,8 @@
 #include "game/building/SpawnSC.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
+#include "platform/core/MoveTowards.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -13,16 +12,6 @@ namespace {
 
 // A squared distance under this (a distance under 0.00001 units) counts as landed.
 constexpr float Landed = 9.9999994e-11f;
-
-// At most `step` along the straight line toward `target`, landing on it exactly once within reach.
-glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float step)
-{
-    const glm::vec3 way = target - current;
-    const float squared = glm::dot(way, way);
-    if (squared == 0.0f || (step >= 0.0f && squared <= step * step))
-        return target;
-    return current + way / std::sqrt(squared) * step;
-}
 
 } // namespace
 
@@ -38,7 +27,7 @@ void SpawnSC::FixedUpdate()
 {
     if (!Start)
         return;
-    BuildingObject->SetPosition(MoveTowards(BuildingObject->Position(), Position, Speed));
+    BuildingObject->SetPosition(platform::MoveTowards(BuildingObject->Position(), Position, Speed));
     const glm::vec3 left = BuildingObject->Position() - Position;
     if (glm::dot(left, left) >= Landed)
         return;

@@ -4,6 +4,7 @@
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ReloadingController.h"
+#include "game/flow/SceneIndex.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/ui/DailyRewardModule.h"
@@ -36,7 +37,7 @@ void UIController::SetBlackOutOn()
 
 void UIController::LoadMainScene()
 {
-    reloadingController->SceneIndex = 1;
+    reloadingController->SceneIndex = scene_index::Main;
     SetBlackOutOn();
 }
 
@@ -200,7 +201,7 @@ void UIController::ActiveAttackPrizeMenu()
 // The announcement stands for a second, then the fade-out takes the player to the mini-game.
 platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 {
-    m_wonMiniGameScene = 2;
+    m_wonMiniGameScene = scene_index::TreasureHunt;
     TheasureHunterPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
     GoToMiniGame();
@@ -208,7 +209,7 @@ platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 
 platform::Sequence UIController::AttackPrizeMenuIe()
 {
-    m_wonMiniGameScene = 3;
+    m_wonMiniGameScene = scene_index::Attack;
     AttackPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
     GoToMiniGame();
