@@ -184,8 +184,12 @@ bool RotateIntoBackup(const fs::path& file, const fs::path& backup, std::string_
     temporary += ".tmp-" + std::to_string(::getpid());
     ::unlink(temporary.c_str()); // a leftover of a crashed save would block the link
     if (::link(file.c_str(), temporary.c_str()) == 0) {
-        if (::rename(temporary.c_str(), backup.c_str()) == 0)
+        if (::rename(temporary.c_str(), backup.c_str()) == 0) {
+            // When the backup already is this file (the save after it failed), the rename does nothing
+            // and leaves the second name behind.
+            ::unlink(temporary.c_str());
             return true;
+        }
         error = "cannot rename " + temporary.string() + " over " + backup.string() + ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;

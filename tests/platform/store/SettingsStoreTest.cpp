@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -381,6 +383,32 @@ TEST_F(SettingsStoreTest, UnsavedKeysAreThoseGivenANewValueSinceTheLastSave)
     EXPECT_EQ(store.UnsavedKeys(), (std::set<std::string, std::less<>>{"Money", "Name", "Spins"}));
     ASSERT_TRUE(store.Save());
     EXPECT_TRUE(store.UnsavedKeys().empty());
+}
+
+TEST_F(SettingsStoreTest, SavesThatFailForWantOfSpaceLeaveNoTemporaryBehind)
+{
+    Write("settings.json", R"({"Money": 1})");
+    SettingsStore store = Open();
+    store.SetString("Long", std::string(4096, 'x'));
+    // A file size limit fails the writes as a full disk does.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool first = store.Save();
+    const bool second = store.Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(FilesStartingWith("settings.json.tmp").empty());
+    EXPECT_TRUE(FilesStartingWith("settings.json.bak.tmp").empty());
+    EXPECT_EQ(Read("settings.json"), R"({"Money": 1})");
+    EXPECT_TRUE(store.Save()) << diagnostics.str();
+    EXPECT_EQ(Open().GetString("Long").size(), 4096u);
 }
 
 TEST(SettingsStoreInMemoryTest, SavesNothing)
