@@ -99,9 +99,9 @@ void SaveSystem::Initialization()
 void SaveSystem::Save()
 {
     WriteProfile(Store());
-    // A failed flush has already been told on stderr; the game goes on and tries again soon after.
-    (void)Store().Save();
-    SinceSave = 0.0;
+    // A failed flush has already been told on stderr; the game goes on and tries again, not so soon that
+    // a full disk fills stderr as well.
+    SinceSave = Store().Save() ? 0.0 : -RetryAfterFailure;
 }
 
 void SaveSystem::SaveSoon(double deltaTime)

@@ -23,6 +23,8 @@ public:
     static void SaveIfChanged();
     /// Most seconds of play a crash can take back.
     static constexpr double SaveEvery = 1.0;
+    /// Seconds of play before a save that failed (a full disk, a folder gone) is tried again during play.
+    static constexpr double RetryAfterFailure = 30.0;
 
     /// Records the prize code of a roll whose spin is spent and whose prize is not paid yet, so that a quit or a
     /// crash before the payout pays it at the next start instead.

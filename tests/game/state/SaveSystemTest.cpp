@@ -226,6 +226,24 @@ TEST(SaveSystemTest, TheSpinTimerAloneDoesNotWriteButAChangeIsSavedAtOnceBeforeA
     EXPECT_EQ(OnDisk(game)["RollsTime"], 17);
 }
 
+TEST(SaveSystemTest, AFailedSaveDuringPlayIsToldOnceAndTriedAgainLater)
+{
+    TempDir dir;
+    const auto data = dir.Path() / "save";
+    std::filesystem::create_directories(data);
+    HeadlessGame game(1, data);
+    game.Step(2.0);
+    std::filesystem::remove_all(data); // the folder is gone: every save fails
+    Profile::SetMoney(4321);
+    game.Step(10.0);
+    const std::string told = game.Diagnostics();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+
+    std::filesystem::create_directories(data);
+    game.Step(SaveSystem::RetryAfterFailure);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(data / "settings.json"))["Money"], 4321);
+}
+
 TEST(SaveSystemTest, LaterScenesDoNotReloadTheStore)
 {
     HeadlessGame game;
