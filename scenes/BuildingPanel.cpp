@@ -30,10 +30,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-
-constexpr unsigned BuildGreen = 0x4caf50;
-constexpr unsigned NotAvailableGrey = 0xa89fbd;
-
 // The card stands a little above the bottom bar, which takes the lowest 220 reference pixels: 230 leaves
 // a gap of 10.
 constexpr float BottomBar = 230.0f;

@@ -30,11 +30,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-constexpr unsigned CalendarRed = 0xef5350;
-constexpr unsigned TodayOrange = 0xffa726;
-constexpr unsigned TakenGreen = 0x66bb6a;
-constexpr unsigned LockedLavender = 0xa597c9;
-
 const glm::vec2 CardSize{960.0f, 1370.0f};
 const glm::vec2 DaySize{270.0f, 300.0f};
 const glm::vec2 BigDaySize{870.0f, 250.0f};

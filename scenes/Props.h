@@ -40,6 +40,14 @@ inline constexpr unsigned CoinAmber = 0xffb300;    ///< the deeper coin of the q
 inline constexpr unsigned CollectGreen = 0x43a047; ///< buttons that take a reward, and "Full"
 inline constexpr unsigned ActionOrange = 0xff7043; ///< the roll button and the buttons that close a refusal
 inline constexpr unsigned Night = 0x1b1030;        ///< the backdrops behind menus and the fade cover
+inline constexpr unsigned BuildGreen = 0x4caf50;   ///< the build button and the tick of a finished group
+inline constexpr unsigned NotAvailableGrey = 0xa89fbd; ///< the build button when the coins do not cover the price
+inline constexpr unsigned CalendarRed = 0xef5350;      ///< the calendar's ribbon and button
+inline constexpr unsigned TodayOrange = 0xffa726;      ///< the calendar's day to take
+inline constexpr unsigned TakenGreen = 0x66bb6a;       ///< the calendar's days taken
+inline constexpr unsigned LockedLavender = 0xa597c9;   ///< the calendar's days still to come
+inline constexpr unsigned CompassTeal = 0x26a69a;      ///< the compass quest
+inline constexpr unsigned BookRose = 0xe53965;         ///< the book quest
 inline const glm::vec2 TopLeft{0.0f, 0.0f};
 inline const glm::vec2 Centre{0.5f, 0.5f};
 } // namespace palette

@@ -26,9 +26,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-constexpr unsigned CompassTeal = 0x26a69a;
-constexpr unsigned BookRose = 0xe53965;
-
 const glm::vec2 CardSize{230.0f, 230.0f};
 const glm::vec2 RowSize{210.0f, 56.0f};
 // The reward's pictogram stays put and its amount starts just right of it, so each extra character moves

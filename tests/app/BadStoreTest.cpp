@@ -24,11 +24,6 @@ struct BadStore {
     bool told = true; // whether the start tells a fault; the largest values are sound
 };
 
-void PrintTo(const BadStore& store, std::ostream* out)
-{
-    *out << store.story;
-}
-
 class BadStoreTest : public testing::TestWithParam<BadStore> {};
 
 // The real game starts on the store, plays for a while with the bot and quits; every value it then holds
@@ -111,6 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Stores, BadStoreTest,
             55000},
         BadStore{
             "a pipe where the file belongs", "FIFO", R"({"Money": 44000, "Step1DiceEnabled": 1})", "Money", 44000}),
-    [](const testing::TestParamInfo<BadStore>& info) { return testing_support::CaseName(info.param.story); });
+    testing_support::NamedByStory());
 
 } // namespace

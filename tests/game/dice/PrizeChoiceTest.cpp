@@ -1,4 +1,3 @@
-#include <cctype>
 #include <deque>
 #include <string>
 #include <utility>
@@ -75,6 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrizeChoiceTest,
         ChoiceCase{"books done: redrawn until no book, a compass may come", 3, Script, false, true, {14, 12}, 12,
             {{0, 16}, {0, 16}}},
         ChoiceCase{"the filter applies to random draws too", 9, Script, false, true, {13, 5}, 5, {{0, 16}, {0, 16}}}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return testing_support::CaseName(info.param.story); });
+    testing_support::NamedByStory());
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/dice/DiceFaces.h"
 #include "game/dice/TuningAssets.h"
 #include "platform/random/Random.h"
+#include "support/CaseName.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, TuningFaultTest,
         FaultCase{"DiceData.json", [](Json& j) { j["VectorsAttakaEuler"][1][2] = 720; },
             "VectorsAttakaEuler[1]: an angle of 720 in [x, y, z] entry 2 is outside -360 to 360"},
         FaultCase{"DiceData.json", [](Json& j) { j["TestForce"][2] = -1e6; },
-            "TestForce: a force of -1e+06 in [x, y, z] entry 2 is outside -1000 to 1000"}));
+            "TestForce: a force of -1e+06 in [x, y, z] entry 2 is outside -1000 to 1000"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return testing_support::CaseName(info.param.message); });
 
 TEST(TuningAssetsTest, TheShippedFilesLoad)
 {
