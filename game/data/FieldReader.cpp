@@ -137,8 +137,9 @@ void FieldReader::Within(const std::string& field, glm::vec3 value, float limit,
 {
     for (int axis = 0; axis < 3; ++axis)
         if (!(std::abs(value[axis]) <= limit)) {
-            Fail(field, what + " of " + Number(value[axis]) + " in [x, y, z] entry " + std::to_string(axis)
-                    + " is outside " + Number(-limit) + " to " + Number(limit));
+            Fail(field,
+                what + " of " + Number(value[axis]) + " in [x, y, z] entry " + std::to_string(axis) + " is outside "
+                    + Number(-limit) + " to " + Number(limit));
             return;
         }
 }

@@ -302,9 +302,8 @@ platform::Sequence DiceController::RollIE()
     // would pass its rest test at once, so its test also waits for the step count to move on.
     const std::uint64_t thrownAt = m_fixedSteps;
     const double giveUpAt = GetScene().Time() + SettleLimitSeconds;
-    auto rests = [this, giveUpAt](int die) {
-        return die_throw::IsResting(*DiceRB[die]) || GetScene().Time() >= giveUpAt;
-    };
+    auto rests
+        = [this, giveUpAt](int die) { return die_throw::IsResting(*DiceRB[die]) || GetScene().Time() >= giveUpAt; };
     co_await platform::WaitUntil([this, thrownAt, rests] { return m_fixedSteps > thrownAt && rests(0); });
     co_await platform::WaitUntil([rests] { return rests(1); });
     co_await platform::WaitUntil([rests] { return rests(2); });

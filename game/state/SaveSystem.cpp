@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <variant>
 
 #include "game/state/ProfileFields.h"
 #include "game/state/StoreKeys.h"
@@ -38,13 +39,14 @@ std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field
 {
     const std::string where = store.FilePath().string() + ": " + Quoted(field.key) + " ";
     std::int32_t value = 0;
-    if (store.Values().find(field.key)->second.index() == 0) {
+    if (std::holds_alternative<std::int32_t>(store.Values().find(field.key)->second)) {
         value = store.GetInt(field.key);
     } else {
         const std::string text = store.GetString(field.key);
         const auto [rest, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (fault != std::errc() || rest != text.data() + text.size() || text.empty()) {
-            store.Tell(where + "holds the text " + Quoted(text) + ", not a number; took " + std::to_string(field.defaultValue));
+            store.Tell(where + "holds the text " + Quoted(text) + ", not a number; took "
+                + std::to_string(field.defaultValue));
             return field.defaultValue;
         }
         store.Tell(where + "holds the number " + text + " as text; took it as " + text);

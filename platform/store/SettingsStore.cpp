@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -11,7 +12,6 @@
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -2,11 +2,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/core/Node.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectNode.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "DiceGame.h"
-#include "game/state/SaveSystem.h"
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
+#include "game/state/SaveSystem.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/ui/Label.h"

@@ -169,7 +169,7 @@ TEST(HubTest, GoLeavesForTheMiniGameAtOnceAndNoRollStartsOnceItIsWon)
 {
     const std::tuple<int, void (UIController::*)(), const char*> cases[]
         = {{2, &UIController::ActiveTheasureHunterPrizeMenu, "TheasureHunterPrizeMenuClose"},
-              {3, &UIController::ActiveAttackPrizeMenu, "AttackPrizeMenuClose"}};
+            {3, &UIController::ActiveAttackPrizeMenu, "AttackPrizeMenuClose"}};
     for (const auto& [scene, announce, go] : cases) {
         Hub game;
         game.Tap("DiceViewButton");
