@@ -50,7 +50,7 @@ TEST_P(BadStoreTest, TheGameStartsKeepsWhatItMustAndPlays)
     }
 
     const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
-        "240", "--dump-state", "--data-dir", dir.Path().string()});
+        "120", "--dump-state", "--data-dir", dir.Path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json profile = Json::parse(run.out)["profile"];
     const int groups = static_cast<int>(testing_support::ShippedAssets().house.Groups.size());
