@@ -193,8 +193,6 @@ void GameController::SetGroup()
     }
 }
 
-// The house as the saved progress left it, with its view, camera height and panel. A save from a house
-// with more groups or objects than this one shows what this house has, rather than stopping the game.
 // A save made with a bigger house than this one names groups or objects it does not have: the nearest
 // place in this house is taken instead, with one line.
 static void KeepBuildingInHouse(platform::Node& groups, platform::SettingsStore& store)
@@ -213,6 +211,8 @@ static void KeepBuildingInHouse(platform::Node& groups, platform::SettingsStore&
     Profile::SetBuildObjectIndex(soundObject);
 }
 
+// The house as the saved progress left it, with its view, camera height and panel; a saved place this
+// house does not have is first brought into it, so the next build has an object to build.
 void GameController::StartHouse()
 {
     platform::Node& groups = DetailedGroups(*House);
