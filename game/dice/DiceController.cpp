@@ -172,6 +172,7 @@ void DiceController::PayCoinsQuietly(std::int32_t amount)
     // The counter counts up from the old balance to the new one.
     uIController->MoneyToString(before);
     uIController->DiceMoneyShow(amount);
+    uIController->RollWinShow(amount);
 }
 
 void DiceController::PayQuestItems(bool compasses, std::int32_t count)

@@ -1,5 +1,6 @@
 #include "game/minigames/TntSwitcher.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
 
@@ -15,6 +16,11 @@ void TntSwitcher::ExplosionVoid()
     Type1->SetActive(false);
     Type2->SetActive(false);
     Explosion_PS->Play();
+    // The blast throws pieces of the part about and jolts the camera.
+    if (Debris_PS)
+        Debris_PS->Play();
+    if (CameraShake)
+        CameraShake->Play("Shake");
 }
 
 // The fuse is burning: the two looks take turns until the blast stops the blinking.

@@ -92,6 +92,7 @@ void UIController::Roll()
         return;
     if (Profile::spins() < 1) {
         NoRollsMenu->SetActive(true);
+        ShowNextSpin();
         if (tutorialManager)
             tutorialManager->ActiveHandDiceOrMode(false);
         diceMode->StopVoid();
@@ -157,6 +158,7 @@ void UIController::SetUiBlocker(bool state)
 
 void UIController::SetGroupName(const std::string& Name)
 {
+    GroupName = Name;
     buildingMode->SetGroupName(Name);
 }
 

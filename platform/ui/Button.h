@@ -18,6 +18,9 @@ class Button : public Component, public PointerHandler {
 public:
     /// Runs on a click; may change or destroy anything, load a scene included.
     std::function<void()> OnClick;
+    /// Runs when a pointer goes down on the button while it is enabled but not interactable, so that a
+    /// locked control can answer the tap instead of ignoring it. May be empty.
+    std::function<void()> OnRefusedClick;
     /// The image tinted to show the button's state. Not owned.
     Image* TargetImage = nullptr;
     /// The colours the target image shows at rest, while held, and while not interactable; they replace the

@@ -56,6 +56,9 @@ TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
         {"--headless", "--clock", "13/1/2025 1:00:00 AM"},
         {"--headless", "--clock", "yesterday"},
         {"--clock", "1/1/2025 1:00:00 AM"},
+        {"--window", "wide"},
+        {"--window", "0x640"},
+        {"--window", "540x"},
         // A missing value is not taken from the next flag.
         {"--assets", "--seconds", "1"},
         {"--script", "--headless"},
