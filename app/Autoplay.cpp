@@ -15,13 +15,14 @@ namespace {
 
 // It looks 4 times a second: quick enough to keep a hold-free game moving, slow enough to see it play.
 constexpr double LookEvery = 0.25;
-constexpr double CalendarEvery = 3600.0;
+constexpr int CalendarDays = 7;
 
-// The control named `name` when a finger could press it now: shown, and a button that takes presses.
+// The control named `name` when a finger could press it now: shown, on top where it would be touched, and a
+// button that takes presses.
 platform::SceneObject* Reachable(platform::Scene& scene, const std::string& name)
 {
     platform::SceneObject* control = platform::FindControl(scene, name);
-    if (!control || !control->ActiveInHierarchy())
+    if (!control || !platform::WouldTakeATap(*control))
         return nullptr;
     if (auto* button = control->GetComponent<platform::Button>(); button && !button->Interactable())
         return nullptr;
@@ -34,6 +35,26 @@ bool Shown(platform::Scene& scene, const char* name)
     return object && object->ActiveInHierarchy();
 }
 
+// The calendar's day that can be claimed now, or -1. The calendar works out at the scene's start which day
+// is ready and makes that day's button, and only that one, take presses; the menu itself may be closed.
+int ClaimableDay(platform::Scene& scene)
+{
+    for (int day = 0; day < CalendarDays; ++day) {
+        platform::SceneObject* control = platform::FindControl(scene, "RewardButton" + std::to_string(day));
+        auto* button = control ? control->GetComponent<platform::Button>() : nullptr;
+        if (button && button->Interactable())
+            return day;
+    }
+    return -1;
+}
+
+// The groups of the house are the children of its detailed part; past the last one the house is done.
+bool HouseFinished(platform::Scene& scene)
+{
+    platform::SceneObject* groups = scene.Find("HouseGroups");
+    return groups && Profile::buildGroupIndex() >= groups->GetNode().ChildCount();
+}
+
 } // namespace
 
 void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
@@ -42,6 +63,7 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
         return;
     m_nextLook = runSeconds + LookEvery;
     platform::Scene& scene = engine.ActiveScene();
+    // A tap counts only when it would land: a control under a blocker, a menu or a fade is not tapped at all.
     auto tap = [&](const std::string& name) {
         if (platform::SceneObject* control = Reachable(scene, name)) {
             platform::QueueTap(engine, *control);
@@ -57,23 +79,19 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
     // Rewards first: they are what the player came for.
     // A finished house leads on to the next one down the street.
     for (const char* close : {"SpinPrizeMenuClose", "MoneyPrizeMenuClose", "NoCoinsMenuClose", "NoRollsMenuClose",
-             "SheeldPizeMenuClose", "NextHouseButton", "HouseCompleteMenuClose"})
+             "SheeldPizeMenuClose", "TheasureHunterPrizeMenuClose", "AttackPrizeMenuClose", "NextHouseButton",
+             "HouseCompleteMenuClose"})
         if (tap(close))
             return;
-    // The calendar: try each day once, the one that can be claimed pays, then close it.
+    // The calendar: the day that is ready, then close it. A day is ready at most once a scene start.
+    const int day = ClaimableDay(scene);
     if (Shown(scene, "DailyRewardMenu")) {
-        if (m_calendarDay < 7)
-            tap("RewardButton" + std::to_string(m_calendarDay++));
-        else
+        if (day < 0 || !tap("RewardButton" + std::to_string(day)))
             tap("DailyRewardMenuClose");
         return;
     }
-    m_calendarDay = 0;
-    // A look at the calendar now and then: a day's reward comes once a day.
-    if (runSeconds >= m_nextCalendar && tap("CalendarButton")) {
-        m_nextCalendar = runSeconds + CalendarEvery;
+    if (day >= 0 && tap("CalendarButton"))
         return;
-    }
 
     // A mini-game: any target will do.
     if (Reachable(scene, "Aim0")) {
@@ -84,17 +102,18 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
         return;
     }
 
-    // The main scene: build while the coins cover the price, else roll while spins last.
-    const bool building = Shown(scene, "BuildButton");
+    // The main scene: build while the coins cover the price, else roll while spins last. A finished house
+    // has no build button left: from then on the bot only rolls.
+    const bool canBuild = !HouseFinished(scene) && Profile::money() >= Profile::cost();
     const bool rolling = Shown(scene, "RollButton");
-    if (building && Profile::money() >= Profile::cost() && tap("BuildButton"))
+    if (canBuild && Shown(scene, "BuildButton") && tap("BuildButton"))
         return;
     if (rolling && Profile::spins() > 0 && tap("RollButton"))
         return;
-    if (building && Profile::spins() > 0)
-        tap("DiceViewButton");
-    else if (rolling && Profile::money() >= Profile::cost())
+    if (canBuild && rolling)
         tap("BuildingViewButton");
+    else if (!rolling && Profile::spins() > 0)
+        tap("DiceViewButton");
 }
 
 } // namespace app

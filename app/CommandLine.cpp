@@ -48,8 +48,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
+        // A flag's value is the next argument, unless that is itself a flag: "--data-dir --seconds 1" has
+        // forgotten the folder, it does not name a folder "--seconds".
         auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size())
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
                 return false;
             out = arguments[++i];
             return true;
@@ -102,8 +104,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (!options.WindowSize)
                 return fail("--window needs a size such as 540x960, not \"" + text + "\"");
         } else if (flag == "--scene") {
-            if (!value(text) || (text != "0" && text != "1" && text != "2" && text != "3"))
-                return fail("--scene needs a build index from 0 to 3");
+            const bool given = value(text);
+            if (!given || (text != "0" && text != "1" && text != "2" && text != "3"))
+                return fail(std::string("--scene needs the scene to start at: 0 the title screen, 1 the house and "
+                                        "the dice, 2 the treasure hunt or 3 the attack")
+                    + (given ? ", not \"" + text + "\"" : ""));
             options.Scene = text[0] - '0';
         } else if (flag == "--list-controls") {
             options.ListControls = true;

@@ -76,6 +76,17 @@ bool TakeScreenshot(platform::Engine& engine, platform::Window& window, platform
     return true;
 }
 
+// Found out at the start rather than after a whole run whose picture then has nowhere to go.
+bool ScreenshotFolderExists(const std::filesystem::path& file, std::string& error)
+{
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code fault;
+    if (std::filesystem::is_directory(folder, fault))
+        return true;
+    error = "--screenshot " + file.string() + ": the folder " + folder.string() + " does not exist";
+    return false;
+}
+
 // With ROLLHOUSE_FIRST_FRAME_STAMP set, the wall-clock time of the first frame on the screen goes to
 // `err`, for bench/process-figures to measure the start from the exec.
 std::function<void()> FirstFrameStamp(std::ostream& err)
@@ -104,6 +115,10 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {
     // Bad data or a bad script stops the start before anything is opened or written.
     std::string error;
+    if (options.Screenshot && !ScreenshotFolderExists(*options.Screenshot, error)) {
+        err << "rollhouse: " << error << "\n";
+        return 2;
+    }
     std::optional<scenes::GameAssets> assets
         = scenes::LoadGameAssets(options.Assets.value_or(scenes::InstalledAssetsDirectory()), error);
     if (!assets) {

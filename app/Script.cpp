@@ -98,6 +98,13 @@ ParsedScript ParseScript(const std::string& text, const std::string& source, con
 
 ParsedScript LoadScript(const std::filesystem::path& path, const std::set<std::string>& knownControls)
 {
+    // A folder opens as a stream too and then reads as an empty script; a pipe would wait for a writer.
+    std::error_code fault;
+    if (!std::filesystem::is_regular_file(path, fault)) {
+        ParsedScript result;
+        result.error = "the script " + path.string() + " is not a file";
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ParsedScript result;

@@ -90,6 +90,27 @@ void SaveAsTheStoreGrows(benchmark::State& state)
 }
 BENCHMARK(SaveAsTheStoreGrows)->Arg(18)->Arg(250)->Arg(2500)->Unit(benchmark::kMicrosecond);
 
+// What saving during play adds: the check each frame makes when nothing changed, and the save that
+// follows a change (CPU time is the game's cost; the flushes wait on the disk, which real time shows).
+void SaveSoonCheckEachFrame(benchmark::State& state)
+{
+    BenchGame game;
+    SaveSystem::Save();
+    for (auto _ : state)
+        SaveSystem::SaveSoon(1.0 / 60.0);
+}
+BENCHMARK(SaveSoonCheckEachFrame);
+
+void SaveAfterAChangeDuringPlay(benchmark::State& state)
+{
+    BenchGame game;
+    for (auto _ : state) {
+        Profile::SetSpins(Profile::spins() ^ 1); // a spin spent or won
+        SaveSystem::SaveIfChanged();
+    }
+}
+BENCHMARK(SaveAfterAChangeDuringPlay)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

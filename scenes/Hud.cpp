@@ -176,17 +176,17 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
 
     Menu shield = AddMenu(scene, canvas, "SheeldPizeMenu", "Shield!", Pictogram::Shield, Rgb(0x4fc3f7),
         "A shield guards your house.", "OK", Rgb(0x1e88e5));
-    shield.close->OnClick = [&ui] { ui.SheeldPizeMenu->SetActive(false); };
+    shield.close->OnClick = [&ui] { ui.SetSheeldPizeMenu(false); };
     ui.SheeldPizeMenu = shield.root;
 
     Menu hunt = AddMenu(scene, canvas, "TheasureHunterPrizeMenu", "Treasure hunt!", Pictogram::Chest, Rgb(0x8d6e63),
         "Dig up the chest for coins!", "Go", Rgb(0xfb8c00));
-    hunt.close->OnClick = [&ui] { ui.TheasureHunterPrizeMenu->SetActive(false); };
+    hunt.close->OnClick = [&ui] { ui.GoToMiniGame(); };
     ui.TheasureHunterPrizeMenu = hunt.root;
 
     Menu attack = AddMenu(scene, canvas, "AttackPrizeMenu", "Attack!", Pictogram::Bomb, Rgb(0x455a64),
         "Blow up a house for coins!", "Go", Rgb(0xe53935));
-    attack.close->OnClick = [&ui] { ui.AttackPrizeMenu->SetActive(false); };
+    attack.close->OnClick = [&ui] { ui.GoToMiniGame(); };
     ui.AttackPrizeMenu = attack.root;
 
     // The spin effect: pieces leap out from the middle of the screen, then fly to the spin counter.

@@ -80,7 +80,7 @@ void BuildLaunchScene(platform::Scene& scene)
 
     platform::Button& play
         = AddButton(scene, "PlayButton", canvas, {0.5f, 0.8f}, {0, 0}, {560, 180}, "Play", Rgb(palette::CollectGreen));
-    play.OnClick = [&reloading] { reloading.LoadScene(); };
+    play.OnClick = [&splash] { splash.Leave(); };
 }
 
 } // namespace scenes

@@ -9,6 +9,11 @@ namespace {
 
 using datafile::FieldReader;
 
+// The house stands within a few units of its centre; these bounds only keep out numbers no house has.
+constexpr float PlaceLimit = 1000.0f;
+constexpr double MostCoins = 1e9;
+constexpr double MostSpins = 1e6;
+
 constexpr std::array<std::pair<HouseShape, std::string_view>, 9> ShapeNames{{
     {HouseShape::Box, "Box"},
     {HouseShape::RoundedBox, "RoundedBox"},
@@ -44,10 +49,14 @@ HouseObject ReadObject(FieldReader& reader)
     object.Size = reader.Vector("Size");
     if (!(object.Size.x > 0.0f && object.Size.y > 0.0f && object.Size.z > 0.0f))
         reader.Fail("Size", "every side must be above 0");
+    reader.Within("Size", object.Size, PlaceLimit, "a side");
     object.Colour = reader.Colour("Colour");
     object.Position = reader.Vector("Position");
-    if (reader.Has("Rotation"))
+    reader.Within("Position", object.Position, PlaceLimit, "a coordinate");
+    if (reader.Has("Rotation")) {
         object.Rotation = reader.Vector("Rotation");
+        reader.Within("Rotation", object.Rotation, 360.0f, "an angle");
+    }
     // Only growing objects carry a tag; any other text would quietly make the object drop.
     if (reader.Has("Tag")) {
         object.Tag = reader.Text("Tag");
@@ -81,6 +90,10 @@ BuildingGroup ReadTableEntry(FieldReader& reader)
         reader.Fail("CostCoef", "the price cannot fall: " + std::to_string(entry.CostCoef) + " is below 0");
     if (entry.SpinValue < 0)
         reader.Fail("SpinValue", "a reward of " + std::to_string(entry.SpinValue) + " spins is below 0");
+    reader.Within("StartCost", entry.StartCost, 0, MostCoins, "a price");
+    reader.Within("CostCoef", entry.CostCoef, 0, MostCoins, "a price step");
+    reader.Within("SpinValue", entry.SpinValue, 0, MostSpins, "a reward");
+    reader.Within("CameraVisotaY", entry.CameraVisotaY, -PlaceLimit, PlaceLimit, "a camera height");
     return entry;
 }
 

@@ -116,6 +116,34 @@ glm::vec4 FieldReader::Colour(const std::string& field)
         static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
+namespace {
+
+std::string Number(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+} // namespace
+
+void FieldReader::Within(const std::string& field, double value, double low, double high, const std::string& what)
+{
+    if (!(value >= low && value <= high))
+        Fail(field, what + " of " + Number(value) + " is outside " + Number(low) + " to " + Number(high));
+}
+
+void FieldReader::Within(const std::string& field, glm::vec3 value, float limit, const std::string& what)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(std::abs(value[axis]) <= limit)) {
+            Fail(field,
+                what + " of " + Number(value[axis]) + " in [x, y, z] entry " + std::to_string(axis) + " is outside "
+                    + Number(-limit) + " to " + Number(limit));
+            return;
+        }
+}
+
 bool FieldReader::Has(const std::string& field)
 {
     m_known.insert(field);
@@ -170,6 +198,12 @@ glm::vec3 FieldReader::ToVector(const Json& value, const std::string& field)
         Fail(field, "must be a vector of three numbers [x, y, z]");
         return glm::vec3(0.0f);
     }
+    // A number beyond single precision would read as infinity.
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::abs(value[axis].get<double>()) > std::numeric_limits<float>::max()) {
+            Fail(field, "is outside the single-precision range");
+            return glm::vec3(0.0f);
+        }
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
 

@@ -77,6 +77,12 @@ public:
         }
     }
 
+    /// Faults `field` unless `value` lies within `low` to `high`; `what` names the quantity in the fault
+    /// ("a price", "a torque").
+    void Within(const std::string& field, double value, double low, double high, const std::string& what);
+    /// Faults `field` unless every component of `value` lies within `-limit` to `limit`.
+    void Within(const std::string& field, glm::vec3 value, float limit, const std::string& what);
+
     /// True when the object has `field`; the field counts as known even when absent, for optional fields.
     bool Has(const std::string& field);
     /// Faults every field that no read asked for: most likely a misspelt one whose value would be lost.

@@ -1,6 +1,7 @@
 #include "game/dice/DiceController.h"
 
 #include <chrono>
+#include <iostream>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
 #include "game/ui/UIController.h"
@@ -56,12 +58,25 @@ void DiceController::Roll()
     GetScene().Physics().Rebuild();
     diceOfflineController->MinusRoll();
     ChoosePrize();
+    // The prize is recorded with the spin it cost: both reach the disk in the same save, and it is paid
+    // exactly once, when the dice rest or at the next start.
+    SaveSystem::SetPendingPrize(PrizeIndex);
     StartSequence("RollIE", RollIE());
+}
+
+void DiceController::PayPendingPrize()
+{
+    const std::int32_t code = SaveSystem::GetPendingPrize();
+    if (code < 0)
+        return;
+    PrizeIndex = code;
+    ClearActiveParticles(); // the dice of that roll are gone; only the award is left
+    GetPrize();
 }
 
 void DiceController::AddRolls(std::int32_t Count)
 {
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     uIController->TestSpinTxtToString();
 }
 
@@ -108,7 +123,11 @@ void DiceController::GetPrize()
 {
     platform::Haptics& haptics = GetEngine().GetHaptics();
     const std::int32_t amount = prizes::IsCode(PrizeIndex) ? prizes::Table[static_cast<size_t>(PrizeIndex)].amount : 0;
-    switch (prizes::AwardOf(PrizeIndex)) {
+    const prizes::Award award = prizes::AwardOf(PrizeIndex);
+    // The jackpot pays two seconds on, and a mini-game when it is played: their prizes stay recorded until then.
+    if (award != prizes::Award::Jackpot && award != prizes::Award::TreasureHunt && award != prizes::Award::Attack)
+        SaveSystem::ClearPendingPrize();
+    switch (award) {
     case prizes::Award::Nothing:
         break;
     case prizes::Award::Coins:
@@ -148,9 +167,10 @@ void DiceController::PayCoins(std::int32_t amount)
 
 void DiceController::PayCoinsQuietly(std::int32_t amount)
 {
-    Profile::SetMoney(Profile::money() + amount);
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(amount);
     // The counter counts up from the old balance to the new one.
-    uIController->MoneyToString(Profile::money() - amount);
+    uIController->MoneyToString(before);
     uIController->DiceMoneyShow(amount);
     uIController->RollWinShow(amount);
 }
@@ -275,17 +295,28 @@ void DiceController::Shuffle(std::span<std::int32_t> numbers)
     }
 }
 
-// Settle wait: pay the prize once all three dice rest.
+// Settle wait: pay the prize once all three dice rest, or once the settle limit has passed.
 platform::Sequence DiceController::RollIE()
 {
     // The dice stand still at this moment: the throw's torque and force act at the next fixed step, and
     // a frame of 1/60 s may hold no fixed step at all (they run 50 a second). Until one has run, die 0
     // would pass its rest test at once, so its test also waits for the step count to move on.
     const std::uint64_t thrownAt = m_fixedSteps;
-    co_await platform::WaitUntil(
-        [this, thrownAt] { return m_fixedSteps > thrownAt && die_throw::IsResting(*DiceRB[0]); });
-    co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[1]); });
-    co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[2]); });
+    const double giveUpAt = GetScene().Time() + SettleLimitSeconds;
+    auto rests
+        = [this, giveUpAt](int die) { return die_throw::IsResting(*DiceRB[die]) || GetScene().Time() >= giveUpAt; };
+    co_await platform::WaitUntil([this, thrownAt, rests] { return m_fixedSteps > thrownAt && rests(0); });
+    co_await platform::WaitUntil([rests] { return rests(1); });
+    co_await platform::WaitUntil([rests] { return rests(2); });
+    if (GetScene().Time() >= giveUpAt) {
+        // A throw that never settles would hold the blocker up for good: it ends where it is, and pays.
+        for (platform::RigidBody* die : DiceRB) {
+            die->SetVelocity(glm::vec3(0.0f));
+            die->SetAngularVelocity(glm::vec3(0.0f));
+        }
+        std::cerr << "rollhouse: the dice were still moving " << SettleLimitSeconds
+                  << " s after the throw; stopped them where they were and paid the prize\n";
+    }
     uIController->SetUiBlocker(false);
     GetPrize();
     StopSequence("RollIE");
@@ -311,6 +342,7 @@ platform::Sequence DiceController::Prize10000IE()
     co_await platform::WaitSeconds(1.5);
 
     PayCoinsQuietly(prizes::Table[prizes::Prize10000].amount);
+    SaveSystem::ClearPendingPrize();
     JackPotParticle->Stop();
     uIController->SetUiBlocker(false);
     // The dice went into the chest; the next roll brings them back.
@@ -319,16 +351,20 @@ platform::Sequence DiceController::Prize10000IE()
     StopSequence("Prize10000IE");
 }
 
-// The shield menu shows for 1.5 s. A shield beyond the most a player may hold shows in the count while
-// the menu is up, then the count falls back.
+// The shield menu shows for 1.5 s, or until its OK. A shield beyond the most a player may hold shows in
+// the count while the menu is up, then the count falls back.
 platform::Sequence DiceController::PrizeSheeldIE()
 {
     Profile::SetSheeld(Profile::sheeld() + prizes::Table[prizes::PrizeDefault].amount);
     uIController->SetSheeldPizeMenu(true);
     GetEngine().GetHaptics().Medium();
-    co_await platform::WaitSeconds(1.5);
-
-    uIController->SetSheeldPizeMenu(false);
+    // The menu's OK ends the prize early; closing the menu again then would cut a hold-to-roll begun since.
+    const double closesAt = GetScene().Time() + 1.5;
+    co_await platform::WaitUntil([this, closesAt] {
+        return GetScene().Time() >= closesAt || !uIController->SheeldPizeMenu->ActiveSelf();
+    });
+    if (uIController->SheeldPizeMenu->ActiveSelf())
+        uIController->SetSheeldPizeMenu(false);
     if (Profile::sheeld() <= rules::MaxSheeld)
         uIController->AddSheeld();
     else

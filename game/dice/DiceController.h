@@ -33,6 +33,8 @@ class UIController;
 class DiceController : public platform::Component {
 public:
     static constexpr int DiceCount = 3;
+    /// Longest settle wait, in seconds: a tuned throw rests in about 1.2 s.
+    static constexpr double SettleLimitSeconds = 6.0;
 
     /// Makes the controller with its generator seeded from the clock and the variants in order.
     DiceController();
@@ -67,6 +69,9 @@ public:
     /// Throws the dice for one spin: resets them, spends the spin, chooses and stages the prize and
     /// waits for the dice to rest to pay it. Called only when the player holds a spin.
     void Roll();
+    /// Pays the prize of a roll that a quit or a crash cut short before its payout, as the store recorded it;
+    /// nothing when every roll was paid. Called once the main scene has started.
+    void PayPendingPrize();
     /// Adds `Count` spins outside the regeneration and shows the new count; the countdown is left alone.
     void AddRolls(std::int32_t Count);
     /// Shows the spins held against the most that regenerate.

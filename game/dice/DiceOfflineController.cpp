@@ -68,11 +68,15 @@ void DiceOfflineController::Initialization()
                 Profile::SetSpins(Profile::spins() + 1);
                 Timer = rollTime - OfflineSeconds;
             }
-            // At start-up the countdown runs only for a player past the opening rolls; a roll from a full
-            // supply starts it whatever the level.
-            if (Profile::spins() < maxSpin && Profile::diceLevel() > rules::OpeningRolls)
-                StartTimer();
         }
+        // The time away is paid now: the next start counts from this moment, with what is left of the
+        // countdown, or it would pay the same time again.
+        SaveSystem::SetRollsTime(Timer);
+        SaveSystem::SetLastSessionTime(platform::FormatDateTime(now));
+        // At start-up the countdown runs only for a player past the opening rolls; a roll from a full
+        // supply starts it whatever the level.
+        if (Profile::spins() < maxSpin && Profile::diceLevel() > rules::OpeningRolls)
+            StartTimer();
     }
     DisplayRolls();
     DisplayTimer();
@@ -94,7 +98,7 @@ void DiceOfflineController::MinusRoll()
 
 void DiceOfflineController::AddRoll(bool IsBuyRolls, std::int32_t Count)
 {
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     if (Profile::spins() >= economyData->maxSpin())
         StopTimer();
     else if (!IsBuyRolls)

@@ -11,6 +11,14 @@ namespace {
 using datafile::FieldReader;
 using datafile::Report;
 
+// What a tuned throw can have. The tuner's torques are 4.5 to 7 N m s long; a few times that still lands
+// within the settle wait, while a torque of thousands keeps a die spinning for good.
+constexpr float TorqueLimit = 25.0f;
+// Start rotations are angles in degrees.
+constexpr float AngleLimit = 360.0f;
+// The common force of a throw, in newtons over one fixed step; the shipped throw uses 150.
+constexpr float ForceLimit = 1000.0f;
+
 nlohmann::ordered_json VectorJson(glm::vec3 v)
 {
     return nlohmann::ordered_json::array({v.x, v.y, v.z});
@@ -66,6 +74,10 @@ std::optional<DiceData> TuningAssets::LoadDiceData(const std::filesystem::path& 
     data.TestVector = reader.Vector("TestVector");
     data.TestEuler = reader.Vector("TestEuler");
     data.TestForce = reader.Vector("TestForce");
+    // The scratch vectors take random values up to 180 in either direction.
+    reader.Within("TestVector", data.TestVector, AngleLimit, "a value");
+    reader.Within("TestEuler", data.TestEuler, AngleLimit, "an angle");
+    reader.Within("TestForce", data.TestForce, ForceLimit, "a force");
     std::array<std::vector<glm::vec3>*, 12> arrays{&data.VectorsGold, &data.VectorsGoldEuler, &data.VectorsBronya,
         &data.VectorsBronyaEuler, &data.VectorsIzumrud, &data.VectorsIzumrudEuler, &data.VectorsAlmaz,
         &data.VectorsAlmazEuler, &data.VectorsAttaka, &data.VectorsAttakaEuler, &data.VectorsSunduk,
@@ -75,6 +87,10 @@ std::optional<DiceData> TuningAssets::LoadDiceData(const std::filesystem::path& 
         const std::string eulers = torques + "Euler";
         *arrays[2 * k] = reader.Vectors(torques);
         *arrays[2 * k + 1] = reader.Vectors(eulers);
+        for (size_t v = 0; v < arrays[2 * k]->size(); ++v)
+            reader.Within(torques + "[" + std::to_string(v) + "]", (*arrays[2 * k])[v], TorqueLimit, "a torque");
+        for (size_t v = 0; v < arrays[2 * k + 1]->size(); ++v)
+            reader.Within(eulers + "[" + std::to_string(v) + "]", (*arrays[2 * k + 1])[v], AngleLimit, "an angle");
         // Each die of a throw takes a different one of the first three variants.
         for (const auto& [field, values] : {std::pair{torques, arrays[2 * k]}, std::pair{eulers, arrays[2 * k + 1]}})
             if (values->size() < 3)

@@ -22,6 +22,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
+#include "platform/store/SettingsStore.h"
 
 void GameController::Initialization()
 {
@@ -40,6 +41,7 @@ void GameController::Initialization()
         cameraController->Initialization();
         StartHouse();
         diceOfflineController->Initialization();
+        diceController->PayPendingPrize();
         break;
     }
     // Any other stored value starts nothing.
@@ -195,13 +197,32 @@ void GameController::SetGroup()
     }
 }
 
-// The house as the saved progress left it, with its view, camera height and panel. A save from a house
-// with more groups or objects than this one shows what this house has, rather than stopping the game.
+// A save made with a bigger house than this one names groups or objects it does not have: the nearest
+// place in this house is taken instead, with one line.
+static void KeepBuildingInHouse(platform::Node& groups, platform::SettingsStore& store)
+{
+    const int group = Profile::buildGroupIndex();
+    const int object = Profile::buildObjectIndex();
+    const int soundGroup = std::min(group, groups.ChildCount());
+    const int objects = soundGroup < groups.ChildCount() ? groups.Child(soundGroup).ChildCount() : 1;
+    const int soundObject = std::min(object, objects - 1);
+    if (soundGroup == group && soundObject == object)
+        return;
+    store.Tell(store.FilePath().string() + ": the saved building place, group " + std::to_string(group) + " object "
+        + std::to_string(object) + ", is not in this house of " + std::to_string(groups.ChildCount())
+        + " groups; took group " + std::to_string(soundGroup) + " object " + std::to_string(soundObject));
+    Profile::SetBuildGroupIndex(soundGroup);
+    Profile::SetBuildObjectIndex(soundObject);
+}
+
+// The house as the saved progress left it, with its view, camera height and panel; a saved place this
+// house does not have is first brought into it, so the next build has an object to build.
 void GameController::StartHouse()
 {
     if (streetController)
         streetController->Initialization();
     platform::Node& groups = DetailedGroups(*House);
+    KeepBuildingInHouse(groups, GetEngine().Store());
     const int groupCount = groups.ChildCount();
     const std::vector<BuildingGroup>& table = houseController->buildingsGroup();
     RH_ASSERT(table.size() >= static_cast<size_t>(groupCount) + 4,

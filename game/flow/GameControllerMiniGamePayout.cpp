@@ -3,6 +3,7 @@
 #include "game/minigames/MiniGameReward.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
@@ -18,8 +19,10 @@ platform::Sequence GameController::MiniGamePayoutIE(
     co_await platform::WaitSeconds(1.0);
 
     // The coins go into the profile first, so the counter counts up from the old balance to them.
-    Profile::SetMoney(Profile::money() + THprizeValue);
-    uIController->MoneyToString(Profile::money() - THprizeValue);
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(THprizeValue);
+    SaveSystem::ClearPendingPrize(); // the roll that won this mini-game is paid
+    uIController->MoneyToString(before);
     setLevel(level() + 1);
     co_await platform::WaitSeconds(1.0);
 

@@ -10,12 +10,14 @@ public:
     ReloadingController* reloadingController = nullptr;
     double SplashSeconds = 1.0; ///< longest time the splash stays
 
+    /// Leads to the main scene, once however often it is asked (the Play button, a tap anywhere, the time).
+    void Leave();
+
 protected:
     void Start() override;
     void Update() override;
 
 private:
     platform::Sequence SplashIE();
-    void Leave();
     bool m_left = false;
 };

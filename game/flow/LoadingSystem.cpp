@@ -3,6 +3,7 @@
 #include "game/flow/GameController.h"
 #include "game/state/SaveSystem.h"
 #include "game/ui/UIController.h"
+#include "platform/core/Scene.h"
 
 void LoadingSystem::Start()
 {
@@ -18,6 +19,13 @@ void LoadingSystem::Initialization()
     if (gameController)
         gameController->Initialization();
     IsInit = true;
+}
+
+// Progress reaches the disk soon after it is made, so a crash or a kill takes back at most a second of play.
+void LoadingSystem::Update()
+{
+    if (IsInit)
+        SaveSystem::SaveSoon(GetScene().DeltaTime());
 }
 
 void LoadingSystem::OnApplicationFocus(bool focus)

@@ -6,7 +6,8 @@ class GameController;
 class UIController;
 
 /// Starts its scene: loads the saved progress once per process, then the interface, then the game
-/// controller. It also saves the whole profile whenever the app loses focus after that start-up.
+/// controller. After that start-up it saves the whole profile soon after every change and whenever the app
+/// loses focus.
 class LoadingSystem : public platform::Component {
 public:
     GameController* gameController = nullptr; ///< may be empty; initialised second
@@ -18,5 +19,6 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnApplicationFocus(bool focus) override;
 };

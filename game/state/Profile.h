@@ -48,6 +48,10 @@ public:
     static void SetTHLevel(std::int32_t value) { ThLevel = value; }
     static void SetAttackLevel(std::int32_t value) { AttackLevel = value; }
     static void SetDiceLvl(std::int32_t value) { DiceLevel = value; }
+    /// Adds `amount` coins (less when negative), held within the 32-bit range: a win at the top keeps the maximum.
+    static void AddMoney(std::int32_t amount);
+    /// Adds `count` spins (less when negative), held within the 32-bit range.
+    static void AddSpins(std::int32_t count);
     /// Stores the streak of daily rewards taken; taking the seventh (a value of exactly 7) starts a new cycle at 0.
     static void SetRewardDayStreak(std::int32_t value);
 

@@ -1,5 +1,9 @@
 #include "game/state/SaveSystem.h"
 
+#include <algorithm>
+#include <charconv>
+#include <variant>
+
 #include "game/state/ProfileFields.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
@@ -9,6 +13,7 @@
 #include "platform/time/Clock.h"
 
 bool SaveSystem::IsInit = false;
+double SaveSystem::SinceSave = 0.0;
 
 namespace {
 
@@ -20,6 +25,59 @@ platform::SettingsStore& Store()
 platform::LocalDateTime Now()
 {
     return platform::Engine::Current().GetClock().Now();
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// The stored value of `field` as a sound save holds it. A value out of range becomes the nearest one in
+// range, a whole number written as text becomes that number, anything else the default; each with one
+// line, and the game goes on.
+std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field)
+{
+    const std::string where = store.FilePath().string() + ": " + Quoted(field.key) + " ";
+    std::int32_t value = 0;
+    if (std::holds_alternative<std::int32_t>(store.Values().find(field.key)->second)) {
+        value = store.GetInt(field.key);
+    } else {
+        const std::string text = store.GetString(field.key);
+        const auto [rest, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (fault != std::errc() || rest != text.data() + text.size() || text.empty()) {
+            store.Tell(where + "holds the text " + Quoted(text) + ", not a number; took "
+                + std::to_string(field.defaultValue));
+            return field.defaultValue;
+        }
+        store.Tell(where + "holds the number " + text + " as text; took it as " + text);
+    }
+    // The setter's own rule comes first: a streak stored as 7 is a finished week and starts again at 0.
+    field.set(value);
+    value = field.get();
+    const std::int32_t sound = std::clamp(value, field.min, field.max);
+    if (sound != value)
+        store.Tell(where + "holds " + std::to_string(value) + ", outside " + std::to_string(field.min) + " to "
+            + std::to_string(field.max) + "; took " + std::to_string(sound));
+    return sound;
+}
+
+// Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept.
+void WriteProfile(platform::SettingsStore& store)
+{
+    for (const ProfileField& field : ProfileFields)
+        store.SetInt(field.key, std::clamp(field.get(), field.min, field.max));
+}
+
+// The spin timer writes its two keys every second; they reach the disk with the next save that something
+// else asks for, and a start-up reads them as they were then, which only counts a little more time away.
+bool ChangedSinceSave()
+{
+    platform::SettingsStore& store = Store();
+    WriteProfile(store);
+    for (const std::string& key : store.UnsavedKeys())
+        if (key != StoreKeys::RollsTime && key != StoreKeys::LastSessionTime)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -35,18 +93,49 @@ void SaveSystem::Initialization()
     platform::SettingsStore& store = Store();
     for (const ProfileField& field : ProfileFields)
         if (store.HasKey(field.key))
-            field.set(store.GetInt(field.key));
+            field.set(ReadField(store, field));
 
     IsInit = true;
 }
 
 void SaveSystem::Save()
 {
-    platform::SettingsStore& store = Store();
-    for (const ProfileField& field : ProfileFields)
-        store.SetInt(field.key, field.get());
-    // A failed flush has already been told on stderr; the game goes on and tries again at the next focus loss.
-    (void)store.Save();
+    WriteProfile(Store());
+    // A failed flush has already been told on stderr; the game goes on and tries again, not so soon that
+    // a full disk fills stderr as well.
+    SinceSave = Store().Save() ? 0.0 : -RetryAfterFailure;
+}
+
+void SaveSystem::SaveSoon(double deltaTime)
+{
+    SinceSave += deltaTime;
+    if (SinceSave < SaveEvery)
+        return;
+    if (ChangedSinceSave())
+        Save();
+    else
+        SinceSave = SaveEvery; // the next change is saved in the frame it happens
+}
+
+void SaveSystem::SaveIfChanged()
+{
+    if (ChangedSinceSave())
+        Save();
+}
+
+void SaveSystem::SetPendingPrize(std::int32_t code)
+{
+    Store().SetInt(StoreKeys::PendingPrize, code);
+}
+
+void SaveSystem::ClearPendingPrize()
+{
+    Store().DeleteKey(StoreKeys::PendingPrize);
+}
+
+std::int32_t SaveSystem::GetPendingPrize()
+{
+    return Store().GetInt(StoreKeys::PendingPrize, -1);
 }
 
 void SaveSystem::SetLastSessionTime(const std::string& Value)

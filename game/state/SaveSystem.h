@@ -15,6 +15,24 @@ public:
     static void Initialization();
     /// Writes every persisted profile field and flushes the store to disk.
     static void Save();
+    /// Saves soon after a change the player would miss; called once a frame with the frame's `deltaTime` in seconds.
+    /// Writes at most once every `SaveEvery` seconds, and only when a profile field or a stored key other than the
+    /// spin timer's changed since the last save, so a hold-to-build does not write at every build.
+    static void SaveSoon(double deltaTime);
+    /// Saves at once when anything but the spin timer changed since the last save; called before a scene change.
+    static void SaveIfChanged();
+    /// Most seconds of play a crash can take back.
+    static constexpr double SaveEvery = 1.0;
+    /// Seconds of play before a save that failed (a full disk, a folder gone) is tried again during play.
+    static constexpr double RetryAfterFailure = 30.0;
+
+    /// Records the prize code of a roll whose spin is spent and whose prize is not paid yet, so that a quit or a
+    /// crash before the payout pays it at the next start instead.
+    static void SetPendingPrize(std::int32_t code);
+    /// Forgets the recorded prize once it is paid.
+    static void ClearPendingPrize();
+    /// The recorded prize code, or -1 when every roll is paid.
+    static std::int32_t GetPendingPrize();
     /// True once the profile has been loaded in this process.
     static bool isInit() { return IsInit; }
 
@@ -32,8 +50,13 @@ public:
     static std::int32_t GetRollsTime();
 
     /// Forgets that the profile was loaded, as in a fresh process. For tests.
-    static void ResetForTests() { IsInit = false; }
+    static void ResetForTests()
+    {
+        IsInit = false;
+        SinceSave = 0.0;
+    }
 
 private:
     static bool IsInit;
+    static double SinceSave; // seconds of play since the last save, or since the first change after it
 };

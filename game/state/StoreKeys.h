@@ -28,6 +28,8 @@ inline constexpr std::string_view HouseLevel = "HouseLevel";
 inline constexpr std::string_view RollsTime = "RollsTime";
 inline constexpr std::string_view LastSessionTime = "LastSessionTime";
 inline constexpr std::string_view LastGetRewardTime = "LastGetRewardTime";
+// The prize of a roll whose spin is spent and whose prize is not paid yet; absent when every roll is paid.
+inline constexpr std::string_view PendingPrize = "PendingPrize";
 
 // One-way flags: written with 1 and never removed; only their presence counts.
 inline constexpr std::string_view CompasDone = "CompasDone";

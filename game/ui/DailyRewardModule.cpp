@@ -153,7 +153,7 @@ void DailyRewardModule::GetReward(std::int32_t Index)
     const DailyReward& reward = Rewards[static_cast<size_t>(Index)];
     if (reward.Coins > 0) {
         const std::int32_t before = Profile::money();
-        Profile::SetMoney(before + reward.Coins);
+        Profile::AddMoney(reward.Coins);
         uIController->MoneyToString(before);
         uIController->DiceMoneyShow(reward.Coins);
     }

@@ -86,6 +86,10 @@ void UIController::Build()
 
 void UIController::Roll()
 {
+    // A won mini-game takes the player away within the second: a roll started now would be cut off by the
+    // scene change before its dice rest.
+    if (m_wonMiniGameScene != 0)
+        return;
     if (Profile::spins() < 1) {
         NoRollsMenu->SetActive(true);
         ShowNextSpin();
@@ -199,19 +203,27 @@ void UIController::ActiveAttackPrizeMenu()
 // The announcement stands for a second, then the fade-out takes the player to the mini-game.
 platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 {
+    m_wonMiniGameScene = scene_index::TreasureHunt;
     TheasureHunterPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = scene_index::TreasureHunt;
-    SetBlackOutOn();
-    StopSequence("TheasureHunterPrizeMenuIe");
+    GoToMiniGame();
 }
 
 platform::Sequence UIController::AttackPrizeMenuIe()
 {
+    m_wonMiniGameScene = scene_index::Attack;
     AttackPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = scene_index::Attack;
+    GoToMiniGame();
+}
+
+void UIController::GoToMiniGame()
+{
+    if (m_wonMiniGameScene == 0 || BlackoutOn->ActiveSelf())
+        return;
+    reloadingController->SceneIndex = m_wonMiniGameScene;
     SetBlackOutOn();
+    StopSequence("TheasureHunterPrizeMenuIe");
     StopSequence("AttackPrizeMenuIe");
 }
 

@@ -163,6 +163,8 @@ public:
     void ActiveTheasureHunterPrizeMenu();
     /// Announces the attack for 1 s, then goes there.
     void ActiveAttackPrizeMenu();
+    /// The announcement's Go: leaves for the mini-game just won at once instead of at the end of its second.
+    void GoToMiniGame();
     /// Shows or hides the shield prize menu; both stop the hold-to-roll.
     void SetSheeldPizeMenu(bool state);
     /// Shows the icon of the shield just won.
@@ -188,4 +190,7 @@ private:
     platform::Sequence SetQuestMenuSpinsIE();
     platform::Sequence TheasureHunterPrizeMenuIe();
     platform::Sequence AttackPrizeMenuIe();
+
+    // The scene of the mini-game just won, 0 while none is: from the win on, the player is on the way there.
+    int m_wonMiniGameScene = 0;
 };

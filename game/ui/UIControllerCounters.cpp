@@ -103,7 +103,7 @@ void UIController::SetSpinPrizeMenu(std::int32_t Value)
     SpinPrizeTxtCount->Text = SpinsText(Value);
     if (SpinPrizeWhyTxt)
         SpinPrizeWhyTxt->Text = GroupName + " finished!";
-    Profile::SetSpins(Profile::spins() + Value);
+    Profile::AddSpins(Value);
     VisualSpinReward = Value;
     IsBuildingSpinReward = true;
     if (tutorialManager) {
@@ -138,7 +138,7 @@ void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
     SpinPrizeTxtCount->Text = SpinsText(Count);
     if (SpinPrizeWhyTxt)
         SpinPrizeWhyTxt->Text = "Daily reward";
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     SpinPrizeMenu->SetActive(true);
 }
 
@@ -147,7 +147,7 @@ void UIController::SetSpinQuestMenu(std::int32_t Count)
     SpinPrizeTxtCount->Text = SpinsText(Count);
     if (SpinPrizeWhyTxt)
         SpinPrizeWhyTxt->Text = "Quest reward";
-    Profile::SetSpins(Profile::spins() + Count);
+    Profile::AddSpins(Count);
     IsQuestSpinReward = true;
     VisualSpinReward = Count;
     diceMode->StopVoid();
@@ -158,7 +158,7 @@ void UIController::SetMoneySpinQuestMenu(std::int32_t Count)
 {
     MoneyPrizeTxtCount->Text = Profile::CostToString(Count);
     QuestMoneyCount = Count;
-    Profile::SetMoney(Profile::money() + Count);
+    Profile::AddMoney(Count);
     diceMode->StopVoid();
     StartSequence("SetQuestMenuMoneyIE", SetQuestMenuMoneyIE());
 }

@@ -3,7 +3,9 @@
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PersistentStorage.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -25,14 +27,22 @@ constexpr const char* kFileName = "settings.json";
 struct FileRead {
     std::optional<std::string> bytes;
     int error = 0;
+    bool notRegular = false; // a folder, a pipe or a device where the file belongs
 };
 
 FileRead ReadWholeFile(const fs::path& path)
 {
     FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe put where the file belongs would hold the start until something wrote to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.error = errno;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.notRegular = true;
+        ::close(fd);
         return result;
     }
     std::string bytes;
@@ -61,6 +71,25 @@ bool IsAbsent(const FileRead& read)
     return !read.bytes && (read.error == ENOENT || read.error == ENOTDIR);
 }
 
+// Why a stored value cannot be taken (the store holds 32-bit integers and texts), or an empty text when it can.
+std::string Unusable(const Json& value)
+{
+    if (value.is_string())
+        return {};
+    if (value.is_number_unsigned() || value.is_number_integer()) {
+        const bool fits = value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+            : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
+                && value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        return fits ? std::string() : value.dump() + ", outside the 32-bit integer range";
+    }
+    if (value.is_array())
+        return "an array, not an integer or a text";
+    if (value.is_object())
+        return "an object, not an integer or a text";
+    return value.dump() + ", not an integer or a text";
+}
+
 // The JSON object a file holds, or why it holds none.
 struct Parsed {
     std::optional<Json> object;
@@ -84,6 +113,10 @@ struct ReaderWithoutExceptions : nlohmann::detail::json_sax_dom_parser<Json> {
 Parsed ParseObject(const FileRead& read)
 {
     Parsed result;
+    if (read.notRegular) {
+        result.fault = "not a regular file";
+        return result;
+    }
     if (!read.bytes) {
         result.fault = std::string("cannot be read: ") + std::strerror(read.error);
         return result;
@@ -98,7 +131,12 @@ Parsed ParseObject(const FileRead& read)
         result.fault = "parse error at byte " + std::to_string(reader.errorByte);
         return result;
     }
-    if (json.is_object())
+    // Keys that are all unusable leave nothing of the player's progress: that is damage, and such a file
+    // must never become the last good copy.
+    if (json.is_object() && !json.empty()
+        && std::none_of(json.begin(), json.end(), [](const Json& value) { return Unusable(value).empty(); }))
+        result.fault = "holds no usable key";
+    else if (json.is_object())
         result.object = std::move(json);
     else
         result.fault = std::string("holds a JSON ") + json.type_name() + ", not an object";
@@ -162,8 +200,12 @@ bool RotateIntoBackup(const fs::path& file, const fs::path& backup, std::string_
     temporary += ".tmp-" + std::to_string(::getpid());
     ::unlink(temporary.c_str()); // a leftover of a crashed save would block the link
     if (::link(file.c_str(), temporary.c_str()) == 0) {
-        if (::rename(temporary.c_str(), backup.c_str()) == 0)
+        if (::rename(temporary.c_str(), backup.c_str()) == 0) {
+            // When the backup already is this file (the save after it failed), the rename does nothing
+            // and leaves the second name behind.
+            ::unlink(temporary.c_str());
             return true;
+        }
         error = "cannot rename " + temporary.string() + " over " + backup.string() + ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;
@@ -176,29 +218,13 @@ bool RotateIntoBackup(const fs::path& file, const fs::path& backup, std::string_
 void Adopt(const Json& object, const fs::path& file, SettingsStore::ValueMap& values, std::string& faults)
 {
     for (const auto& [key, value] : object.items()) {
-        if (value.is_string()) {
+        const std::string fault = Unusable(value);
+        if (!fault.empty())
+            faults += "rollhouse: " + file.string() + ": key " + Json(key).dump() + " holds " + fault + "; ignored\n";
+        else if (value.is_string())
             values.insert_or_assign(key, value.get<std::string>());
-            continue;
-        }
-        std::string fault;
-        if (value.is_number_unsigned() || value.is_number_integer()) {
-            const bool fits = value.is_number_unsigned()
-                ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
-                    && value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-            if (fits) {
-                values.insert_or_assign(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
-                continue;
-            }
-            fault = value.dump() + ", outside the 32-bit integer range";
-        } else if (value.is_array()) {
-            fault = "an array, not an integer or a text";
-        } else if (value.is_object()) {
-            fault = "an object, not an integer or a text";
-        } else {
-            fault = value.dump() + ", not an integer or a text";
-        }
-        faults += "rollhouse: " + file.string() + ": key " + Json(key).dump() + " holds " + fault + "; ignored\n";
+        else
+            values.insert_or_assign(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
     }
 }
 
@@ -243,18 +269,33 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value)
 {
-    m_values.insert_or_assign(std::string(key), value);
+    Set(key, value);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string value)
 {
-    m_values.insert_or_assign(std::string(key), std::move(value));
+    Set(key, std::move(value));
+}
+
+void SettingsStore::Set(std::string_view key, SettingValue value)
+{
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && found->second == value)
+        return;
+    if (found != m_values.end())
+        found->second = std::move(value);
+    else
+        m_values.emplace(std::string(key), std::move(value));
+    if (!m_unsavedKeys.contains(key))
+        m_unsavedKeys.emplace(key);
 }
 
 void SettingsStore::DeleteKey(std::string_view key)
 {
-    if (const auto found = m_values.find(key); found != m_values.end())
+    if (const auto found = m_values.find(key); found != m_values.end()) {
         m_values.erase(found);
+        m_unsavedKeys.emplace(key);
+    }
 }
 
 const SettingsStore::ValueMap& SettingsStore::Values() const
@@ -297,8 +338,45 @@ std::string SettingsStore::LoadLastGoodCopy(std::string& faults)
         + KeepAside(backup);
 }
 
+// A save cut short by a kill or a power cut leaves its temporary file behind, named after the process
+// that wrote it. Those of processes that are gone are removed; a live one may be another copy of the
+// game in the middle of its save.
+void SettingsStore::RemoveLeftoverTemporaries() const
+{
+    std::error_code fault;
+    fs::directory_iterator entries(m_file.parent_path(), fault);
+    if (fault)
+        return;
+    const std::string prefixes[] = {m_file.filename().string() + ".tmp-", BackupPath().filename().string() + ".tmp-"};
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        for (const std::string& prefix : prefixes) {
+            if (!name.starts_with(prefix))
+                continue;
+            const std::string digits = name.substr(prefix.size());
+            if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+                continue;
+            const pid_t writer = static_cast<pid_t>(std::stol(digits));
+            if (writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH))
+                ::unlink(entry.path().c_str());
+        }
+    }
+}
+
+// The next save would rotate the loaded file over a damaged backup, losing whatever it holds.
+void SettingsStore::KeepDamagedBackupAside()
+{
+    const FileRead read = ReadWholeFile(BackupPath());
+    if (IsAbsent(read))
+        return;
+    const Parsed parsed = ParseObject(read);
+    if (!parsed.object)
+        Tell(BackupPath().string() + " is damaged (" + parsed.fault + "); " + KeepAside(BackupPath()));
+}
+
 void SettingsStore::Load()
 {
+    RemoveLeftoverTemporaries();
     std::string faults;
     const FileRead read = ReadWholeFile(m_file);
     if (IsAbsent(read)) {
@@ -312,6 +390,7 @@ void SettingsStore::Load()
     } else if (Parsed parsed = ParseObject(read); parsed.object) {
         Adopt(*parsed.object, m_file, m_values, faults);
         m_diskContent = *read.bytes;
+        KeepDamagedBackupAside();
     } else {
         const std::string aside = KeepAside(m_file);
         const std::string outcome = LoadLastGoodCopy(faults);
@@ -348,8 +427,10 @@ bool SettingsStore::KeepPreviousSave(std::string& error)
 
 bool SettingsStore::Save()
 {
-    if (m_file.empty())
+    if (m_file.empty()) {
+        m_unsavedKeys.clear();
         return true;
+    }
     Json object = Json::object();
     for (const auto& entry : m_values)
         std::visit([&object, &key = entry.first](const auto& held) { object[key] = held; }, entry.second);
@@ -361,6 +442,7 @@ bool SettingsStore::Save()
         return false;
     }
     m_diskContent = std::move(content);
+    m_unsavedKeys.clear();
     FlushPersistentStorage();
     return true;
 }

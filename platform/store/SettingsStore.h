@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,8 +54,16 @@ public:
     /// and the values in memory are kept.
     [[nodiscard]] bool Save();
 
+    /// The keys whose value was set to something new, or removed, since the last successful Save, sorted; setting a
+    /// key to the value it holds changes nothing. Lets the game save soon after a change without saving every frame.
+    const std::set<std::string, std::less<>>& UnsavedKeys() const { return m_unsavedKeys; }
+
     /// Every key with its value, sorted by key (for the state dump at exit).
     const ValueMap& Values() const;
+
+    /// Tells `line` on the store's diagnostics stream as "rollhouse: LINE"; for the readers of stored values to report
+    /// a value they could not take as it was.
+    void Tell(const std::string& line);
 
     /// The file behind the store; empty for an in-memory store.
     const std::filesystem::path& FilePath() const;
@@ -63,12 +72,16 @@ private:
     SettingsStore(std::filesystem::path file, std::ostream& diagnostics);
 
     void Load();
+    void RemoveLeftoverTemporaries() const;
+    void KeepDamagedBackupAside();
     std::string LoadLastGoodCopy(std::string& faults);
     bool KeepPreviousSave(std::string& error);
     std::filesystem::path BackupPath() const;
-    void Tell(const std::string& line);
+
+    void Set(std::string_view key, SettingValue value);
 
     ValueMap m_values;
+    std::set<std::string, std::less<>> m_unsavedKeys;
     std::filesystem::path m_file;
     std::ostream* m_diagnostics;
     // The bytes of settings.json as this store last loaded or wrote them; empty when it expects no

@@ -2,9 +2,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectNode.h"
 
@@ -37,6 +39,20 @@ std::vector<SceneObject*> NamedControls(Scene& scene)
             }
     }
     return controls;
+}
+
+bool WouldTakeATap(const SceneObject& control)
+{
+    if (!control.ActiveInHierarchy())
+        return false;
+    const auto* canvas = dynamic_cast<const Canvas*>(control.GetScene().GetPointerRouter());
+    if (!canvas)
+        return false;
+    const Graphic* hit = canvas->RaycastTarget(canvas->WindowToCanvas(WindowPointOf(control)));
+    for (const Node* node = hit ? &hit->GetNode() : nullptr; node; node = node->Parent())
+        if (&node->Object() == &control)
+            return true;
+    return false;
 }
 
 glm::vec2 WindowPointOf(const SceneObject& control)

@@ -15,6 +15,10 @@ class SceneObject;
 SceneObject* FindControl(Scene& scene, std::string_view name);
 /// Every object that is not destroyed and has a Button or another PointerHandler component, in creation order.
 std::vector<SceneObject*> NamedControls(Scene& scene);
+/// Whether a finger put down at the control's centre now would reach it: the topmost raycast target there is the
+/// control or lies inside it. False under a blocker or a menu, and when the control or its scene's canvas is not
+/// active.
+bool WouldTakeATap(const SceneObject& control);
 /// The window pixel at the centre of the object's rect; the object must have a RectNode.
 glm::vec2 WindowPointOf(const SceneObject& control);
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/building/StreetData.h"
+#include "support/HeadlessGame.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -38,6 +39,25 @@ TEST(AutoplayTest, TheBotBuildsTheWholeStreet)
     const auto profile = nlohmann::json::parse(run.out)["profile"];
     EXPECT_EQ(profile["HouseLevel"].get<int>(), static_cast<int>(street->Houses.size()) - 1) << profile.dump();
     EXPECT_EQ(profile["BuildGroupIndex"].get<size_t>(), street->Houses.back().House.Groups.size()) << profile.dump();
+}
+
+// A player whose street is finished and whose calendar day is ready: the bot claims the day and rolls on.
+TEST(AutoplayTest, TheBotClaimsTheReadyDayAndRollsOnAfterTheStreet)
+{
+    testing_support::TempDir dir;
+    const auto& houses = testing_support::ShippedAssets().street.Houses;
+    const int groups = static_cast<int>(houses.back().House.Groups.size());
+    testing_support::WriteFile(dir.Path() / "settings.json",
+        nlohmann::json{{"HouseLevel", static_cast<int>(houses.size()) - 1}, {"BuildGroupIndex", groups},
+            {"BuildObjectIndex", 0}, {"DiceLvl", 60}, {"Spins", 30}, {"RewardDayStreak", 2}, {"LastGetRewardTime", "6/20/2026 9:00:00 AM"}, {"Step1DiceEnabled", 1},
+            {"EnableHandCalendarButton", 1}}
+            .dump());
+    const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
+        "300", "--clock", "6/24/2026 3:00:00 PM", "--data-dir", dir.Path().string(), "--dump-state"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto profile = nlohmann::json::parse(run.out)["profile"];
+    EXPECT_EQ(profile["RewardDayStreak"], 3) << "the ready day was claimed";
+    EXPECT_GT(profile["DiceLvl"].get<int>(), 80) << "it rolled on: " << profile.dump();
 }
 
 } // namespace

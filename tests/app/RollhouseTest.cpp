@@ -59,17 +59,35 @@ TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
         {"--window", "wide"},
         {"--window", "0x640"},
         {"--window", "540x"},
+        // A missing value is not taken from the next flag.
+        {"--assets", "--seconds", "1"},
+        {"--script", "--headless"},
+        {"--scene", "7"},
+        {"--screenshot", "TEMP/no-such-folder/shot.png"},
+        {"--headless", "--script", "TEMP"},
     };
     for (const auto& flags : cases) {
         TempDir dir;
         const auto data = dir.Path() / "save";
         std::vector<std::string> argv = {ROLLHOUSE_BINARY, "--data-dir", data.string()};
-        argv.insert(argv.end(), flags.begin(), flags.end());
+        for (std::string flag : flags) {
+            if (flag.starts_with("TEMP"))
+                flag.replace(0, 4, dir.Path().string());
+            argv.push_back(flag);
+        }
         const auto run = RunProcess(argv);
         EXPECT_EQ(run.exitCode, 2) << flags[0];
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_FALSE(std::filesystem::exists(data)) << flags[0];
     }
+}
+
+TEST(RollhouseTest, AWrongSceneSaysWhichScenesThereAre)
+{
+    const auto run = RunProcess({ROLLHOUSE_BINARY, "--scene", "7"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("not \"7\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 the house and the dice"), std::string::npos) << run.err;
 }
 
 TEST(RollhouseTest, HelpListsTheFlags)

@@ -62,6 +62,16 @@ TEST(HouseDataTest, AFaultyHouseIsRefusedWithTheFileTheFieldAndTheFault)
             "BuildingGroups[2].SpinValue: a reward of -3 spins is below 0"},
         {[](Json& j) { j["BuildingGroups"][0]["CostCoef"] = true; }, "BuildingGroups[0].CostCoef: must be a number"},
         {[](Json& j) { j["BuildingGroups"][0].erase("CameraVisotaY"); }, "BuildingGroups[0].CameraVisotaY: is missing"},
+        {[](Json& j) { j["BuildingGroups"][0]["CameraVisotaY"] = 1e39; },
+            "BuildingGroups[0].CameraVisotaY: is outside the single-precision range"},
+        {[](Json& j) { j["BuildingGroups"][3]["CostCoef"] = 1e12; },
+            "BuildingGroups[3].CostCoef: a price step of 1e+12 is outside 0 to 1e+09"},
+        {[](Json& j) { j["BuildingGroups"][3]["SpinValue"] = 2000000000; },
+            "BuildingGroups[3].SpinValue: a reward of 2e+09 is outside 0 to 1e+06"},
+        {[](Json& j) { j["Groups"][1]["Objects"][0]["Position"][0] = 1e39; },
+            "Groups[1].Objects[0].Position: is outside the single-precision range"},
+        {[](Json& j) { j["Groups"][1]["Objects"][0]["Size"][2] = 5000; },
+            "Groups[1].Objects[0].Size: a side of 5000 in [x, y, z] entry 2 is outside -1000 to 1000"},
     };
     TempDir dir;
     const auto path = dir.Path() / "house.json";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "DiceGame.h"
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
+#include "game/state/SaveSystem.h"
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/UIController.h"
 #include "platform/effects/ParticleEffect.h"
@@ -160,6 +162,107 @@ TEST(DiceRollTest, QuestItemsArePaidFiveForThreeOfAKind)
         EXPECT_EQ(Profile::books(), books[roll]) << "roll " << roll;
     }
     EXPECT_EQ(game.Haptics().Pulses().size(), 6u);
+}
+
+constexpr double SaveEvery = SaveSystem::SaveEvery;
+
+TEST(DiceRollTest, ARollCutShortBeforeItsPayoutIsPaidOnceAtTheNextStart)
+{
+    testing_support::TempDir dir;
+    const scenes::GameAssets assets = DiceGame::WithRewards({5}); // 5,000 coins
+    auto start = [&] {
+        auto game = std::make_unique<testing_support::HeadlessGame>(1, dir.Path(), assets);
+        game->Frame();
+        game->Get<UIController>("Canvas").SetDiceMode();
+        return game;
+    };
+    std::int32_t money = 0;
+    {
+        auto game = start();
+        Profile::SetSpins(3);
+        money = Profile::money();
+        game->Step(2 * SaveEvery + 0.05); // saves the spins; after a quiet second the next change is saved at once
+        game->Get<GameController>("GameController").Roll();
+        game->Step(0.2);
+        ASSERT_TRUE(game->Get<DiceController>("DiceControllers").IsSequenceRunning("RollIE"));
+        ASSERT_EQ(Profile::money(), money);
+    } // killed: no focus loss, no quit
+    {
+        auto game = start();
+        EXPECT_EQ(Profile::spins(), 2) << "the spin stays spent";
+        EXPECT_EQ(Profile::money(), money + 5000) << "and its prize is paid at the start";
+        EXPECT_FALSE(game->Store().HasKey("PendingPrize"));
+        game->Step(SaveSystem::SaveEvery + 0.05);
+    }
+    auto again = start();
+    EXPECT_EQ(Profile::money(), money + 5000) << "never twice";
+    EXPECT_EQ(Profile::spins(), 2);
+}
+
+TEST(DiceRollTest, AMiniGameWonByARollCutShortIsPlayedAtTheNextStart)
+{
+    testing_support::TempDir dir;
+    const scenes::GameAssets assets = DiceGame::WithRewards({7});
+    {
+        testing_support::HeadlessGame game(1, dir.Path(), assets);
+        game.Frame();
+        game.Get<UIController>("Canvas").SetDiceMode();
+        Profile::SetSpins(3);
+        game.Step(2 * SaveEvery + 0.05);
+        game.Get<GameController>("GameController").Roll();
+        game.Step(0.2);
+    }
+    testing_support::HeadlessGame game(1, dir.Path(), assets);
+    game.Frame();
+    game.Step(1.7);
+    EXPECT_EQ(game.Engine().ActiveSceneIndex(), 2) << "the treasure hunt that roll won";
+    EXPECT_TRUE(game.Store().HasKey("PendingPrize")) << "until the hunt pays";
+}
+
+TEST(DiceRollTest, AThrowThatNeverSettlesIsStoppedAfterTheLimitAndPaid)
+{
+    scenes::GameAssets assets = DiceGame::WithRewards({1});
+    // A push that sends the dice off the table for good.
+    const TuningAssets::Variant wild{glm::vec3(0.0f), glm::vec3(0.0f)};
+    std::array<std::vector<TuningAssets::Variant>, 6> variants;
+    variants.fill({wild, wild, wild});
+    assets.dice = TuningAssets::MakeDiceData(glm::vec3(0.0f, 20000.0f, 0.0f), variants);
+    testing_support::HeadlessGame game(1, {}, assets);
+    game.Frame();
+    auto& ui = game.Get<UIController>("Canvas");
+    ui.SetDiceMode();
+    Profile::SetSpins(1);
+    const std::int32_t money = Profile::money();
+    testing::internal::CaptureStderr();
+    game.Get<GameController>("GameController").Roll();
+    game.Step(DiceController::SettleLimitSeconds - 0.5);
+    EXPECT_TRUE(game.Object("UIBlocker").ActiveSelf());
+    game.Step(1.0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf()) << "the blocker comes down";
+    EXPECT_EQ(Profile::money(), money + 100) << "the chosen prize is paid";
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("still moving"), std::string::npos) << told;
+}
+
+TEST(DiceRollTest, OkEndsTheShieldPrizeAtOnceAndAHoldBegunAfterItGoesOn)
+{
+    DiceGame game({9, 0, 0});
+    game.RollToPayout();
+    game.Step(0.3);
+    game.Tap("SheeldPizeMenuClose");
+    EXPECT_FALSE(game.Ui().SheeldPizeMenu->ActiveSelf());
+    EXPECT_EQ(Profile::sheeld(), 1);
+    game.Frame();
+    EXPECT_FALSE(game.Dice().IsSequenceRunning("PrizeSheeldIE")) << "OK ends the prize, icon and all";
+    EXPECT_TRUE(game.Object("Shield0").ActiveSelf());
+
+    // A hold of the roll button begun after OK is not cut by the shield's second ending.
+    const std::int32_t spins = Profile::spins();
+    game.Press("RollButton");
+    game.Step(4.0);
+    EXPECT_LE(Profile::spins(), spins - 2) << "the hold rolled on";
+    game.Release("RollButton");
 }
 
 TEST(DiceRollTest, AShieldBeyondTheThirdShowsAsFourWhileTheMenuIsUpThenIsDropped)

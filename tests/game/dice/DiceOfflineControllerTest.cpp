@@ -94,6 +94,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineAccrualTest,
         AccrualCase{"more than full is left alone", {12, 50, 120, SecondsAgo(5000)}, 12, 0, false}),
     testing_support::NamedByStory());
 
+TEST(RollSupplyTest, TimeAwayIsPaidOnceHoweverOftenTheGameRestarts)
+{
+    // Before the 41st roll the countdown does not run, so only the start-up's own writes keep the time.
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir.Path() / "settings.json",
+        nlohmann::json{{"Spins", 2}, {"DiceLvl", 10}, {"RollsTime", 120}, {"LastSessionTime", SecondsAgo(700)}}.dump());
+    scenes::GameAssets assets = testing_support::ShippedAssets();
+    assets.economy = TuningAssets::MakeEconomyData(10, 300, {1000}, {1000}, {});
+    for (int start = 0; start < 3; ++start) {
+        HeadlessGame game(1, dir.Path(), assets);
+        game.Frame();
+        EXPECT_EQ(Profile::spins(), 4) << "start " << start;
+        EXPECT_EQ(game.Store().GetInt("RollsTime"), 20) << "start " << start;
+        EXPECT_EQ(game.Store().GetString("LastSessionTime"), platform::FormatDateTime(Now));
+        game.Engine().SendFocus(false);
+        Profile::ResetToDefaults();
+    }
+}
+
 TEST(RollSupplyTest, AFirstStartWritesAFreshCountdownButDoesNotRunIt)
 {
     ReturningPlayer player({0, 0, std::nullopt, std::nullopt});

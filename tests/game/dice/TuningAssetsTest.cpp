@@ -76,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, TuningFaultTest,
                 j["VectorsSunduk"][1] = Json::array({1, 2});
             },
             "VectorsSunduk[1]: must be a vector of three numbers [x, y, z]"},
-        FaultCase{"DiceData.json", [](Json& j) { j.erase("TestForce"); }, "TestForce: is missing"}),
+        FaultCase{"DiceData.json", [](Json& j) { j.erase("TestForce"); }, "TestForce: is missing"},
+        // Numbers no tuned throw has, which would keep the dice moving for good.
+        FaultCase{"DiceData.json", [](Json& j) { j["VectorsGold"][2][1] = 65535; },
+            "VectorsGold[2]: a torque of 65535 in [x, y, z] entry 1 is outside -25 to 25"},
+        FaultCase{"DiceData.json", [](Json& j) { j["VectorsBronya"][0][0] = 1e39; },
+            "VectorsBronya[0]: is outside the single-precision range"},
+        FaultCase{"DiceData.json", [](Json& j) { j["VectorsAttakaEuler"][1][2] = 720; },
+            "VectorsAttakaEuler[1]: an angle of 720 in [x, y, z] entry 2 is outside -360 to 360"},
+        FaultCase{"DiceData.json", [](Json& j) { j["TestForce"][2] = -1e6; },
+            "TestForce: a force of -1e+06 in [x, y, z] entry 2 is outside -1000 to 1000"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return testing_support::CaseName(info.param.message); });
 
 TEST(TuningAssetsTest, TheShippedFilesLoad)

@@ -76,4 +76,18 @@ TEST(ProfileTest, TheSeventhDailyRewardStartsANewStreak)
     Profile::ResetToDefaults();
 }
 
+TEST(ProfileTest, CoinsAndSpinsAddedAtTheTopStayAtTheMaximum)
+{
+    Profile::ResetToDefaults();
+    Profile::SetSpins(2147483647);
+    Profile::AddSpins(1);
+    EXPECT_EQ(Profile::spins(), 2147483647);
+    Profile::SetMoney(2147480000);
+    Profile::AddMoney(250000);
+    EXPECT_EQ(Profile::money(), 2147483647);
+    Profile::AddMoney(-47);
+    EXPECT_EQ(Profile::money(), 2147483600);
+    Profile::ResetToDefaults();
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/flow/ReloadingController.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "platform/text/DateTimeText.h"
@@ -104,6 +105,145 @@ TEST(SaveSystemTest, StoredStreakOfSevenLoadsAsZero)
         game.Frame();
         EXPECT_EQ(Profile::rewardDayStreak(), loaded) << stored;
     }
+}
+
+TEST(SaveSystemTest, AStoredValueOutOfRangeOrOfTheWrongTypeLoadsAsTheNearestSoundOneWithOneLine)
+{
+    struct Case {
+        const char* stored; // the JSON of one key
+        std::int32_t (*get)();
+        std::int32_t loaded;
+    };
+    const Case cases[] = {
+        {R"("Money": -5)", Profile::money, 0},
+        {R"("Money": "30000")", Profile::money, 30000},
+        {R"("Money": "lots")", Profile::money, 25000},
+        {R"("Spins": -2147483648)", Profile::spins, 0},
+        {R"("Cost": -1)", Profile::cost, 0},
+        {R"("Sheeld": -1)", Profile::sheeld, 0},
+        {R"("Sheeld": 4)", Profile::sheeld, 3},
+        {R"("RewardDayStreak": 9)", Profile::rewardDayStreak, 6},
+        {R"("RewardDayStreak": -3)", Profile::rewardDayStreak, 0},
+        {R"("THLevel": -7)", Profile::thLevel, 0},
+        {R"("DiceLvl": "41")", Profile::diceLevel, 41},
+        {R"("BooksLvl": "")", Profile::booksLvl, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteFile(dir.Path() / "settings.json", std::string("{") + c.stored + "}");
+        HeadlessGame game(1, dir.Path());
+        game.Frame();
+        EXPECT_EQ(c.get(), c.loaded) << c.stored;
+        const std::string told = game.Diagnostics();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.stored << ": " << told;
+    }
+}
+
+TEST(SaveSystemTest, AShieldShownBeyondTheThirdIsNeverSaved)
+{
+    HeadlessGame game;
+    game.Frame();
+    Profile::SetSheeld(4);
+    game.Engine().SendFocus(false);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(game.DataDir() / "settings.json"))["Sheeld"], 3);
+    EXPECT_EQ(Profile::sheeld(), 4) << "the menu still shows the fourth";
+}
+
+TEST(SaveSystemTest, ABuildingPlaceBeyondTheHouseLoadsAsTheNearestPlaceInIt)
+{
+    const HouseData& house = testing_support::ShippedAssets().street.Houses[0].House;
+    const int groups = static_cast<int>(house.Groups.size());
+    const int firstObjects = static_cast<int>(house.Groups[0].Objects.size());
+    struct Case {
+        int group, object;
+        int loadedGroup, loadedObject;
+    };
+    const Case cases[] = {
+        {groups + 5, 3, groups, 0},
+        {groups, 2, groups, 0},
+        {0, firstObjects + 10, 0, firstObjects - 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteFile(dir.Path() / "settings.json",
+            "{\"BuildGroupIndex\": " + std::to_string(c.group) + ", \"BuildObjectIndex\": " + std::to_string(c.object)
+                + ", \"Money\": 100000000, \"Step1DiceEnabled\": 1}");
+        HeadlessGame game(1, dir.Path());
+        game.Frame();
+        EXPECT_EQ(Profile::buildGroupIndex(), c.loadedGroup) << c.group;
+        EXPECT_EQ(Profile::buildObjectIndex(), c.loadedObject) << c.group;
+        const std::string told = game.Diagnostics();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        // The game goes on: a build, where there is one left, builds.
+        if (c.loadedGroup < groups) {
+            game.Tap("BuildButton");
+            EXPECT_EQ(Profile::buildGroupIndex(), c.loadedGroup + 1) << "the last object of the group was built";
+        }
+    }
+}
+
+// What a kill would leave: the file on disk as it stands now.
+nlohmann::json OnDisk(HeadlessGame& game)
+{
+    return nlohmann::json::parse(ReadFile(game.DataDir() / "settings.json"));
+}
+
+TEST(SaveSystemTest, ProgressReachesTheDiskWithinASecondAndAHoldToBuildWritesOnceASecond)
+{
+    HeadlessGame game;
+    game.Store().SetInt("Step1DiceEnabled", 1);
+    Profile::SetMoney(1000000);
+    game.Step(1.5);
+    const std::int32_t builtBefore = OnDisk(game)["BuildObjectIndex"];
+
+    // A hold builds every few frames; the disk follows at most once a second and never falls more than a second behind.
+    game.Press("BuildButton");
+    std::vector<std::string> contents{ReadFile(game.DataDir() / "settings.json")};
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Frame();
+        if (ReadFile(game.DataDir() / "settings.json") != contents.back())
+            contents.push_back(ReadFile(game.DataDir() / "settings.json"));
+    }
+    game.Release("BuildButton");
+    game.Step(SaveSystem::SaveEvery + 0.05);
+    EXPECT_GT(Profile::buildObjectIndex() + 10 * Profile::buildGroupIndex(), builtBefore + 5) << "the hold built";
+    EXPECT_GE(contents.size(), 3u) << "saved during the hold";
+    EXPECT_LE(contents.size(), 5u) << "three seconds of building, at most one save a second";
+    EXPECT_EQ(OnDisk(game)["Money"], Profile::money());
+    EXPECT_EQ(OnDisk(game)["BuildObjectIndex"], Profile::buildObjectIndex());
+}
+
+TEST(SaveSystemTest, TheSpinTimerAloneDoesNotWriteButAChangeIsSavedAtOnceBeforeASceneChange)
+{
+    HeadlessGame game;
+    game.Step(2.0);
+    const std::string saved = ReadFile(game.DataDir() / "settings.json");
+    game.Store().SetInt("RollsTime", 17);
+    game.Step(2.0);
+    EXPECT_EQ(ReadFile(game.DataDir() / "settings.json"), saved) << "the countdown's ticks wait for the next save";
+
+    Profile::SetMoney(777);
+    game.Get<ReloadingController>("ReloadingController").LoadScene();
+    EXPECT_EQ(OnDisk(game)["Money"], 777) << "saved before the scene changes, not a second later";
+    EXPECT_EQ(OnDisk(game)["RollsTime"], 17);
+}
+
+TEST(SaveSystemTest, AFailedSaveDuringPlayIsToldOnceAndTriedAgainLater)
+{
+    TempDir dir;
+    const auto data = dir.Path() / "save";
+    std::filesystem::create_directories(data);
+    HeadlessGame game(1, data);
+    game.Step(2.0);
+    std::filesystem::remove_all(data); // the folder is gone: every save fails
+    Profile::SetMoney(4321);
+    game.Step(10.0);
+    const std::string told = game.Diagnostics();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+
+    std::filesystem::create_directories(data);
+    game.Step(SaveSystem::RetryAfterFailure);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(data / "settings.json"))["Money"], 4321);
 }
 
 TEST(SaveSystemTest, LaterScenesDoNotReloadTheStore)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -197,6 +198,29 @@ TEST(HubTest, AMiniGamePrizeIsAnnouncedForASecondThenItsSceneLoads)
         EXPECT_FALSE(game.Ui().BlackoutOn->ActiveSelf());
         game.Step(0.1);
         EXPECT_TRUE(game.Ui().BlackoutOn->ActiveSelf()) << "the fade-out leads to the mini-game";
+        game.Step(0.6);
+        EXPECT_EQ(game.Engine().ActiveSceneIndex(), scene);
+    }
+}
+
+TEST(HubTest, GoLeavesForTheMiniGameAtOnceAndNoRollStartsOnceItIsWon)
+{
+    const std::tuple<int, void (UIController::*)(), const char*> cases[]
+        = {{2, &UIController::ActiveTheasureHunterPrizeMenu, "TheasureHunterPrizeMenuClose"},
+            {3, &UIController::ActiveAttackPrizeMenu, "AttackPrizeMenuClose"}};
+    for (const auto& [scene, announce, go] : cases) {
+        Hub game;
+        game.Tap("DiceViewButton");
+        Profile::SetSpins(5);
+        (game.Ui().*announce)();
+        game.Ui().Roll();
+        EXPECT_EQ(Profile::spins(), 5) << "the prize is won: no roll may start before the scene changes";
+        game.Step(0.3);
+        game.Tap(go);
+        EXPECT_TRUE(game.Ui().BlackoutOn->ActiveSelf()) << "Go starts the scene change at once";
+        game.Step(0.1);
+        game.Ui().Roll();
+        EXPECT_EQ(Profile::spins(), 5);
         game.Step(0.6);
         EXPECT_EQ(game.Engine().ActiveSceneIndex(), scene);
     }

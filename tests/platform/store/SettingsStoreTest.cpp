@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <type_traits>
 #include <vector>
@@ -175,6 +182,71 @@ TEST_F(SettingsStoreTest, DamagedBackupIsKeptAsideToo)
     EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
 }
 
+TEST_F(SettingsStoreTest, AFileWithNoUsableKeyIsDamagedAndNeverBecomesTheLastGoodCopy)
+{
+    Write("settings.json", R"({"Money": [1], "Spins": 1.5})");
+    Write("settings.json.bak", R"({"Money": 500})");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 500);
+    ASSERT_EQ(FilesStartingWith("settings.json.damaged-").size(), 1u);
+    EXPECT_NE(diagnostics.str().find("holds no usable key"), std::string::npos) << diagnostics.str();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read("settings.json.bak"), R"({"Money": 500})");
+}
+
+TEST_F(SettingsStoreTest, ADamagedBackupBesideAGoodFileIsKeptAsideBeforeASaveCouldReplaceIt)
+{
+    Write("settings.json", R"({"Money": 1})");
+    Write("settings.json.bak", "{\"Mon");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 1);
+    const std::vector<fs::path> kept = FilesStartingWith("settings.json.bak.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Read(kept[0]), "{\"Mon");
+    EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+}
+
+TEST_F(SettingsStoreTest, APipeWhereTheFileBelongsIsDamagedAndDoesNotHoldTheStart)
+{
+    ASSERT_EQ(::mkfifo((folder / "settings.json").c_str(), 0644), 0);
+    Write("settings.json.bak", R"({"Money": 500})");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 500);
+    const std::vector<fs::path> kept = FilesStartingWith("settings.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(kept[0]));
+    EXPECT_NE(diagnostics.str().find("not a regular file"), std::string::npos) << diagnostics.str();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Open().GetInt("Money"), 500);
+}
+
+TEST_F(SettingsStoreTest, TemporariesOfSavesCutShortAreRemovedAtTheNextStart)
+{
+    // A process that has ended, and one that is alive and may be saving right now.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string alive = std::to_string(::getppid());
+    Write("settings.json", R"({"Money": 1})");
+    Write("settings.json.tmp-" + std::to_string(ended), "{");
+    Write("settings.json.bak.tmp-" + std::to_string(ended), "{");
+    Write("settings.json.tmp-" + alive, "{");
+    Write("settings.json.tmp-notes", "not ours");
+    SettingsStore store = Open();
+
+    EXPECT_EQ(store.GetInt("Money"), 1);
+    std::vector<std::string> left;
+    for (const fs::path& path : FilesStartingWith("settings.json."))
+        left.push_back(path.filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"settings.json.tmp-" + alive, "settings.json.tmp-notes"}));
+}
+
 TEST_F(SettingsStoreTest, BadKeysAreIgnoredOneLineEachBesideGoodOnes)
 {
     Write("settings.json", R"({
@@ -294,6 +366,49 @@ TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
         EXPECT_TRUE(store.Save()) << diagnostics.str();
         EXPECT_EQ(Open().GetInt("Money"), 2);
     }
+}
+
+TEST_F(SettingsStoreTest, UnsavedKeysAreThoseGivenANewValueSinceTheLastSave)
+{
+    Write("settings.json", R"({"Money": 1, "Name": "a"})");
+    SettingsStore store = Open();
+    EXPECT_TRUE(store.UnsavedKeys().empty()) << "a loaded store holds nothing new";
+    store.SetInt("Money", 1);
+    store.SetString("Name", "a");
+    EXPECT_TRUE(store.UnsavedKeys().empty()) << "the same value again is no change";
+    store.SetInt("Money", 2);
+    store.SetString("Spins", "3");
+    store.DeleteKey("Name");
+    store.DeleteKey("Missing");
+    EXPECT_EQ(store.UnsavedKeys(), (std::set<std::string, std::less<>>{"Money", "Name", "Spins"}));
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(store.UnsavedKeys().empty());
+}
+
+TEST_F(SettingsStoreTest, SavesThatFailForWantOfSpaceLeaveNoTemporaryBehind)
+{
+    Write("settings.json", R"({"Money": 1})");
+    SettingsStore store = Open();
+    store.SetString("Long", std::string(4096, 'x'));
+    // A file size limit fails the writes as a full disk does.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool first = store.Save();
+    const bool second = store.Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(FilesStartingWith("settings.json.tmp").empty());
+    EXPECT_TRUE(FilesStartingWith("settings.json.bak.tmp").empty());
+    EXPECT_EQ(Read("settings.json"), R"({"Money": 1})");
+    EXPECT_TRUE(store.Save()) << diagnostics.str();
+    EXPECT_EQ(Open().GetString("Long").size(), 4096u);
 }
 
 TEST(SettingsStoreInMemoryTest, SavesNothing)
