@@ -85,6 +85,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             options.Scene = text[0] - '0';
         } else if (flag == "--list-controls") {
             options.ListControls = true;
+        } else if (flag == "--mute") {
+            options.Mute = true;
         } else {
             return fail("unknown flag \"" + flag + "\"");
         }
@@ -120,7 +122,8 @@ std::string HelpText()
            "  --screenshot FILE    write a PNG of the window at the end of the run\n"
            "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
            "  --list-controls      at the end, print the named controls of the scene and whether\n"
-           "                       each is active\n";
+           "                       each is active\n"
+           "  --mute               play without sound, leaving the sound settings as they are\n";
 }
 
 } // namespace app

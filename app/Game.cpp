@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "platform/services/ControllerHaptics.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SettingsStore.h"
@@ -45,8 +48,9 @@ std::set<std::string> KnownControls(scenes::GameAssets assets)
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics;
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
     const std::vector<platform::SceneBuilder> builders = scenes::BuildOrder(assets);
-    platform::Engine scratch({&clock, &random, &store, &analytics, &haptics}, builders);
+    platform::Engine scratch({&clock, &random, &store, &analytics, &haptics, &audio}, builders);
     std::set<std::string> names;
     for (int index = 0; index < scratch.SceneCount(); ++index) {
         platform::Scene scene(scratch, index);
@@ -69,6 +73,22 @@ bool TakeScreenshot(platform::Engine& engine, platform::Window& window, platform
         return false;
     }
     return true;
+}
+
+// The window plays sound; a headless run only when SDL's disk driver is asked for, as a test does to
+// hear what was mixed; --mute never. Without a device the game plays on, silent, after one line.
+std::unique_ptr<platform::Audio> OpenAudio(const Options& options, std::ostream& err)
+{
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const bool wanted = !options.Mute && (!options.Headless || (driver && std::string_view(driver) == "disk"));
+    if (wanted) {
+        std::string error;
+        const std::filesystem::path folder = options.Assets.value_or(scenes::InstalledAssetsDirectory()) / "sounds";
+        if (std::unique_ptr<platform::MixerAudio> mixer = platform::MixerAudio::Open(folder, error))
+            return mixer;
+        err << "rollhouse: " << error << "\n";
+    }
+    return std::make_unique<platform::RecordingAudio>();
 }
 
 void ListControls(platform::Scene& scene, std::ostream& out)
@@ -113,6 +133,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     platform::SeededRandom random(std::random_device{}());
     platform::FileAnalytics analytics(dataDir / "analytics.jsonl", clock);
     platform::ControllerHaptics haptics;
+    std::unique_ptr<platform::Audio> audio = OpenAudio(options, err);
 
     const std::atomic<bool>& quit = InstallQuitSignals();
     std::unique_ptr<platform::Window> window;
@@ -131,7 +152,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         }
     }
 
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(*assets));
+    platform::Engine engine({&clock, &random, &store, &analytics, &haptics, audio.get()}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
     std::optional<Autoplay> bot;
     if (options.Autoplay)

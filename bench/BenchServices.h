@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -15,7 +16,8 @@ struct BenchServices {
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics{true};
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
 
     /// The services to hand an engine; they must outlive it.
-    platform::EngineServices Engine() { return {&clock, &random, &store, &analytics, &haptics}; }
+    platform::EngineServices Engine() { return {&clock, &random, &store, &analytics, &haptics, &audio}; }
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/camera/CameraShake.h"
 #include "game/minigames/HouseExplosionController.h"
 #include "game/minigames/TntSwitcher.h"
 #include "platform/anim/Animator.h"
@@ -338,6 +339,7 @@ void BuildAttackScene(platform::Scene& scene, GameAssets& assets)
 
     platform::SceneObject& cameraObject = scene.CreateObject("Camera");
     platform::Camera& camera = AddCamera(cameraObject, {0, 7.0f, -10.5f}, {0, 1.9f, 1.6f}, 52.0f);
+    game.cameraShake = &cameraObject.AddComponent<CameraShake>();
 
     // Each aim button sits where its part shows on the portrait canvas.
     AddMiniGamePanel(

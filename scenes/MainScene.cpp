@@ -3,8 +3,11 @@
 #include "game/dice/DiceController.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/LowPanelModule.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/TapticController.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshFactory.h"
@@ -21,6 +24,7 @@
 #include "scenes/Hud.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
+#include "scenes/SettingsCard.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Scenes.h"
 #include <cmath>
@@ -84,10 +88,12 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     low.buildingButton->OnClick = [&low, &taptic] {
         low.SetBuldingMode();
         taptic.MediumTaptic();
+        low.GetEngine().GetAudio().Play(sounds::ViewSwitch);
     };
     low.diceButton->OnClick = [&low, &taptic] {
         low.SetDiceMode();
         taptic.MediumTaptic();
+        low.GetEngine().GetAudio().Play(sounds::ViewSwitch);
     };
     core.gameController->lowPanelModule = &low;
 }
@@ -120,6 +126,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     AddLowPanel(scene, core);
     AddCalendar(scene, *core.canvas, *core.uIController);
     AddMainMenus(scene, core);
+    AddSettingsCard(scene, core);
     // The tutorial's hints point at the controls above, so they come last.
     AddTutorial(scene, *core.canvas, *core.uIController);
     core.uIController->House = game.House;

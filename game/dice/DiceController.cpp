@@ -1,6 +1,8 @@
 #include "game/dice/DiceController.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -12,8 +14,11 @@
 #include "game/dice/EconomyData.h"
 #include "game/dice/PrizeChoice.h"
 #include "game/quests/QuestPanel.h"
+#include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -152,7 +157,7 @@ void DiceController::ChoosePrize()
 
 void DiceController::GetPrize()
 {
-    platform::Haptics& haptics = GetEngine().GetHaptics();
+    platform::Haptics& haptics = player_settings::Haptics(GetEngine());
     switch (PrizeIndex) {
     case 1:
         PayCoins(100);
@@ -173,10 +178,12 @@ void DiceController::GetPrize()
         StartSequence("Prize10000IE", Prize10000IE());
         break;
     case 7:
+        GetEngine().GetAudio().Play(sounds::HuntSting);
         uIController->ActiveTheasureHunterPrizeMenu();
         haptics.Medium();
         break;
     case 8:
+        GetEngine().GetAudio().Play(sounds::AttackSting);
         uIController->ActiveAttackPrizeMenu();
         haptics.Medium();
         break;
@@ -215,7 +222,19 @@ void DiceController::PayCoins(std::int32_t amount)
     // The counter counts up from the old balance to the new one.
     uIController->MoneyToString(Profile::money() - amount);
     uIController->DiceMoneyShow(amount);
-    GetEngine().GetHaptics().Medium();
+    PlayCoinShower(amount);
+    player_settings::Haptics(GetEngine()).Medium();
+}
+
+// The shower grows with the prize: a longer one from 1,000 coins, louder towards 5,000, and the music
+// steps aside for the biggest.
+void DiceController::PlayCoinShower(std::int32_t amount)
+{
+    platform::Audio& audio = GetEngine().GetAudio();
+    const float size = std::clamp(std::log10(static_cast<float>(amount) / 100.0f) / std::log10(50.0f), 0.0f, 1.0f);
+    audio.Play(amount >= 1000 ? sounds::CoinShowerBig : sounds::CoinShower, 0.6f + 0.4f * size);
+    if (amount >= 5000)
+        audio.Duck(0.35f, 2.0f);
 }
 
 void DiceController::PayQuestItems(bool compasses, std::int32_t count)
@@ -227,7 +246,8 @@ void DiceController::PayQuestItems(bool compasses, std::int32_t count)
         Profile::SetBooks(Profile::books() + count);
         BookQuestPanel->ShowTxt(count);
     }
-    GetEngine().GetHaptics().Medium();
+    GetEngine().GetAudio().Play(sounds::QuestBlip);
+    player_settings::Haptics(GetEngine()).Medium();
 }
 
 // The stagings. Each names the face every die lands on; the tuned variants do the rest.
@@ -427,6 +447,7 @@ platform::Sequence DiceController::RollIE()
         [this, thrownAt] { return m_fixedSteps > thrownAt && die_throw::IsResting(*DiceRB[0]); });
     co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[1]); });
     co_await platform::WaitUntil([this] { return die_throw::IsResting(*DiceRB[2]); });
+    GetEngine().GetAudio().Play(sounds::DiceSettle, 0.7f);
     uIController->SetUiBlocker(false);
     GetPrize();
     StopSequence("RollIE");
@@ -445,7 +466,9 @@ platform::Sequence DiceController::Prize10000IE()
     // Switching the chest off and on again replays its appearance.
     JackPotSunduk->SetActive(false);
     JackPotSunduk->SetActive(true);
-    GetEngine().GetHaptics().Success();
+    player_settings::Haptics(GetEngine()).Success();
+    GetEngine().GetAudio().Play(sounds::Jackpot);
+    GetEngine().GetAudio().Duck(0.3f, 4.0f);
     co_await platform::WaitSeconds(0.5);
 
     JackPotParticle->Play();
@@ -454,6 +477,7 @@ platform::Sequence DiceController::Prize10000IE()
     Profile::SetMoney(Profile::money() + 10000);
     uIController->MoneyToString(Profile::money() - 10000);
     uIController->DiceMoneyShow(10000);
+    PlayCoinShower(10000);
     JackPotParticle->Stop();
     uIController->SetUiBlocker(false);
     // The dice went into the chest; the next roll brings them back.
@@ -468,7 +492,8 @@ platform::Sequence DiceController::PrizeSheeldIE()
 {
     Profile::SetSheeld(Profile::sheeld() + 1);
     uIController->SetSheeldPizeMenu(true);
-    GetEngine().GetHaptics().Medium();
+    GetEngine().GetAudio().Play(sounds::ShieldClang);
+    player_settings::Haptics(GetEngine()).Medium();
     co_await platform::WaitSeconds(1.5);
 
     uIController->SetSheeldPizeMenu(false);

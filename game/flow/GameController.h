@@ -14,6 +14,7 @@ class SceneObject;
 
 class BuildingMode;
 class CameraController;
+class CameraShake;
 class CharacterControllerTH;
 class DiceController;
 class DiceOfflineController;
@@ -56,6 +57,7 @@ public:
     platform::Animator* characterAnimator = nullptr;
     platform::Line* lineRenderer = nullptr;
     TntSwitcher* tntSwitcher = nullptr;
+    CameraShake* cameraShake = nullptr; ///< the attack camera's shake at the blast; may be empty
     HouseExplosionController* houseExplosionController = nullptr;
     platform::SceneObject* DiceObject = nullptr;
     platform::SceneObject* MainCameraObject = nullptr;

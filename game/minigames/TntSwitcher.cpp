@@ -1,5 +1,8 @@
 #include "game/minigames/TntSwitcher.h"
 
+#include "game/ui/Sounds.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
 
@@ -7,6 +10,12 @@
 void TntSwitcher::OnEnable()
 {
     StartSequence("SwitchIE", SwitchIE());
+    GetEngine().GetAudio().StartLoop(sounds::FuseHiss, 0.6f);
+}
+
+void TntSwitcher::OnDisable()
+{
+    GetEngine().GetAudio().StopLoop(sounds::FuseHiss);
 }
 
 void TntSwitcher::ExplosionVoid()
@@ -15,6 +24,10 @@ void TntSwitcher::ExplosionVoid()
     Type1->SetActive(false);
     Type2->SetActive(false);
     Explosion_PS->Play();
+    platform::Audio& audio = GetEngine().GetAudio();
+    audio.StopLoop(sounds::FuseHiss);
+    audio.Play(sounds::Explosion);
+    audio.Duck(0.4f, 1.2f);
 }
 
 // The fuse is burning: the two looks take turns until the blast stops the blinking.

@@ -3,6 +3,8 @@
 #include <glm/vec4.hpp>
 
 #include "game/state/Profile.h"
+#include "game/ui/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -12,10 +14,14 @@
 namespace {
 
 // A scene may leave a hint out (the calendar button comes with the calendar); a missing one is skipped.
+// A hint that appears chimes.
 void SetActive(platform::SceneObject* object, bool active)
 {
-    if (object)
-        object->SetActive(active);
+    if (!object)
+        return;
+    if (active && !object->ActiveSelf())
+        platform::Engine::Current().GetAudio().Play(sounds::HintChime, 0.6f);
+    object->SetActive(active);
 }
 
 bool IsShown(const platform::SceneObject* object)

@@ -18,6 +18,10 @@ class Button : public Component, public PointerHandler {
 public:
     /// Runs on a click; may change or destroy anything, load a scene included.
     std::function<void()> OnClick;
+    /// Runs when a pointer goes down on the button and it takes the press; for feedback such as a click sound.
+    std::function<void()> OnPress;
+    /// Runs when the pointer of a press goes up, over the button or not, before any OnClick.
+    std::function<void()> OnRelease;
     /// The image tinted to show the button's state. Not owned.
     Image* TargetImage = nullptr;
     /// The colours the target image shows at rest, while held, and while not interactable; they replace the

@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/random/Random.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -62,7 +63,7 @@ protected:
     {
         auto builder = [this](platform::Scene& scene) { build(scene); };
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics},
+            platform::EngineServices{&clock, &random, &store, &analytics, &haptics, &audio},
             std::vector<platform::SceneBuilder>{builder, builder});
         engine->Boot(index);
     }
@@ -78,6 +79,7 @@ protected:
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics{true};
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
     std::unique_ptr<platform::Engine> engine;
 };
 

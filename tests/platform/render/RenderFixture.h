@@ -19,6 +19,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -39,7 +40,7 @@ protected:
         target = platform::OffscreenTarget::Create(Size, error);
         ASSERT_TRUE(target) << error;
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics},
+            platform::EngineServices{&clock, &random, &store, &analytics, &haptics, &audio},
             std::vector<platform::SceneBuilder>{[](platform::Scene&) {}});
         engine->Boot(0);
         scene().ClearColor = Clear;
@@ -106,6 +107,7 @@ protected:
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics{true};
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<platform::Renderer> renderer;
     std::unique_ptr<platform::OffscreenTarget> target;

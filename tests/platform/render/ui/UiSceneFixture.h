@@ -12,6 +12,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics},
+            platform::EngineServices{&clock, &random, &store, &analytics, &haptics, &audio},
             std::vector<platform::SceneBuilder>{[](platform::Scene&) {}});
         engine->Boot(0);
         engine->SetScreenSize(screen);
@@ -89,6 +90,7 @@ protected:
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics{true};
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
     std::unique_ptr<platform::Engine> engine;
 };
 
