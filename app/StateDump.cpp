@@ -2,29 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/state/Profile.h"
+#include "game/state/ProfileFields.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {
 
 std::string DumpState(const platform::SettingsStore& store)
 {
-    nlohmann::ordered_json profile = {
-        {"Money", Profile::money()},
-        {"Cost", Profile::cost()},
-        {"Spins", Profile::spins()},
-        {"Compas", Profile::compas()},
-        {"Books", Profile::books()},
-        {"CompasLvl", Profile::compasLvl()},
-        {"BooksLvl", Profile::booksLvl()},
-        {"Sheeld", Profile::sheeld()},
-        {"RewardDayStreak", Profile::rewardDayStreak()},
-        {"BuildGroupIndex", Profile::buildGroupIndex()},
-        {"BuildObjectIndex", Profile::buildObjectIndex()},
-        {"ThLevel", Profile::thLevel()},
-        {"AttackLevel", Profile::attackLevel()},
-        {"DiceLevel", Profile::diceLevel()},
-    };
+    nlohmann::ordered_json profile = nlohmann::ordered_json::object();
+    for (const ProfileField& field : ProfileFields)
+        profile[std::string(field.key)] = field.get();
     nlohmann::ordered_json stored = nlohmann::ordered_json::object();
     for (const auto& [key, value] : store.Values())
         std::visit([&stored, &key](const auto& v) { stored[key] = v; }, value);

@@ -11,6 +11,7 @@
 #include "bench/BenchServices.h"
 #include "game/dice/DiceController.h"
 #include "game/dice/DieThrow.h"
+#include "game/dice/Prizes.h"
 #include "game/dice/TuningAssets.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
@@ -28,10 +29,15 @@ namespace {
 // Every prize the dice view pays without leaving the scene: no mini-game, no jackpot.
 std::vector<std::int32_t> StayingPrizes(int rolls)
 {
-    const std::int32_t codes[] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 15};
+    std::vector<std::int32_t> codes;
+    for (std::int32_t code = 0; code < prizes::CodeCount; ++code) {
+        const prizes::Award award = prizes::AwardOf(code);
+        if (award != prizes::Award::Jackpot && award != prizes::Award::TreasureHunt && award != prizes::Award::Attack)
+            codes.push_back(code);
+    }
     std::vector<std::int32_t> script;
     for (int i = 0; i < rolls; ++i)
-        script.push_back(codes[i % std::size(codes)]);
+        script.push_back(codes[static_cast<size_t>(i) % codes.size()]);
     return script;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/flow/SceneIndex.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -12,8 +13,7 @@ namespace scenes {
 
 struct GameAssets;
 
-/// The build indices of the game's scenes.
-enum class SceneIndex { Launch = 0, Main = 1, TreasureHunt = 2, Attack = 3 };
+using scene_index::SceneIndex;
 
 /// The launch scene: a splash that leads to the main scene.
 void BuildLaunchScene(platform::Scene& scene);

@@ -1,12 +1,11 @@
 #include "game/building/SpawnSC.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "game/ui/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MoveTowards.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -16,16 +15,6 @@ namespace {
 
 // A squared distance under this (a distance under 0.00001 units) counts as landed.
 constexpr float Landed = 9.9999994e-11f;
-
-// At most `step` along the straight line toward `target`, landing on it exactly once within reach.
-glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float step)
-{
-    const glm::vec3 way = target - current;
-    const float squared = glm::dot(way, way);
-    if (squared == 0.0f || (step >= 0.0f && squared <= step * step))
-        return target;
-    return current + way / std::sqrt(squared) * step;
-}
 
 } // namespace
 
@@ -41,7 +30,7 @@ void SpawnSC::FixedUpdate()
 {
     if (!Start)
         return;
-    BuildingObject->SetPosition(MoveTowards(BuildingObject->Position(), Position, Speed));
+    BuildingObject->SetPosition(platform::MoveTowards(BuildingObject->Position(), Position, Speed));
     const glm::vec3 left = BuildingObject->Position() - Position;
     if (glm::dot(left, left) >= Landed)
         return;

@@ -13,9 +13,12 @@
 #include "game/dice/DieThrow.h"
 #include "game/dice/EconomyData.h"
 #include "game/dice/PrizeChoice.h"
+#include "game/dice/Prizes.h"
 #include "game/quests/QuestPanel.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
+#include "game/state/SharedRules.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
@@ -94,121 +97,49 @@ void DiceController::ChoosePrize()
 {
     platform::SettingsStore& store = GetEngine().Store();
     const std::int32_t level = Profile::diceLevel();
-    PrizeIndex = prize_choice::Choose(level, economyData->diceRewards(), store.HasKey("CompasDone"),
-        store.HasKey("BooksDone"), GetEngine().GetRandom());
+    PrizeIndex = prize_choice::Choose(level, economyData->diceRewards(), store.HasKey(StoreKeys::CompasDone),
+        store.HasKey(StoreKeys::BooksDone), GetEngine().GetRandom());
     Profile::SetDiceLvl(level + 1);
-    // From the 41st roll on, every roll asks for the calendar hint.
-    if (Profile::diceLevel() > 40)
+    // After the opening rolls, every roll asks for the calendar hint.
+    if (Profile::diceLevel() > rules::OpeningRolls)
         uIController->EnableHandCalendarButton();
 
-    switch (PrizeIndex) {
-    case 0:
-        PrizeNothing();
-        break;
-    case 1:
-        Prize100();
-        break;
-    case 2:
-        Prize200();
-        break;
-    case 3:
-        Prize500();
-        break;
-    case 4:
-        Prize1000();
-        break;
-    case 5:
-        Prize5000();
-        break;
-    case 6:
-        Prize10000();
-        break;
-    case 7:
-        PrizeKopanie();
-        break;
-    case 8:
-        PrizeAttack();
-        break;
-    case 9:
-        PrizeDefault();
-        break;
-    case 10:
-        Prize1Сompas();
-        break;
-    case 11:
-        Prize2Сompas();
-        break;
-    case 12:
-        Prize3Сompas();
-        break;
-    case 13:
-        Prize1Book();
-        break;
-    case 14:
-        Prize2Book();
-        break;
-    case 15:
-        Prize3Book();
-        break;
-    default:
-        break; // a wrong table entry throws nothing: the reset dice just drop
-    }
+    // A wrong table entry throws nothing: the reset dice just drop.
+    if (prizes::IsCode(PrizeIndex))
+        Stage(prizes::Table[static_cast<size_t>(PrizeIndex)]);
 }
 
 void DiceController::GetPrize()
 {
     platform::Haptics& haptics = player_settings::Haptics(GetEngine());
-    switch (PrizeIndex) {
-    case 1:
-        PayCoins(100);
+    const std::int32_t amount = prizes::IsCode(PrizeIndex) ? prizes::Table[static_cast<size_t>(PrizeIndex)].amount : 0;
+    switch (prizes::AwardOf(PrizeIndex)) {
+    case prizes::Award::Nothing:
         break;
-    case 2:
-        PayCoins(200);
+    case prizes::Award::Coins:
+        PayCoins(amount);
         break;
-    case 3:
-        PayCoins(500);
-        break;
-    case 4:
-        PayCoins(1000);
-        break;
-    case 5:
-        PayCoins(5000);
-        break;
-    case 6:
+    case prizes::Award::Jackpot:
         StartSequence("Prize10000IE", Prize10000IE());
         break;
-    case 7:
+    case prizes::Award::TreasureHunt:
         GetEngine().GetAudio().Play(sounds::HuntSting);
         uIController->ActiveTheasureHunterPrizeMenu();
         haptics.Medium();
         break;
-    case 8:
+    case prizes::Award::Attack:
         GetEngine().GetAudio().Play(sounds::AttackSting);
         uIController->ActiveAttackPrizeMenu();
         haptics.Medium();
         break;
-    case 9:
+    case prizes::Award::Sheeld:
         StartSequence("PrizeSheeldIE", PrizeSheeldIE());
         break;
-    case 10:
-        PayQuestItems(true, 1);
+    case prizes::Award::Compasses:
+        PayQuestItems(true, amount);
         break;
-    case 11:
-        PayQuestItems(true, 2);
-        break;
-    case 12:
-        PayQuestItems(true, 5);
-        break;
-    case 13:
-        PayQuestItems(false, 1);
-        break;
-    case 14:
-        PayQuestItems(false, 2);
-        break;
-    case 15:
-        PayQuestItems(false, 5);
-        break;
-    default:
+    case prizes::Award::Books:
+        PayQuestItems(false, amount);
         break;
     }
     for (platform::ParticleEffect* effect : ActiveParticles)
@@ -218,12 +149,17 @@ void DiceController::GetPrize()
 
 void DiceController::PayCoins(std::int32_t amount)
 {
+    PayCoinsQuietly(amount);
+    player_settings::Haptics(GetEngine()).Medium();
+}
+
+void DiceController::PayCoinsQuietly(std::int32_t amount)
+{
     Profile::SetMoney(Profile::money() + amount);
     // The counter counts up from the old balance to the new one.
     uIController->MoneyToString(Profile::money() - amount);
     uIController->DiceMoneyShow(amount);
     PlayCoinShower(amount);
-    player_settings::Haptics(GetEngine()).Medium();
 }
 
 // The shower grows with the prize: a longer one from 1,000 coins, louder towards 5,000, and the music
@@ -251,10 +187,24 @@ void DiceController::PayQuestItems(bool compasses, std::int32_t count)
 }
 
 // The stagings. Each names the face every die lands on; the tuned variants do the rest.
+void DiceController::Stage(const prizes::Prize& prize)
+{
+    ClearActiveParticles();
+    if (prize.staging.dice == 0) {
+        PrizeNothing();
+        return;
+    }
+    // A prize with two stagings takes either at even odds.
+    const bool alternative = prize.alternative.dice > 0 && GetEngine().GetRandom().Range(0, 2) == 0;
+    const prizes::Staging& staging = alternative ? prize.alternative : prize.staging;
+    if (staging.dice == DiceCount)
+        ThreeOfAKind(staging);
+    else
+        Mixed(staging);
+}
 
 void DiceController::PrizeNothing()
 {
-    ClearActiveParticles();
     // Three filler faces, never all of one kind. The variant order stays as the last roll left it.
     platform::Random& random = GetEngine().GetRandom();
     std::array<int, DiceCount> fillers{0, 0, 0};
@@ -267,147 +217,55 @@ void DiceController::PrizeNothing()
         ThrowFiller(i, fillers[static_cast<size_t>(i)]);
 }
 
-void DiceController::Prize100()
-{
-    ClearActiveParticles();
-    Mixed(1, Face::Gold, [this](int i) { ActiveParticles[i] = RedParticles[i]; });
-}
-
-void DiceController::Prize200()
-{
-    ClearActiveParticles();
-    Mixed(2, Face::Gold, [this](int i) { ActiveParticles[i] = RedParticles[i]; });
-}
-
-void DiceController::Prize500()
-{
-    ClearActiveParticles();
-    Mixed(1, Face::Izumrud, [this](int i) { ActiveParticles[i] = GreenParticles[i]; });
-}
-
-void DiceController::Prize1000()
-{
-    ClearActiveParticles();
-    // Two stagings of the same prize, at even odds: three gold, or two emeralds and a filler.
-    if (GetEngine().GetRandom().Range(0, 2) == 1)
-        ThreeOfAKind(Face::Gold, [this](int i) { ActiveParticles[i] = RedParticles[i]; });
-    else
-        Mixed(2, Face::Izumrud, [this](int i) { ActiveParticles[i] = GreenParticles[i]; });
-}
-
-void DiceController::Prize5000()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Izumrud, [this](int i) { ActiveParticles[i] = GreenParticles[i]; });
-}
-
-void DiceController::Prize10000()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Almaz, {});
-}
-
-void DiceController::PrizeKopanie()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Sunduk, {});
-}
-
-void DiceController::PrizeAttack()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Attaka, [this](int i) { diceOarticleController[i]->SetMech(); });
-}
-
-void DiceController::PrizeDefault()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Bronya, {});
-}
-
-void DiceController::Prize1Сompas()
-{
-    ClearActiveParticles();
-    Mixed(1, Face::Attaka, [this](int i) { diceOarticleController[i]->SetCompas(); });
-}
-
-void DiceController::Prize2Сompas()
-{
-    ClearActiveParticles();
-    Mixed(2, Face::Attaka, [this](int i) { diceOarticleController[i]->SetCompas(); });
-}
-
-void DiceController::Prize3Сompas()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Attaka, [this](int i) { diceOarticleController[i]->SetCompas(); });
-}
-
-void DiceController::Prize1Book()
-{
-    ClearActiveParticles();
-    Mixed(1, Face::Attaka, [this](int i) { diceOarticleController[i]->SetBook(); });
-}
-
-void DiceController::Prize2Book()
-{
-    ClearActiveParticles();
-    Mixed(2, Face::Attaka, [this](int i) { diceOarticleController[i]->SetBook(); });
-}
-
-void DiceController::Prize3Book()
-{
-    ClearActiveParticles();
-    ThreeOfAKind(Face::Attaka, [this](int i) { diceOarticleController[i]->SetBook(); });
-}
-
-void DiceController::ThreeOfAKind(Face face, const AfterThrow& after)
+void DiceController::ThreeOfAKind(const prizes::Staging& staging)
 {
     Shuffle(vectorVariants);
-    for (int i = 0; i < DiceCount; ++i) {
-        ThrowFace(i, face);
-        if (after)
-            after(i);
-    }
+    for (int i = 0; i < DiceCount; ++i)
+        ThrowDecorated(i, staging);
 }
 
-void DiceController::Mixed(int prizeDice, Face face, const AfterThrow& after)
+void DiceController::Mixed(const prizes::Staging& staging)
 {
     // Which dice carry the prize changes from roll to roll, and so does which variant each die takes.
     colorVariants.assign(DiceCount, 0);
-    for (int i = 0; i < prizeDice; ++i)
+    for (int i = 0; i < staging.dice; ++i)
         colorVariants[static_cast<size_t>(i)] = 1;
     Shuffle(colorVariants);
     Shuffle(vectorVariants);
     for (int i = 0; i < DiceCount; ++i) {
-        if (colorVariants[static_cast<size_t>(i)] == 1) {
-            ThrowFace(i, face);
-            after(i);
-        } else {
+        if (colorVariants[static_cast<size_t>(i)] == 1)
+            ThrowDecorated(i, staging);
+        else
             ThrowFiller(i, GetEngine().GetRandom().Range(0, 4));
-        }
     }
 }
 
-// A filler never shows a prize: the switchable face goes back to the attack picture, which only pays
-// as three of a kind.
 void DiceController::ThrowFiller(int die, int filler)
 {
-    switch (filler) {
-    case 0:
-        ThrowFace(die, Face::Bronya);
+    if (filler >= 0 && static_cast<size_t>(filler) < prizes::Fillers.size())
+        ThrowDecorated(die, prizes::Fillers[static_cast<size_t>(filler)]);
+}
+
+void DiceController::ThrowDecorated(int die, const prizes::Staging& staging)
+{
+    ThrowFace(die, staging.face);
+    switch (staging.decoration) {
+    case prizes::Decoration::None:
         break;
-    case 1:
-        ThrowFace(die, Face::Almaz);
+    case prizes::Decoration::RedSparkle:
+        ActiveParticles[die] = RedParticles[die];
         break;
-    case 2:
-        ThrowFace(die, Face::Attaka);
+    case prizes::Decoration::GreenSparkle:
+        ActiveParticles[die] = GreenParticles[die];
+        break;
+    case prizes::Decoration::AttackPicture:
         diceOarticleController[die]->SetMech();
         break;
-    case 3:
-        ThrowFace(die, Face::Sunduk);
+    case prizes::Decoration::CompassPicture:
+        diceOarticleController[die]->SetCompas();
         break;
-    default:
+    case prizes::Decoration::BookPicture:
+        diceOarticleController[die]->SetBook();
         break;
     }
 }
@@ -474,10 +332,7 @@ platform::Sequence DiceController::Prize10000IE()
     JackPotParticle->Play();
     co_await platform::WaitSeconds(1.5);
 
-    Profile::SetMoney(Profile::money() + 10000);
-    uIController->MoneyToString(Profile::money() - 10000);
-    uIController->DiceMoneyShow(10000);
-    PlayCoinShower(10000);
+    PayCoinsQuietly(prizes::Table[prizes::Prize10000].amount);
     JackPotParticle->Stop();
     uIController->SetUiBlocker(false);
     // The dice went into the chest; the next roll brings them back.
@@ -486,20 +341,20 @@ platform::Sequence DiceController::Prize10000IE()
     StopSequence("Prize10000IE");
 }
 
-// The shield menu shows for 1.5 s. A fourth shield shows in the count while the menu is up, then the
-// count falls back to the three a player may hold.
+// The shield menu shows for 1.5 s. A shield beyond the most a player may hold shows in the count while
+// the menu is up, then the count falls back.
 platform::Sequence DiceController::PrizeSheeldIE()
 {
-    Profile::SetSheeld(Profile::sheeld() + 1);
+    Profile::SetSheeld(Profile::sheeld() + prizes::Table[prizes::PrizeDefault].amount);
     uIController->SetSheeldPizeMenu(true);
     GetEngine().GetAudio().Play(sounds::ShieldClang);
     player_settings::Haptics(GetEngine()).Medium();
     co_await platform::WaitSeconds(1.5);
 
     uIController->SetSheeldPizeMenu(false);
-    if (Profile::sheeld() < 4)
+    if (Profile::sheeld() <= rules::MaxSheeld)
         uIController->AddSheeld();
     else
-        Profile::SetSheeld(3);
+        Profile::SetSheeld(rules::MaxSheeld);
     StopSequence("PrizeSheeldIE");
 }

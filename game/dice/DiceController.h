@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "game/dice/DiceFaces.h"
+#include "game/dice/Prizes.h"
 #include "platform/core/Component.h"
 #include "platform/random/Random.h"
 
@@ -88,34 +88,20 @@ protected:
 
 private:
     using Face = FaceKind;
-    using AfterThrow = std::function<void(int die)>;
 
     void ChoosePrize();
     void GetPrize();
 
+    void Stage(const prizes::Prize& prize);
     void PrizeNothing();
-    void Prize100();
-    void Prize200();
-    void Prize500();
-    void Prize1000();
-    void Prize5000();
-    void Prize10000();
-    void PrizeKopanie();
-    void PrizeAttack();
-    void PrizeDefault();
-    void Prize1Сompas();
-    void Prize2Сompas();
-    void Prize3Сompas();
-    void Prize1Book();
-    void Prize2Book();
-    void Prize3Book();
-
-    void ThreeOfAKind(Face face, const AfterThrow& after);
-    void Mixed(int prizeDice, Face face, const AfterThrow& after);
-    void ThrowFace(int die, Face face);
+    void ThreeOfAKind(const prizes::Staging& staging);
+    void Mixed(const prizes::Staging& staging);
     void ThrowFiller(int die, int filler);
+    void ThrowDecorated(int die, const prizes::Staging& staging);
+    void ThrowFace(int die, Face face);
     void ClearActiveParticles();
     void PayCoins(std::int32_t amount);
+    void PayCoinsQuietly(std::int32_t amount);
     void PlayCoinShower(std::int32_t amount);
     void PayQuestItems(bool compasses, std::int32_t count);
 

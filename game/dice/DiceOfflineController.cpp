@@ -7,6 +7,7 @@
 #include "game/dice/EconomyData.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/SharedRules.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
@@ -67,9 +68,9 @@ void DiceOfflineController::Initialization()
                 Profile::SetSpins(Profile::spins() + 1);
                 Timer = rollTime - OfflineSeconds;
             }
-            // At start-up the countdown runs only for a player past the first 40 rolls; a roll from a full
+            // At start-up the countdown runs only for a player past the opening rolls; a roll from a full
             // supply starts it whatever the level.
-            if (Profile::spins() < maxSpin && Profile::diceLevel() > 40)
+            if (Profile::spins() < maxSpin && Profile::diceLevel() > rules::OpeningRolls)
                 StartTimer();
         }
     }

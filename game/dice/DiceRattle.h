@@ -9,8 +9,10 @@ class DiceRattle : public platform::Component {
 public:
     /// Touches softer than this (newton-seconds) make no sound: a die sliding into a wall, or waking.
     static constexpr float QuietestImpulse = 0.04f;
-    /// A touch this hard or harder is heard at full volume.
+    /// A touch this hard or harder is heard at the loudest volume.
     static constexpr float LoudestImpulse = 1.2f;
+    /// The volume of the hardest hit.
+    static constexpr float MaxVolume = 0.5f;
 
     /// The volume of a hit of `impulse` newton-seconds, 0 below the quietest.
     static float VolumeOf(float impulse);

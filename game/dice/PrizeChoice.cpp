@@ -1,5 +1,6 @@
 #include "game/dice/PrizeChoice.h"
 
+#include "game/dice/Prizes.h"
 #include "platform/random/Random.h"
 
 namespace prize_choice {
@@ -7,11 +8,11 @@ namespace prize_choice {
 namespace {
 bool IsCompas(std::int32_t code)
 {
-    return code >= 10 && code <= 12;
+    return prizes::AwardOf(code) == prizes::Award::Compasses;
 }
 bool IsBook(std::int32_t code)
 {
-    return code >= 13 && code <= 15;
+    return prizes::AwardOf(code) == prizes::Award::Books;
 }
 } // namespace
 
@@ -22,19 +23,19 @@ std::int32_t Choose(std::int32_t diceLevel, const std::vector<std::int32_t>& dic
     // negative, every prize is left to chance.
     std::int32_t code = diceLevel >= 0 && static_cast<size_t>(diceLevel) < diceRewards.size()
         ? diceRewards[static_cast<size_t>(diceLevel)]
-        : random.Range(0, 16);
+        : random.Range(0, prizes::CodeCount);
 
     // A finished quest's items are no prize any more. With both finished a quest prize is drawn again
     // once, from the codes below the shield; with one finished, until it is no longer that quest's.
     if (compasDone && booksDone) {
         if (IsCompas(code) || IsBook(code))
-            code = random.Range(0, 9);
+            code = random.Range(0, prizes::PrizeDefault);
     } else if (compasDone) {
         while (IsCompas(code))
-            code = random.Range(0, 16);
+            code = random.Range(0, prizes::CodeCount);
     } else if (booksDone) {
         while (IsBook(code))
-            code = random.Range(0, 16);
+            code = random.Range(0, prizes::CodeCount);
     }
     return code;
 }

@@ -4,6 +4,7 @@
 
 #include "game/data/FieldReader.h"
 #include "game/dice/DiceFaces.h"
+#include "game/dice/Prizes.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ std::optional<EconomyData> TuningAssets::LoadEconomyData(const std::filesystem::
                     "a pay-out of " + std::to_string((*table)[i]) + " coins is below 0");
     }
     for (size_t i = 0; i < data.DiceRewards.size(); ++i)
-        if (data.DiceRewards[i] < 0 || data.DiceRewards[i] > 15)
+        if (!prizes::IsCode(data.DiceRewards[i]))
             reader.Fail("DiceRewards[" + std::to_string(i) + "]",
-                "prize code " + std::to_string(data.DiceRewards[i]) + " is outside 0 to 15");
+                "prize code " + std::to_string(data.DiceRewards[i]) + " is outside 0 to "
+                    + std::to_string(prizes::CodeCount - 1));
     if (!Report(file, reader, error))
         return std::nullopt;
     return data;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
@@ -89,5 +91,7 @@ private:
     platform::Sequence AnalyticsLevelCompletedIE();
     platform::Sequence TreasureHuntIE();
     platform::Sequence AttackModeIE();
+    platform::Sequence MiniGamePayoutIE(std::string name, const std::vector<std::int32_t>& rewards,
+        std::int32_t (*level)(), void (*setLevel)(std::int32_t));
     void StartHouse();
 };

@@ -6,7 +6,6 @@
 #include "game/camera/CameraShake.h"
 #include "game/dice/EconomyData.h"
 #include "game/minigames/HouseExplosionController.h"
-#include "game/minigames/MiniGameReward.h"
 #include "game/minigames/TntSwitcher.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
@@ -15,7 +14,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/effects/Line.h"
-#include "platform/random/Random.h"
 
 namespace {
 // The charge's flight to each target, by aim index.
@@ -55,17 +53,7 @@ platform::Sequence GameController::AttackModeIE()
     co_await platform::WaitSeconds(1.5);
 
     uIController->SetDiggerPrizeMenu(true);
-    const std::int32_t THprizeValue
-        = MiniGameReward(economyData->attackHuntRewards(), Profile::attackLevel(), GetEngine().GetRandom());
-    uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
-    co_await platform::WaitSeconds(1.0);
-
-    // The coins go into the profile first, so the counter counts up from the old balance to them.
-    Profile::SetMoney(Profile::money() + THprizeValue);
-    uIController->MoneyToString(Profile::money() - THprizeValue);
-    Profile::SetAttackLevel(Profile::attackLevel() + 1);
-    co_await platform::WaitSeconds(1.0);
-
-    uIController->LoadMainScene();
-    StopSequence("AttackModeIE");
+    // The payout goes on under this sequence's name.
+    StartSequence("AttackModeIE",
+        MiniGamePayoutIE("AttackModeIE", economyData->attackHuntRewards(), Profile::attackLevel, Profile::SetAttackLevel));
 }

@@ -2,14 +2,11 @@
 
 #include "game/dice/EconomyData.h"
 #include "game/minigames/CharacterControllerTH.h"
-#include "game/minigames/MiniGameReward.h"
 #include "game/minigames/SunkukPoint.h"
 #include "game/minigames/THCameraController.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/ui/UIController.h"
-#include "platform/core/Engine.h"
-#include "platform/random/Random.h"
 
 // The digger walks in, the player picks a mound, the digger walks there and digs up the chest, and the
 // hunt pays from its reward table before going back to the main scene.
@@ -37,17 +34,7 @@ platform::Sequence GameController::TreasureHuntIE()
     co_await platform::WaitSeconds(2.0);
 
     uIController->SetDiggerPrizeMenu(false);
-    const std::int32_t THprizeValue
-        = MiniGameReward(economyData->thesusreHuntRewards(), Profile::thLevel(), GetEngine().GetRandom());
-    uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
-    co_await platform::WaitSeconds(1.0);
-
-    // The coins go into the profile first, so the counter counts up from the old balance to them.
-    Profile::SetMoney(Profile::money() + THprizeValue);
-    uIController->MoneyToString(Profile::money() - THprizeValue);
-    Profile::SetTHLevel(Profile::thLevel() + 1);
-    co_await platform::WaitSeconds(1.0);
-
-    uIController->LoadMainScene();
-    StopSequence("TreasureHuntIE");
+    // The payout goes on under this sequence's name.
+    StartSequence("TreasureHuntIE",
+        MiniGamePayoutIE("TreasureHuntIE", economyData->thesusreHuntRewards(), Profile::thLevel, Profile::SetTHLevel));
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "game/flow/ReloadingController.h"
+#include "game/flow/SceneIndex.h"
 #include "platform/core/Scene.h"
 
 void LaunchSplash::Start()
 {
-    reloadingController->SetSceneIndex(1);
+    reloadingController->SetSceneIndex(scene_index::Main);
     StartSequence("SplashIE", SplashIE());
 }
 

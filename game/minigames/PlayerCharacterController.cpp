@@ -1,7 +1,5 @@
 #include "game/minigames/PlayerCharacterController.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include <string>
@@ -11,15 +9,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
-
-glm::vec3 MoveTowards(glm::vec3 position, glm::vec3 target, float maxStep)
-{
-    const glm::vec3 v = target - position;
-    const float squared = glm::dot(v, v);
-    if (squared == 0.0f || (maxStep >= 0.0f && squared <= maxStep * maxStep))
-        return target;
-    return position + v / std::sqrt(squared) * maxStep;
-}
 
 void PlayerCharacterController::SetMovePosition(platform::Node* NewPoint, float newMinDistanceToPoint)
 {

@@ -3,15 +3,15 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/MoveTowards.h"
 
 namespace platform {
 class Animator;
 class Node;
 } // namespace platform
 
-/// One fixed step of a walk from `position` toward `target`: at most `maxStep` world units, landing exactly on
-/// the target when it is no farther than that.
-glm::vec3 MoveTowards(glm::vec3 position, glm::vec3 target, float maxStep);
+// The digger and the hunt's camera walk one step per fixed step with the engine's MoveTowards.
+using platform::MoveTowards;
 
 /// The treasure hunt's digger: walks its own node straight to a destination node, one step per fixed step,
 /// and switches the run, dig and idle animations through the "Run" and "Digger" parameters.

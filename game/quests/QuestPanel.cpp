@@ -4,6 +4,7 @@
 
 #include "game/quests/QuestPrizeTiers.h"
 #include "game/state/Profile.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/RewardText.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
@@ -46,7 +47,7 @@ void QuestPanel::SetInfo()
     const std::int32_t level = Level();
     if (level >= static_cast<std::int32_t>(tiers.size())) {
         // The flag tells the prize choice to stop giving this quest's items.
-        GetEngine().Store().SetInt(type == Type::Compas ? "CompasDone" : "BooksDone", 1);
+        GetEngine().Store().SetInt(type == Type::Compas ? StoreKeys::CompasDone : StoreKeys::BooksDone, 1);
         Object().SetActive(false);
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/state/PlayerSettings.h"
 
+#include "game/state/StoreKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Haptics.h"
@@ -13,13 +14,13 @@ std::string_view KeyOf(Choice choice)
 {
     switch (choice) {
     case Choice::Music:
-        return MusicOffKey;
+        return StoreKeys::MusicOff;
     case Choice::Sound:
-        return SoundOffKey;
+        return StoreKeys::SoundOff;
     case Choice::Haptics:
         break;
     }
-    return HapticsOffKey;
+    return StoreKeys::HapticsOff;
 }
 
 class NoHaptics final : public platform::Haptics {

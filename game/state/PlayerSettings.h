@@ -7,14 +7,10 @@ class Engine;
 class Haptics;
 } // namespace platform
 
-/// The player's choices of the settings card: music, sounds and haptics, each on unless its key is in the
-/// store. A key present with the value 1 means off, as the tutorial's flags are written; the choices reach
-/// the disk with the next save of the progress.
+/// The player's choices of the settings card: music, sounds and haptics, each on unless its key
+/// (StoreKeys::MusicOff, SoundOff, HapticsOff) is in the store. A key present with the value 1 means off, as
+/// the tutorial's flags are written; the choices reach the disk with the next save of the progress.
 namespace player_settings {
-
-inline constexpr std::string_view MusicOffKey = "MusicOff";
-inline constexpr std::string_view SoundOffKey = "SoundOff";
-inline constexpr std::string_view HapticsOffKey = "HapticsOff";
 
 enum class Choice { Music, Sound, Haptics };
 

@@ -2,12 +2,9 @@
 
 #include <cstdlib>
 
+#include "game/state/ProfileFields.h"
+#include "game/state/SharedRules.h"
 #include "platform/text/NumberText.h"
-
-namespace {
-constexpr std::int32_t DefaultMoney = 25000;
-constexpr std::int32_t DefaultCost = 5;
-} // namespace
 
 std::int32_t Profile::Money = DefaultMoney;
 std::int32_t Profile::Cost = DefaultCost;
@@ -33,7 +30,7 @@ const std::map<std::int32_t, std::string> Profile::abbrevations = {
 
 void Profile::SetRewardDayStreak(std::int32_t value)
 {
-    RewardDayStreak = value == 7 ? 0 : value;
+    RewardDayStreak = value == rules::CalendarDays ? 0 : value;
 }
 
 std::string Profile::CostToString(std::int32_t value)
@@ -61,9 +58,7 @@ std::string Profile::CostToThousendFormat(std::int32_t value, bool withZero)
 
 void Profile::ResetToDefaults()
 {
-    Money = DefaultMoney;
-    Cost = DefaultCost;
-    Spins = Compas = Books = CompasLvl = BooksLvl = Sheeld = RewardDayStreak = 0;
-    BuildGroupIndex = BuildObjectIndex = ThLevel = AttackLevel = DiceLevel = 0;
+    for (const ProfileField& field : ProfileFields)
+        field.set(field.defaultValue);
     IsWasDice = false;
 }

@@ -1,6 +1,7 @@
 #include "game/state/SaveSystem.h"
 
-#include "game/state/Profile.h"
+#include "game/state/ProfileFields.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/text/Culture.h"
@@ -21,13 +22,6 @@ platform::LocalDateTime Now()
     return platform::Engine::Current().GetClock().Now();
 }
 
-// Reads one stored integer into the profile, leaving the field as it is when the key is missing.
-void LoadInt(const char* key, void (*set)(std::int32_t))
-{
-    if (Store().HasKey(key))
-        set(Store().GetInt(key));
-}
-
 } // namespace
 
 void SaveSystem::Initialization()
@@ -37,20 +31,11 @@ void SaveSystem::Initialization()
     platform::Engine::Current().SetTargetFrameRate(60);
     platform::UseEnUsCulture();
 
-    LoadInt("Money", Profile::SetMoney);
-    LoadInt("Spins", Profile::SetSpins);
-    LoadInt("Sheeld", Profile::SetSheeld);
-    LoadInt("THLevel", Profile::SetTHLevel);
-    LoadInt("Compas", Profile::SetCompas);
-    LoadInt("Books", Profile::SetBooks);
-    LoadInt("AttackLevel", Profile::SetAttackLevel);
-    LoadInt("Cost", Profile::SetCost);
-    LoadInt("DiceLvl", Profile::SetDiceLvl);
-    LoadInt("CompasLvl", Profile::SetCompasLvl);
-    LoadInt("BooksLvl", Profile::SetBooksLvl);
-    LoadInt("RewardDayStreak", Profile::SetRewardDayStreak);
-    LoadInt("BuildGroupIndex", Profile::SetBuildGroupIndex);
-    LoadInt("BuildObjectIndex", Profile::SetBuildObjectIndex);
+    // A missing key leaves the field as it is, which at this point is its default.
+    platform::SettingsStore& store = Store();
+    for (const ProfileField& field : ProfileFields)
+        if (store.HasKey(field.key))
+            field.set(store.GetInt(field.key));
 
     IsInit = true;
 }
@@ -58,54 +43,42 @@ void SaveSystem::Initialization()
 void SaveSystem::Save()
 {
     platform::SettingsStore& store = Store();
-    store.SetInt("Money", Profile::money());
-    store.SetInt("Spins", Profile::spins());
-    store.SetInt("Cost", Profile::cost());
-    store.SetInt("Sheeld", Profile::sheeld());
-    store.SetInt("THLevel", Profile::thLevel());
-    store.SetInt("BuildGroupIndex", Profile::buildGroupIndex());
-    store.SetInt("BuildObjectIndex", Profile::buildObjectIndex());
-    store.SetInt("RewardDayStreak", Profile::rewardDayStreak());
-    store.SetInt("Compas", Profile::compas());
-    store.SetInt("Books", Profile::books());
-    store.SetInt("CompasLvl", Profile::compasLvl());
-    store.SetInt("BooksLvl", Profile::booksLvl());
-    store.SetInt("DiceLvl", Profile::diceLevel());
-    store.SetInt("AttackLevel", Profile::attackLevel());
+    for (const ProfileField& field : ProfileFields)
+        store.SetInt(field.key, field.get());
     // A failed flush has already been told on stderr; the game goes on and tries again at the next focus loss.
     (void)store.Save();
 }
 
 void SaveSystem::SetLastSessionTime(const std::string& Value)
 {
-    Store().SetString("LastSessionTime", Value);
+    Store().SetString(StoreKeys::LastSessionTime, Value);
 }
 
 std::string SaveSystem::GetLastSessionTime()
 {
-    if (Store().HasKey("LastSessionTime"))
-        return Store().GetString("LastSessionTime");
+    if (Store().HasKey(StoreKeys::LastSessionTime))
+        return Store().GetString(StoreKeys::LastSessionTime);
     return platform::FormatDateTime(Now());
 }
 
 void SaveSystem::SetLastGetRewardTime(const std::string& Value)
 {
-    Store().SetString("LastGetRewardTime", Value);
+    Store().SetString(StoreKeys::LastGetRewardTime, Value);
 }
 
 std::string SaveSystem::GetLastGetRewardTime()
 {
-    if (Store().HasKey("LastGetRewardTime"))
-        return Store().GetString("LastGetRewardTime");
+    if (Store().HasKey(StoreKeys::LastGetRewardTime))
+        return Store().GetString(StoreKeys::LastGetRewardTime);
     return platform::FormatDateTime(Now().AddDays(-3));
 }
 
 void SaveSystem::SetRollsTime(std::int32_t Value)
 {
-    Store().SetInt("RollsTime", Value);
+    Store().SetInt(StoreKeys::RollsTime, Value);
 }
 
 std::int32_t SaveSystem::GetRollsTime()
 {
-    return Store().GetInt("RollsTime", 0);
+    return Store().GetInt(StoreKeys::RollsTime, 0);
 }

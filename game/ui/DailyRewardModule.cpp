@@ -4,6 +4,7 @@
 
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
@@ -46,7 +47,7 @@ void DailyRewardModule::Initizalization()
         DayImage(today).Picture = Look(today, RewardSprite, RewardSpriteBIG);
         DayButton(today).SetInteractable(true);
         // Once the player has found the calendar through the tutorial's hand, a waiting reward opens it.
-        if (GetEngine().Store().HasKey("EnableHandCalendarButton"))
+        if (GetEngine().Store().HasKey(StoreKeys::EnableHandCalendarButton))
             DailyRewardMenu->SetActive(true);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/state/SharedRules.h"
 #include "platform/core/Component.h"
 #include "platform/render/Picture.h"
 
@@ -27,7 +28,7 @@ struct DailyReward {
 class DailyRewardModule : public platform::Component {
 public:
     /// The days of the cycle and what each pays, day 1 first.
-    static constexpr int Days = 7;
+    static constexpr int Days = rules::CalendarDays;
     static constexpr std::array<DailyReward, Days> Rewards{{
         {0, 60},
         {0, 40},

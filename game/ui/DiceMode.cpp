@@ -5,6 +5,7 @@
 
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
+#include "game/state/SharedRules.h"
 #include "game/ui/RewardText.h"
 #include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-// The first rolls are the tutorial's: the countdown would only distract from them.
-constexpr std::int32_t RollsBeforeTimer = 40;
+// The opening rolls are the tutorial's: the countdown would only distract from them.
+constexpr std::int32_t RollsBeforeTimer = rules::OpeningRolls;
 
 std::string CountText(std::int32_t value, std::int32_t valueMax)
 {

@@ -1,20 +1,17 @@
 #include "game/ui/SheeldModule.h"
 
 #include "game/state/Profile.h"
+#include "game/state/SharedRules.h"
 #include "platform/core/Assert.h"
 #include "platform/core/SceneObject.h"
 
-namespace {
 // A player never holds more shields than the display has places for.
-constexpr int MaxSheelds = 3;
-} // namespace
-
 void SheeldModule::SetSheeldDisplay()
 {
     for (platform::SceneObject* icon : Sheelds)
         icon->SetActive(false);
-    if (Profile::sheeld() > MaxSheelds)
-        Profile::SetSheeld(MaxSheelds);
+    if (Profile::sheeld() > rules::MaxSheeld)
+        Profile::SetSheeld(rules::MaxSheeld);
     for (int i = 0; i < Profile::sheeld(); ++i)
         Icon(i).SetActive(true);
 }

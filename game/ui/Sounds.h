@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/flow/SceneIndex.h"
+
 /// The names of the game's sounds: the files in assets/sounds/ without ".wav", made by tools/sound-synth
 /// from the data there. A name with variants is played with its number (1 to the count) appended.
 namespace sounds {
@@ -55,7 +57,7 @@ inline constexpr double MusicCrossfadeSeconds = 1.0;
 /// mini-game loop in the treasure hunt and the attack.
 inline const char* MusicOfScene(int buildIndex)
 {
-    return buildIndex >= 2 ? MiniGameLoop : MainLoop;
+    return buildIndex == scene_index::TreasureHunt || buildIndex == scene_index::Attack ? MiniGameLoop : MainLoop;
 }
 
 } // namespace sounds

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "game/state/Profile.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
@@ -62,7 +63,7 @@ void TutorialManager::Initialization()
 
 bool TutorialManager::IsGetDices() const
 {
-    return Done(Keys::Step1DiceEnabled);
+    return Done(StoreKeys::Step1DiceEnabled);
 }
 
 void TutorialManager::EnabledDiceButton()
@@ -70,7 +71,7 @@ void TutorialManager::EnabledDiceButton()
     if (IsGetDices())
         return;
     ShowDiceButtonLocked(false);
-    MarkDone(Keys::Step1DiceEnabled);
+    MarkDone(StoreKeys::Step1DiceEnabled);
 }
 
 void TutorialManager::ShowDiceButtonLocked(bool locked)
@@ -100,7 +101,7 @@ void TutorialManager::DisabledHoldToBuildButton()
 
 void TutorialManager::ActiveHandDiceOrMode(bool IsGoToDice)
 {
-    if (!Done(IsGoToDice ? Keys::GoToDiceModeStep : Keys::GoToBuildingModeStep))
+    if (!Done(IsGoToDice ? StoreKeys::GoToDiceModeStep : StoreKeys::GoToBuildingModeStep))
         SetActive(GoToBuildOrDiceTxt, true);
 }
 
@@ -115,7 +116,7 @@ void TutorialManager::GoToDiceMode()
     if (!IsShown(GoToBuildOrDiceTxt))
         return;
     GoToBuildOrDiceTxt->SetActive(false);
-    MarkDone(Keys::GoToDiceModeStep);
+    MarkDone(StoreKeys::GoToDiceModeStep);
 }
 
 void TutorialManager::GoToBuidligMode()
@@ -123,7 +124,7 @@ void TutorialManager::GoToBuidligMode()
     if (!IsShown(GoToBuildOrDiceTxt))
         return;
     GoToBuildOrDiceTxt->SetActive(false);
-    MarkDone(Keys::GoToBuildingModeStep);
+    MarkDone(StoreKeys::GoToBuildingModeStep);
 }
 
 // The roll hand needs no key: the first roll raises the roll count, and that ends it for good.
@@ -140,7 +141,7 @@ void TutorialManager::DisabledHandToRoll()
 
 void TutorialManager::EnabledSpinGetHand()
 {
-    if (!Done(Keys::Step2DiceEnabled))
+    if (!Done(StoreKeys::Step2DiceEnabled))
         SetActive(GetSpinPrizeHand, true);
 }
 
@@ -148,13 +149,13 @@ void TutorialManager::EnabledSpinGetHand()
 void TutorialManager::DisabledSpinGetHand()
 {
     SetActive(GetSpinPrizeHand, false);
-    MarkDone(Keys::Step2DiceEnabled);
+    MarkDone(StoreKeys::Step2DiceEnabled);
 }
 
 // Once the calendar has been opened under the hand, the button keeps whatever state the scene gave it.
 void TutorialManager::EnableHandCalendarButton()
 {
-    if (Done(Keys::EnableHandCalendarButton))
+    if (Done(StoreKeys::EnableHandCalendarButton))
         return;
     SetActive(HandCalendarButton, true);
     SetActive(CallendarButton, true);
@@ -165,12 +166,12 @@ void TutorialManager::DisabledHandCalendarButton()
     if (!IsShown(HandCalendarButton))
         return;
     HandCalendarButton->SetActive(false);
-    MarkDone(Keys::EnableHandCalendarButton);
+    MarkDone(StoreKeys::EnableHandCalendarButton);
 }
 
 void TutorialManager::EnableHandGetDailyButton()
 {
-    if (!Done(Keys::EnableHandGetDailyButton))
+    if (!Done(StoreKeys::EnableHandGetDailyButton))
         SetActive(HandGetDailyButton, true);
 }
 
@@ -179,5 +180,5 @@ void TutorialManager::DisabledHandGetDailyButton()
     if (!IsShown(HandGetDailyButton))
         return;
     HandGetDailyButton->SetActive(false);
-    MarkDone(Keys::EnableHandGetDailyButton);
+    MarkDone(StoreKeys::EnableHandGetDailyButton);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/state/SharedRules.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -17,17 +18,8 @@ class SceneObject;
 /// presence counts, and nothing ever removes one.
 class TutorialManager : public platform::Component {
 public:
-    /// The keys of the steps done for good, each written with the value 1.
-    struct Keys {
-        static constexpr std::string_view Step1DiceEnabled = "Step1DiceEnabled";
-        static constexpr std::string_view Step2DiceEnabled = "Step2DiceEnabled";
-        static constexpr std::string_view GoToDiceModeStep = "GoToDiceModeStep";
-        static constexpr std::string_view GoToBuildingModeStep = "GoToBuildingModeStep";
-        static constexpr std::string_view EnableHandCalendarButton = "EnableHandCalendarButton";
-        static constexpr std::string_view EnableHandGetDailyButton = "EnableHandGetDailyButton";
-    };
-    /// Rolls after which the calendar shows: it waits for the 41st.
-    static constexpr int CalendarRolls = 40;
+    /// Rolls after which the calendar shows: it waits for the first roll after the opening.
+    static constexpr int CalendarRolls = rules::OpeningRolls;
 
     platform::SceneObject* HoldToBuildObject = nullptr; ///< hint to hold the build button. Not owned.
     platform::SceneObject* GetSpinPrizeHand = nullptr;  ///< hand on the spin reward menu's button. Not owned.

@@ -4,6 +4,7 @@
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ReloadingController.h"
+#include "game/flow/SceneIndex.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
@@ -42,7 +43,7 @@ void UIController::SetBlackOutOn()
 
 void UIController::LoadMainScene()
 {
-    reloadingController->SceneIndex = 1;
+    reloadingController->SceneIndex = scene_index::Main;
     SetBlackOutOn();
 }
 
@@ -206,7 +207,7 @@ platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 {
     TheasureHunterPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = 2;
+    reloadingController->SceneIndex = scene_index::TreasureHunt;
     SetBlackOutOn();
     StopSequence("TheasureHunterPrizeMenuIe");
 }
@@ -215,7 +216,7 @@ platform::Sequence UIController::AttackPrizeMenuIe()
 {
     AttackPrizeMenu->SetActive(true);
     co_await platform::WaitSeconds(1.0);
-    reloadingController->SceneIndex = 3;
+    reloadingController->SceneIndex = scene_index::Attack;
     SetBlackOutOn();
     StopSequence("AttackPrizeMenuIe");
 }

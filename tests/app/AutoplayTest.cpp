@@ -16,9 +16,9 @@ TEST(AutoplayTest, ANewPlayerIsCarriedThroughTheOpeningWithoutStalling)
         "1200", "--data-dir", (dir.Path() / "save").string(), "--dump-state"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto profile = nlohmann::json::parse(run.out)["profile"];
-    EXPECT_GT(profile["DiceLevel"].get<int>(), 40) << profile.dump();
+    EXPECT_GT(profile["DiceLvl"].get<int>(), 40) << profile.dump();
     EXPECT_GE(profile["BuildGroupIndex"].get<int>(), 3) << profile.dump();
-    EXPECT_GE(profile["ThLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
+    EXPECT_GE(profile["THLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
 }
 
 } // namespace

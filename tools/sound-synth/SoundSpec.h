@@ -22,7 +22,7 @@ struct Layer {
     float attack = 0.002f; ///< seconds from silence to full
     float decay = 0.1f;   ///< seconds from full down to the sustain level
     float sustain = 0;    ///< level held until the gate ends, 0 to 1
-    float length = 0;     ///< seconds the gate stays open; 0 in an instrument means the note's length
+    float length = 0;     ///< seconds the gate stays open; 0 means until the decay ends (an instrument's: the note's length)
     float release = 0.05f; ///< seconds from the gate's end to silence
     Filter filter = Filter::None;
     float cutoff = 2000;  ///< hertz at the start

@@ -168,7 +168,8 @@ std::vector<float> RenderEffect(const Effect& effect, int variant, int sampleRat
     Noise noise(effect.seed + static_cast<std::uint32_t>(variant) * 7919u);
     for (const Layer& layer : effect.layers) {
         const double detune = variant > 1 || effect.variants > 1 ? 1.0 + effect.vary * noise.Next() : 1.0;
-        AddLayer(mixed, layer, 0, detune, 0, 1.0, noise, sampleRate, false);
+        // A layer without a length of its own is open until its decay has run.
+        AddLayer(mixed, layer, 0, detune, layer.attack + layer.decay, 1.0, noise, sampleRate, false);
     }
     // A short fade at the very end, so a sound cut by its length never clicks.
     const size_t fade = std::min(mixed.size(), static_cast<size_t>(sampleRate / 200));

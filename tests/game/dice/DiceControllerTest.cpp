@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DiceGame.h"
+#include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/services/RecordingHaptics.h"
@@ -18,65 +19,32 @@ bool IsFiller(Shown shown)
     return shown == Shown::Bronya || shown == Shown::Almaz || shown == Shown::Bomb || shown == Shown::Sunduk;
 }
 
-// Whether the dice show what prize `code` stages: its prize faces on the marked dice, fillers elsewhere.
+// What a die showing the staging's face looks like: the switchable face shows its picture.
+Shown ShownByStaging(const prizes::Staging& staging)
+{
+    const int picture = staging.decoration == prizes::Decoration::CompassPicture ? 1
+        : staging.decoration == prizes::Decoration::BookPicture                 ? 2
+                                                                                : 0;
+    return ShownOf(staging.face, picture);
+}
+
+// Whether the dice show the staging: its face on as many dice as it names, fillers elsewhere.
+bool ShowsStaging(const prizes::Staging& staging, const std::array<Shown, 3>& shows)
+{
+    const auto fillers = std::count_if(shows.begin(), shows.end(), IsFiller);
+    if (staging.dice == 0)
+        return fillers == 3 && !(shows[0] == shows[1] && shows[1] == shows[2]);
+    const auto prizeDice = std::count(shows.begin(), shows.end(), ShownByStaging(staging));
+    return prizeDice == staging.dice && (staging.dice == 3 || fillers == 3 - staging.dice);
+}
+
+// Whether the dice show what prize `code` stages, by either of its stagings.
 testing::AssertionResult ShowsPrize(int code, const std::array<Shown, 3>& shows)
 {
-    auto count = [&](Shown kind) { return std::count(shows.begin(), shows.end(), kind); };
-    const auto fillers = std::count_if(shows.begin(), shows.end(), IsFiller);
-    bool right = false;
-    switch (code) {
-    case 0:
-        right = fillers == 3 && !(shows[0] == shows[1] && shows[1] == shows[2]);
-        break;
-    case 1:
-        right = count(Shown::Gold) == 1 && fillers == 2;
-        break;
-    case 2:
-        right = count(Shown::Gold) == 2 && fillers == 1;
-        break;
-    case 3:
-        right = count(Shown::Izumrud) == 1 && fillers == 2;
-        break;
-    case 4:
-        right = count(Shown::Gold) == 3 || (count(Shown::Izumrud) == 2 && fillers == 1);
-        break;
-    case 5:
-        right = count(Shown::Izumrud) == 3;
-        break;
-    case 6:
-        right = count(Shown::Almaz) == 3;
-        break;
-    case 7:
-        right = count(Shown::Sunduk) == 3;
-        break;
-    case 8:
-        right = count(Shown::Bomb) == 3;
-        break;
-    case 9:
-        right = count(Shown::Bronya) == 3;
-        break;
-    case 10:
-        right = count(Shown::Compass) == 1 && fillers == 2;
-        break;
-    case 11:
-        right = count(Shown::Compass) == 2 && fillers == 1;
-        break;
-    case 12:
-        right = count(Shown::Compass) == 3;
-        break;
-    case 13:
-        right = count(Shown::Book) == 1 && fillers == 2;
-        break;
-    case 14:
-        right = count(Shown::Book) == 2 && fillers == 1;
-        break;
-    case 15:
-        right = count(Shown::Book) == 3;
-        break;
-    }
-    if (right)
+    const prizes::Prize& prize = prizes::Table[static_cast<size_t>(code)];
+    if (ShowsStaging(prize.staging, shows) || (prize.alternative.dice > 0 && ShowsStaging(prize.alternative, shows)))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "prize " << code << " shows " << NameOf(shows[0]) << ", " << NameOf(shows[1])
+    return testing::AssertionFailure() << prize.name << " shows " << NameOf(shows[0]) << ", " << NameOf(shows[1])
                                        << ", " << NameOf(shows[2]);
 }
 
@@ -106,11 +74,11 @@ TEST_P(StagingTest, DiceRestShowingThePrizeOverEveryVariantOrder)
     const int fps = GetParam();
     constexpr int MaxRollsPerCode = 60;
     std::vector<std::int32_t> script;
-    for (int code = 0; code < 16; ++code)
+    for (int code = 0; code < prizes::CodeCount; ++code)
         script.insert(script.end(), MaxRollsPerCode, code);
     DiceGame game(script, fps);
     game.Dice().SeedRandom(7);
-    for (int code = 0; code < 16; ++code) {
+    for (int code = 0; code < prizes::CodeCount; ++code) {
         Profile::SetDiceLvl(code * MaxRollsPerCode);
         std::set<std::array<std::int32_t, 3>> orders;
         // Roll until every order of the variants has been thrown (the nothing prize keeps one order).
@@ -125,7 +93,7 @@ TEST_P(StagingTest, DiceRestShowingThePrizeOverEveryVariantOrder)
             game.Ui().StopSequence("TheasureHunterPrizeMenuIe");
             game.Ui().StopSequence("AttackPrizeMenuIe");
             // The jackpot's two seconds and the shield's menu run out before the next roll.
-            if (code == 6 || code == 9)
+            if (prizes::AwardOf(code) == prizes::Award::Jackpot || prizes::AwardOf(code) == prizes::Award::Sheeld)
                 game.Step(2.0);
         }
         EXPECT_EQ(orders.size(), code == 0 ? 1u : 6u) << "prize " << code << " did not meet every order";

@@ -25,6 +25,27 @@ inline const char* NameOf(Shown shown)
     return names[static_cast<int>(shown)];
 }
 
+// What a die with `face` on top shows; on the switchable face, `picture` 1 is the compass, 2 the book,
+// anything else the attack.
+inline Shown ShownOf(FaceKind face, int picture)
+{
+    switch (face) {
+    case FaceKind::Gold:
+        return Shown::Gold;
+    case FaceKind::Bronya:
+        return Shown::Bronya;
+    case FaceKind::Izumrud:
+        return Shown::Izumrud;
+    case FaceKind::Almaz:
+        return Shown::Almaz;
+    case FaceKind::Sunduk:
+        return Shown::Sunduk;
+    case FaceKind::Attaka:
+        break;
+    }
+    return picture == 1 ? Shown::Compass : picture == 2 ? Shown::Book : Shown::Bomb;
+}
+
 /// The main scene in the dice view, whose rolls win the prizes of `diceRewards` in order, run at `fps`.
 class DiceGame : public testing_support::HeadlessGame {
 public:
@@ -70,27 +91,16 @@ public:
     Shown ShownBy(int die)
     {
         DiceController& dice = Dice();
-        switch (TopFace(*dice.DiceObjects[die])) {
-        case FaceKind::Gold:
-            return Shown::Gold;
-        case FaceKind::Bronya:
-            return Shown::Bronya;
-        case FaceKind::Izumrud:
-            return Shown::Izumrud;
-        case FaceKind::Almaz:
-            return Shown::Almaz;
-        case FaceKind::Sunduk:
-            return Shown::Sunduk;
-        case FaceKind::Attaka:
-            break;
-        }
+        const FaceKind face = TopFace(*dice.DiceObjects[die]);
+        if (face != FaceKind::Attaka)
+            return ShownOf(face, 0);
         const auto& grani = dice.diceOarticleController[die]->Grani;
         int active = -1;
         for (int p = 0; p < 3; ++p)
             if (grani[p]->ActiveSelf())
                 active = active == -1 ? p : 3;
         EXPECT_TRUE(active >= 0 && active < 3) << "the switchable face of die " << die << " shows no single picture";
-        return active == 1 ? Shown::Compass : active == 2 ? Shown::Book : Shown::Bomb;
+        return ShownOf(face, active);
     }
 
     std::array<Shown, 3> Shows() { return {ShownBy(0), ShownBy(1), ShownBy(2)}; }

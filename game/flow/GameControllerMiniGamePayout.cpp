@@ -1,0 +1,28 @@
+#include "game/flow/GameController.h"
+
+#include "game/minigames/MiniGameReward.h"
+#include "game/minigames/UITreasureHuntMode.h"
+#include "game/state/Profile.h"
+#include "game/ui/UIController.h"
+#include "platform/core/Engine.h"
+#include "platform/random/Random.h"
+
+// The end of both mini-games: the prize menu shows what this game pays at its level, the coins go in,
+// the level rises and the main scene comes back. The mini-game's sequence hands over to this one under
+// its own name, so the game reads as one sequence until the scene is left.
+platform::Sequence GameController::MiniGamePayoutIE(std::string name, const std::vector<std::int32_t>& rewards,
+    std::int32_t (*level)(), void (*setLevel)(std::int32_t))
+{
+    const std::int32_t THprizeValue = MiniGameReward(rewards, level(), GetEngine().GetRandom());
+    uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
+    co_await platform::WaitSeconds(1.0);
+
+    // The coins go into the profile first, so the counter counts up from the old balance to them.
+    Profile::SetMoney(Profile::money() + THprizeValue);
+    uIController->MoneyToString(Profile::money() - THprizeValue);
+    setLevel(level() + 1);
+    co_await platform::WaitSeconds(1.0);
+
+    uIController->LoadMainScene();
+    StopSequence(name);
+}

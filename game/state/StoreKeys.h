@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+/// Every key the game keeps in the settings store, each written once here. The spellings are the saved
+/// format: changing one loses what players have stored under it. A new key is one more line.
+namespace StoreKeys {
+
+// The profile's fields, written together on a focus loss (their table is in ProfileFields.h).
+inline constexpr std::string_view Money = "Money";
+inline constexpr std::string_view Spins = "Spins";
+inline constexpr std::string_view Cost = "Cost";
+inline constexpr std::string_view Sheeld = "Sheeld";
+inline constexpr std::string_view THLevel = "THLevel";
+inline constexpr std::string_view BuildGroupIndex = "BuildGroupIndex";
+inline constexpr std::string_view BuildObjectIndex = "BuildObjectIndex";
+inline constexpr std::string_view RewardDayStreak = "RewardDayStreak";
+inline constexpr std::string_view Compas = "Compas";
+inline constexpr std::string_view Books = "Books";
+inline constexpr std::string_view CompasLvl = "CompasLvl";
+inline constexpr std::string_view BooksLvl = "BooksLvl";
+inline constexpr std::string_view DiceLvl = "DiceLvl";
+inline constexpr std::string_view AttackLevel = "AttackLevel";
+
+// The spin timer's countdown and the time of its last write, and the time of the last daily reward.
+inline constexpr std::string_view RollsTime = "RollsTime";
+inline constexpr std::string_view LastSessionTime = "LastSessionTime";
+inline constexpr std::string_view LastGetRewardTime = "LastGetRewardTime";
+
+// One-way flags: written with 1 and never removed; only their presence counts.
+inline constexpr std::string_view CompasDone = "CompasDone";
+inline constexpr std::string_view BooksDone = "BooksDone";
+inline constexpr std::string_view Step1DiceEnabled = "Step1DiceEnabled";
+inline constexpr std::string_view Step2DiceEnabled = "Step2DiceEnabled";
+inline constexpr std::string_view GoToDiceModeStep = "GoToDiceModeStep";
+inline constexpr std::string_view GoToBuildingModeStep = "GoToBuildingModeStep";
+inline constexpr std::string_view EnableHandCalendarButton = "EnableHandCalendarButton";
+inline constexpr std::string_view EnableHandGetDailyButton = "EnableHandGetDailyButton";
+
+// The settings card's choices: present with 1 means off; removed when turned back on.
+inline constexpr std::string_view MusicOff = "MusicOff";
+inline constexpr std::string_view SoundOff = "SoundOff";
+inline constexpr std::string_view HapticsOff = "HapticsOff";
+
+} // namespace StoreKeys
