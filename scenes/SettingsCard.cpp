@@ -49,11 +49,11 @@ SettingsMenu::Toggle AddToggleRow(platform::Scene& scene, platform::SceneObject&
 
 void AddSettingsCard(platform::Scene& scene, SceneCore& core)
 {
-    // The gear shows at the right end of the top bar, under the shields, but is made here, after the
+    // The gear hangs under the top bar, left of the calendar button's place. It is made here, after the
     // camera's drag area, which would otherwise lie over it and take its taps.
     platform::Button& gear
-        = AddButton(scene, "SettingsButton", *core.canvas, TopLeft, {960, 170}, {100, 100}, "", Smoke);
-    AddPicture(scene, "SettingsButtonIcon", gear.Object(), Centre, {0, 0}, {64, 64}, Picture::Of(Pictogram::Gear), Cream)
+        = AddButton(scene, "SettingsButton", *core.canvas, TopLeft, {816, 212}, {96, 96}, "", Smoke);
+    AddPicture(scene, "SettingsButtonIcon", gear.Object(), Centre, {0, 0}, {62, 62}, Picture::Of(Pictogram::Gear), Cream)
         .RaycastTarget = false;
     auto& menu = gear.Object().AddComponent<SettingsMenu>();
     gear.OnClick = [&menu] { menu.OpenMenu(); };

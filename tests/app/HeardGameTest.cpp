@@ -178,10 +178,11 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
     heard.Step(0.1);
     const double thrown = heard.Now();
     game.Get<GameController>("GameController").Roll();
+    // The rest is stamped before the frame that finds it, whose settle sound and prize must not count.
     double rested = 0;
     while (dice.IsSequenceRunning("RollIE") && heard.Now() < thrown + 6.0) {
-        heard.Frame();
         rested = heard.Now();
+        heard.Frame();
     }
     ASSERT_FALSE(dice.IsSequenceRunning("RollIE")) << "the dice never came to rest";
     heard.Step(0.3);
@@ -191,9 +192,10 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
     // Every hit heard between the throw and the rest starts at a contact, within the mixer's buffer, and
     // every contact that comes well after the one before is heard as a hit of its own.
     const double buffer = 2048.0 / MixerAudio::Frequency;
-    const std::vector<double> onsets = Onsets(samples, thrown, rested - 0.05);
+    const std::vector<double> onsets = Onsets(samples, thrown - 0.05, rested - 0.05);
+    // A contact is stamped just after its hit was asked for, so the mixer may have begun a buffer between.
     auto near = [buffer](double onset, double contact) {
-        return onset >= contact - 2 * Window && onset <= contact + buffer + 2 * Window;
+        return onset >= contact - buffer && onset <= contact + buffer + 2 * Window;
     };
     for (double onset : onsets)
         EXPECT_TRUE(std::any_of(contacts.begin(), contacts.end(), [&](double c) { return near(onset, c); }))
@@ -218,13 +220,14 @@ TEST(HeardGameTest, TheCoinCounterTicksWhileItCountsAndStopsWithIt)
     HeardGame heard(dir.Path(), "ticks.raw", testing_support::ShippedAssets());
     UIController& ui = heard.Game().Get<UIController>("Canvas");
     heard.Step(1.5);
+    heard.Frame();
     const double began = heard.Now();
     Profile::SetMoney(Profile::money() + 3000);
     ui.MoneyToString(Profile::money() - 3000);
     double ended = 0;
     while (ui.IsSequenceRunning("MoneyAnimIE")) {
-        heard.Frame();
         ended = heard.Now();
+        heard.Frame();
     }
     heard.Step(0.5);
     const std::vector<float> samples = heard.Finish();
