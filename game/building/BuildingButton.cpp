@@ -83,7 +83,7 @@ platform::Sequence BuildingButton::BuildingIE()
         const std::int32_t before = Profile::money();
         buildingMode->uIController->Build();
         if (Profile::money() < before)
-            GetEngine().GetAudio().Play(sounds::BuildNote, 0.55f, std::exp2(static_cast<float>(Climb[note]) / 12.0f));
+            GetEngine().GetAudio().Play(sounds::BuildNote, 0.45f, std::exp2(static_cast<float>(Climb[note]) / 12.0f));
         co_await platform::WaitSeconds(Speed);
     }
 }

@@ -38,6 +38,6 @@ void SpawnSC::FixedUpdate()
     PS->GetNode().SetParent(nullptr, platform::KeepWorldPose::Yes);
     PS->GetNode().SetPosition(BuildingObject->Position() - glm::vec3(0.0f, 1.0f, 0.0f));
     PS->Play();
-    GetEngine().GetAudio().Play(sounds::Thud, 0.8f);
+    GetEngine().GetAudio().Play(sounds::Thud, 0.55f);
     GetScene().Destroy(Object());
 }

@@ -20,7 +20,7 @@ void SpawnSizeSC::StartVoid(platform::Node& newObject)
     PS->GetNode().SetPosition(newObject.Position());
     PS->GetNode().SetParent(nullptr, platform::KeepWorldPose::Yes);
     PS->Play();
-    GetEngine().GetAudio().Play(sounds::Pop, 0.8f);
+    GetEngine().GetAudio().Play(sounds::Pop, 0.6f);
 }
 
 void SpawnSizeSC::FixedUpdate()

@@ -325,7 +325,7 @@ platform::Sequence DiceController::Prize10000IE()
     JackPotSunduk->SetActive(false);
     JackPotSunduk->SetActive(true);
     player_settings::Haptics(GetEngine()).Success();
-    GetEngine().GetAudio().Play(sounds::Jackpot);
+    GetEngine().GetAudio().Play(sounds::Jackpot, 0.85f);
     GetEngine().GetAudio().Duck(0.3f, 4.0f);
     co_await platform::WaitSeconds(0.5);
 

@@ -16,7 +16,7 @@ float DiceRattle::VolumeOf(float impulse)
         return 0.0f;
     // Loudness follows the square root of the push, so that the light taps of a settling die stay audible
     // under the first hard landing without covering it. Three dice often land in the same instant: the
-    // loudest hit stays at half volume so that their sum does not clip.
+    // loudest hit stays under half volume so that their sum does not clip.
     return std::clamp(MaxVolume * std::sqrt(impulse / LoudestImpulse), 0.08f, MaxVolume);
 }
 

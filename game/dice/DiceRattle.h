@@ -12,7 +12,7 @@ public:
     /// A touch this hard or harder is heard at the loudest volume.
     static constexpr float LoudestImpulse = 1.2f;
     /// The volume of the hardest hit.
-    static constexpr float MaxVolume = 0.5f;
+    static constexpr float MaxVolume = 0.4f;
 
     /// The volume of a hit of `impulse` newton-seconds, 0 below the quietest.
     static float VolumeOf(float impulse);

@@ -151,7 +151,7 @@ void GameController::Bulid()
     if (Profile::buildObjectIndex() == count) {
         // The spins are paid now; the next group shows only once the player closes the reward menu.
         uIController->SetSpinPrizeMenu(table[static_cast<size_t>(group)].spinValue());
-        GetEngine().GetAudio().Play(sounds::GroupFanfare);
+        GetEngine().GetAudio().Play(sounds::GroupFanfare, 0.8f);
         GetEngine().GetAudio().Duck(0.3f, 2.5f);
         Profile::SetBuildGroupIndex(group + 1);
         Profile::SetBuildObjectIndex(0);

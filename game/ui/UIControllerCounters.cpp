@@ -46,7 +46,7 @@ platform::Sequence UIController::MoneyAnimIE()
             co_return;
         }
         if (step % StepsPerTick == 0)
-            GetEngine().GetAudio().Play(sounds::CoinTick, 0.5f, 1.0f + 0.01f * static_cast<float>(step));
+            GetEngine().GetAudio().Play(sounds::CoinTick, 0.4f, 1.0f + 0.01f * static_cast<float>(step));
         VisualMoney += Nominal;
         if ((Nominal > 0 && VisualMoney > target) || (Nominal < 0 && VisualMoney < target) || Nominal == 0)
             VisualMoney = target;

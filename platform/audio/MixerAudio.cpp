@@ -18,6 +18,10 @@ constexpr int EffectsGroup = 1;
 // Pitches are kept in steps of a quarter semitone: close enough to hear none, few enough to keep.
 constexpr double PitchSteps = 48.0;
 constexpr double DuckSeconds = 0.15;
+// Headroom: the mixer adds every voice and clips the sum, so the music sits well under the effects and
+// the effects under full scale, leaving room for a prize's shower over a roll's last hits and the loop.
+constexpr float MusicLevel = 0.45f;
+constexpr float EffectsLevel = 0.75f;
 constexpr double UnduckSeconds = 0.6;
 
 int MixerVolume(float volume)
@@ -136,7 +140,7 @@ void MixerAudio::Play(std::string_view sound, float volume, float pitch)
         return;
     // The volume goes on the idle channel before it starts, so not even its first samples are louder.
     const int channel = FreeEffectChannel();
-    Mix_Volume(channel, MixerVolume(volume));
+    Mix_Volume(channel, MixerVolume(volume * EffectsLevel));
     Mix_PlayChannel(channel, chunk, 0);
 }
 
@@ -148,7 +152,7 @@ void MixerAudio::StartLoop(std::string_view sound, float volume)
     if (!chunk)
         return;
     const int channel = FreeEffectChannel();
-    Mix_Volume(channel, MixerVolume(volume));
+    Mix_Volume(channel, MixerVolume(volume * EffectsLevel));
     Mix_PlayChannel(channel, chunk, -1);
     if (m_paused)
         Mix_Pause(channel);
@@ -173,7 +177,7 @@ void MixerAudio::StartMusicChannel(int index, double fadeSeconds)
     music.gain = fadeSeconds > 0 ? 0.0f : 1.0f;
     music.target = 1;
     music.rate = fadeSeconds > 0 ? static_cast<float>(1.0 / fadeSeconds) : 1.0f;
-    Mix_Volume(index, MixerVolume(music.gain * m_duck));
+    Mix_Volume(index, MixerVolume(music.gain * m_duck * MusicLevel));
     Mix_PlayChannel(index, chunk, -1);
     if (m_paused)
         Mix_Pause(index);
@@ -265,7 +269,7 @@ void MixerAudio::Update(double deltaTime)
 void MixerAudio::ApplyMusicVolumes()
 {
     for (int i = 0; i < MusicChannels; ++i)
-        Mix_Volume(i, m_musicOn ? MixerVolume(m_music[i].gain * m_duck) : 0);
+        Mix_Volume(i, m_musicOn ? MixerVolume(m_music[i].gain * m_duck * MusicLevel) : 0);
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 // The real game heard through SDL's disk driver: the test reads back what the mixer wrote.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +8,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,46 +40,46 @@ using platform::MixerAudio;
 
 constexpr double Window = 0.005; // seconds of each energy reading
 
-// Remembers when, in heard time, a die started a touch loud enough for the rattle to sound.
-class ContactLog : public platform::Component {
-public:
-    const MixerAudio* audio = nullptr;
-    std::vector<double>* heardAt = nullptr;
-
-protected:
-    void OnContactBegin(const platform::Contact& contact) override
-    {
-        if (DiceRattle::VolumeOf(contact.impulse) > 0.0f)
-            heardAt->push_back(audio->MixedSeconds());
-    }
-};
-
-/// The mixer on SDL's disk driver, writing into a file of its own, and a headless game that plays to it.
-/// Frames are paced by what the mixer has mixed, so the game's moments and the file's samples line up.
+/// The mixer on SDL's disk driver, writing into a pipe that the test reads, and a headless game that plays
+/// to it. The pipe holds one buffer of the mixer's: the mixer can run at most two buffers ahead of what
+/// the test has read, and the test reads up to each frame's moment before running it. So the game and
+/// what is heard keep in step however slowly the machine runs, and a sound asked for in the frame at
+/// `t` seconds starts between `t` and `t` plus the two buffers.
 class HeardGame {
 public:
-    HeardGame(const fs::path& dataDir, const std::string& fileName, scenes::GameAssets assets)
-        : m_file(dataDir / fileName)
+    static constexpr double Latency = 2.0 * 1024 / MixerAudio::Frequency;
+
+    HeardGame(const fs::path& dataDir, const std::string& pipeName, scenes::GameAssets assets)
+        : m_pipe(dataDir / pipeName)
     {
+        if (mkfifo(m_pipe.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo " + m_pipe.string());
+        m_fd = open(m_pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        fcntl(m_fd, F_SETPIPE_SZ, 4096);
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", m_file.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", m_pipe.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1); // the pipe sets the pace, not the clock
         std::string error;
         m_audio = MixerAudio::Open(fs::path(ROLLHOUSE_SOURCE_DIR) / "assets" / "sounds", error);
         if (!m_audio)
             throw std::runtime_error(error);
+        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
         m_game = std::make_unique<testing_support::HeadlessGame>(1, dataDir, std::move(assets), m_audio.get());
+    }
+    ~HeardGame()
+    {
+        if (m_audio)
+            Finish();
     }
 
     testing_support::HeadlessGame& Game() { return *m_game; }
-    const MixerAudio& Audio() const { return *m_audio; }
-    /// Seconds heard so far.
-    double Now() const { return m_audio->MixedSeconds(); }
+    /// The game's seconds so far, which are the heard seconds up to the latency.
+    double Now() const { return m_frames / 60.0; }
 
-    /// One frame, run once the mixer has caught up with the game.
+    /// One frame, run once what is heard has reached its moment.
     void Frame()
     {
-        while (m_audio->MixedSeconds() < m_frames / 60.0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        HearUntil(Now());
         m_game->Frame();
         ++m_frames;
     }
@@ -87,7 +90,7 @@ public:
     }
     void Tap(const std::string& control)
     {
-        Step(0.0);
+        HearUntil(Now());
         m_game->Tap(control);
         ++m_frames;
     }
@@ -98,20 +101,58 @@ public:
     {
         m_game->Engine().SendFocus(false);
         m_game.reset();
+        // The device closes while its last writes are read away.
+        std::thread drain([this] { HearUntil(1e9); });
         m_audio.reset();
-        std::vector<float> mono;
-        std::ifstream in(m_file, std::ios::binary);
-        std::int16_t frame[2];
-        while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
-            mono.push_back((frame[0] + frame[1]) / 65536.0f);
-        return mono;
+        drain.join();
+        close(m_fd);
+        return std::move(m_heard);
     }
 
 private:
-    fs::path m_file;
+    // Reads what was mixed up to `seconds`, or to the end when the mixer has closed.
+    void HearUntil(double seconds)
+    {
+        std::int16_t frame[2];
+        while (static_cast<double>(m_heard.size()) < seconds * MixerAudio::Frequency) {
+            if (!ReadAll(frame, sizeof frame))
+                return;
+            m_heard.push_back((frame[0] + frame[1]) / 65536.0f);
+        }
+    }
+    bool ReadAll(void* into, size_t bytes)
+    {
+        auto* at = static_cast<char*>(into);
+        while (bytes > 0) {
+            const ssize_t got = read(m_fd, at, bytes);
+            if (got <= 0)
+                return false;
+            at += got;
+            bytes -= static_cast<size_t>(got);
+        }
+        return true;
+    }
+
+    fs::path m_pipe;
+    int m_fd = -1;
     std::unique_ptr<MixerAudio> m_audio;
     std::unique_ptr<testing_support::HeadlessGame> m_game;
+    std::vector<float> m_heard;
     int m_frames = 0;
+};
+
+// Remembers when, in the game's seconds, a die started a touch loud enough for the rattle to sound.
+class ContactLog : public platform::Component {
+public:
+    const HeardGame* heard = nullptr;
+    std::vector<double>* contacts = nullptr;
+
+protected:
+    void OnContactBegin(const platform::Contact& contact) override
+    {
+        if (DiceRattle::VolumeOf(contact.impulse) > 0.0f)
+            contacts->push_back(heard->Now());
+    }
 };
 
 // The mean square of the samples from `from` to `to` seconds.
@@ -152,7 +193,9 @@ scenes::GameAssets WithFirstRollPaying100()
 void QuietPlayer(testing_support::TempDir& dir)
 {
     platform::SettingsStore store = platform::SettingsStore::Open(dir.Path(), std::cerr);
-    store.SetInt(StoreKeys::Step1DiceEnabled, 1);
+    for (std::string_view step : {StoreKeys::Step1DiceEnabled, StoreKeys::Step2DiceEnabled,
+             StoreKeys::GoToDiceModeStep, StoreKeys::GoToBuildingModeStep})
+        store.SetInt(step, 1);
     store.SetInt(StoreKeys::MusicOff, 1);
     ASSERT_TRUE(store.Save());
 }
@@ -161,7 +204,7 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
 {
     testing_support::TempDir dir;
     QuietPlayer(dir);
-    HeardGame heard(dir.Path(), "roll.raw", WithFirstRollPaying100());
+    HeardGame heard(dir.Path(), "roll.fifo", WithFirstRollPaying100());
     testing_support::HeadlessGame& game = heard.Game();
     heard.Step(1.0);
     game.Get<UIController>("Canvas").SetDiceMode();
@@ -172,13 +215,13 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
     DiceController& dice = game.Get<DiceController>("DiceControllers");
     for (platform::RigidBody* body : dice.DiceRB) {
         auto& log = body->Object().AddComponent<ContactLog>();
-        log.audio = &heard.Audio();
-        log.heardAt = &contacts;
+        log.heard = &heard;
+        log.contacts = &contacts;
     }
     heard.Step(0.1);
     const double thrown = heard.Now();
     game.Get<GameController>("GameController").Roll();
-    // The rest is stamped before the frame that finds it, whose settle sound and prize must not count.
+    // The rest is stamped with the frame that finds it, which sounds the settle and the prize.
     double rested = 0;
     while (dice.IsSequenceRunning("RollIE") && heard.Now() < thrown + 6.0) {
         rested = heard.Now();
@@ -189,13 +232,13 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
     const std::vector<float> samples = heard.Finish();
 
     ASSERT_FALSE(contacts.empty()) << "a throw that never touches the tray";
-    // Every hit heard between the throw and the rest starts at a contact, within the mixer's buffer, and
-    // every contact that comes well after the one before is heard as a hit of its own.
-    const double buffer = 2048.0 / MixerAudio::Frequency;
-    const std::vector<double> onsets = Onsets(samples, thrown - 0.05, rested - 0.05);
-    // A contact is stamped just after its hit was asked for, so the mixer may have begun a buffer between.
-    auto near = [buffer](double onset, double contact) {
-        return onset >= contact - buffer && onset <= contact + buffer + 2 * Window;
+    // Nothing sounds before the throw; every hit heard between the throw and the rest starts at a
+    // contact, within the latency, and every contact that comes well after the one before is heard as a
+    // hit of its own.
+    EXPECT_LT(Energy(samples, thrown - 0.3, thrown), 1e-9);
+    const std::vector<double> onsets = Onsets(samples, thrown - 0.02, rested);
+    auto near = [](double onset, double contact) {
+        return onset >= contact - 2 * Window && onset <= contact + HeardGame::Latency + 2 * Window;
     };
     for (double onset : onsets)
         EXPECT_TRUE(std::any_of(contacts.begin(), contacts.end(), [&](double c) { return near(onset, c); }))
@@ -209,7 +252,7 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
     }
     // From a little after the last contact (the last hit's ring) to the rest, nothing more is heard.
     const double lastContact = *std::max_element(contacts.begin(), contacts.end());
-    EXPECT_LT(Energy(samples, lastContact + 0.2, rested - 0.02), 1e-7) << "the dice go on sounding after their last touch";
+    EXPECT_LT(Energy(samples, lastContact + 0.2, rested), 1e-7) << "the dice go on sounding after their last touch";
     EXPECT_GT(Energy(samples, thrown, lastContact + 0.05), 1e-5);
 }
 
@@ -217,7 +260,7 @@ TEST(HeardGameTest, TheCoinCounterTicksWhileItCountsAndStopsWithIt)
 {
     testing_support::TempDir dir;
     QuietPlayer(dir);
-    HeardGame heard(dir.Path(), "ticks.raw", testing_support::ShippedAssets());
+    HeardGame heard(dir.Path(), "ticks.fifo", testing_support::ShippedAssets());
     UIController& ui = heard.Game().Get<UIController>("Canvas");
     heard.Step(1.5);
     heard.Frame();
@@ -234,21 +277,21 @@ TEST(HeardGameTest, TheCoinCounterTicksWhileItCountsAndStopsWithIt)
 
     const std::vector<double> ticks = Onsets(samples, began - 0.05, ended + 0.5);
     ASSERT_GE(ticks.size(), 5u);
-    EXPECT_LT(ticks.front(), began + 0.06) << "the ticks start with the count";
-    EXPECT_LT(ticks.back(), ended + 0.06) << "the ticks stop with the count";
+    EXPECT_LE(ticks.front(), began + HeardGame::Latency + 2 * Window) << "the ticks start with the count";
+    EXPECT_LE(ticks.back(), ended + HeardGame::Latency + 2 * Window) << "the ticks stop with the count";
     // Each tick starts at the first mix after its frame, so single gaps wobble by a buffer; on average
     // there are no more than eighteen a second, which still reads as a count and not as a buzz.
     for (size_t i = 1; i < ticks.size(); ++i)
         EXPECT_GE(ticks[i] - ticks[i - 1], 0.035);
     EXPECT_GE((ticks.back() - ticks.front()) / static_cast<double>(ticks.size() - 1), 1.0 / 18.0);
-    EXPECT_LT(Energy(samples, ended + 0.1, ended + 0.5), 1e-7);
+    EXPECT_LT(Energy(samples, ended + 0.15, ended + 0.5), 1e-7);
 }
 
 TEST(HeardGameTest, TheTogglesSilenceTheMusicAndTheEffectsAndStaySoAfterARestart)
 {
     testing_support::TempDir dir;
     {
-        HeardGame heard(dir.Path(), "first.raw", testing_support::ShippedAssets());
+        HeardGame heard(dir.Path(), "first.fifo", testing_support::ShippedAssets());
         heard.Step(2.5);
         const double musicOn = heard.Now();
         heard.Tap("SettingsButton");
@@ -279,7 +322,7 @@ TEST(HeardGameTest, TheTogglesSilenceTheMusicAndTheEffectsAndStaySoAfterARestart
         EXPECT_EQ(Energy(samples, silent, end), 0.0) << "the sound toggle silences the effects";
     }
     // The next start plays nothing, music or effects, until the player turns them back on.
-    HeardGame heard(dir.Path(), "second.raw", testing_support::ShippedAssets());
+    HeardGame heard(dir.Path(), "second.fifo", testing_support::ShippedAssets());
     heard.Step(2.0);
     heard.Tap("BuildButton");
     heard.Step(0.5);
