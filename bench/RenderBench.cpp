@@ -14,6 +14,7 @@
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
 #include "game/state/Profile.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/OffscreenTarget.h"
@@ -92,7 +93,7 @@ struct DrawnMainScene {
         engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
         engine->SetScreenSize({1080, 1920});
         // A player past the first group, for whom the tutorial has unlocked the dice tab.
-        services.store.SetInt("Step1DiceEnabled", 1);
+        services.store.SetInt(StoreKeys::Step1DiceEnabled, 1);
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         target->Bind();
         engine->SetDrawer([this](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });

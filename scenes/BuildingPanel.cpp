@@ -30,11 +30,8 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-
-constexpr unsigned BuildGreen = 0x4caf50;
-constexpr unsigned NotAvailableGrey = 0xa89fbd;
-
-// The card stands a little above the bottom bar, which takes the lowest 220 reference pixels.
+// The card stands a little above the bottom bar, which takes the lowest 220 reference pixels: 230 leaves
+// a gap of 10.
 constexpr float BottomBar = 230.0f;
 const glm::vec2 CardSize{1040.0f, 500.0f};
 const glm::vec2 ButtonSize{980.0f, 170.0f};
@@ -179,12 +176,12 @@ BuildingButton& AddBuildButton(platform::Scene& scene, platform::SceneObject& pa
     // The lip takes the lowest tenth of the face: the contents sit on the raised top.
     const float lift = -std::round(ButtonSize.y * 0.05f);
     AddPicture(scene, "BuildHammer", button, {0.0f, 0.5f}, {70, lift}, {96, 96}, Picture::Of(Pictogram::Hammer), White);
-    platform::Label& caption
-        = AddLabel(scene, "BuildCaption", button, {0.0f, 0.5f}, {190, lift}, {360, 110}, "Build", 72, White, true);
+    platform::Label& caption = AddLabel(
+        scene, "BuildCaption", button, {0.0f, 0.5f}, {190, lift}, {360, 110}, "Build", 72, White, Weight::Bold);
     caption.Horizontal = platform::HorizontalAlignment::Left;
 
-    platform::Label& cost
-        = AddLabel(scene, "BuildingCostTxt", button, {1.0f, 0.5f}, {-150, lift}, {400, 110}, "", 76, White, true);
+    platform::Label& cost = AddLabel(
+        scene, "BuildingCostTxt", button, {1.0f, 0.5f}, {-150, lift}, {400, 110}, "", 76, White, Weight::Bold);
     cost.Horizontal = platform::HorizontalAlignment::Right;
     mode.BuildingCostTxt = &cost;
 
@@ -192,7 +189,7 @@ BuildingButton& AddBuildButton(platform::Scene& scene, platform::SceneObject& pa
         = AddPanel(scene, "GoldCoin", button, {1.0f, 0.5f}, {-50, lift}, {96, 96}, Rgb(0xfff3c4), 48);
     coinDisc.RaycastTarget = false;
     AddPicture(scene, "GoldCoinIcon", coinDisc.Object(), Centre, {0, 0}, {78, 78}, Picture::Of(Pictogram::Coin),
-        Rgb(0xffb300));
+        Rgb(CoinAmber));
     mode.GoldCoin = &coinDisc.Object();
 
     platform::Image& tickDisc = AddPanel(scene, "Galka", button, {1.0f, 0.5f}, {-50, lift}, {96, 96}, White, 48);
@@ -237,19 +234,20 @@ BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& ca
     platform::SceneObject& card = AddPanel(scene, "BuildingCard", info, Centre, {0, 0}, CardSize, Cream, 60).Object();
 
     // Slot 0, the group being built, stands out in gold; the three groups after it wait in a row.
-    mode.BuldingGroupImages[0] = &AddSlot(scene, 0, card, {30, 30}, 250, Rgb(0xffc107), Rgb(0xfff3c4));
-    platform::Label& next
-        = AddLabel(scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44, Rgb(0x9e8fbf), true);
+    mode.BuldingGroupImages[0] = &AddSlot(scene, 0, card, {30, 30}, 250, Rgb(CoinGold), Rgb(0xfff3c4));
+    platform::Label& next = AddLabel(
+        scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44, Rgb(0x9e8fbf), Weight::Bold);
     next.Horizontal = platform::HorizontalAlignment::Left;
     for (int i = 1; i < 4; ++i)
         mode.BuldingGroupImages[static_cast<size_t>(i)] = &AddSlot(
             scene, i, card, {440.0f + static_cast<float>(i - 1) * 112.0f, 186.0f}, 94, Rgb(0xd9cdf0), Rgb(0xffffff));
 
-    platform::Label& name = AddLabel(scene, "GroupNameTxt", card, TopLeft, {310, 28}, {500, 84}, "", 60, Ink, true);
+    platform::Label& name
+        = AddLabel(scene, "GroupNameTxt", card, TopLeft, {310, 28}, {500, 84}, "", 60, Ink, Weight::Bold);
     name.Horizontal = platform::HorizontalAlignment::Left;
     mode.GroupNameTxt = &name;
-    platform::Label& count
-        = AddLabel(scene, "GroupCountTxt", card, TopLeft, {790, 28}, {220, 84}, "0 / 0", 56, Rgb(0x7e57c2), true);
+    platform::Label& count = AddLabel(
+        scene, "GroupCountTxt", card, TopLeft, {790, 28}, {220, 84}, "0 / 0", 56, Rgb(SpinPurple), Weight::Bold);
     count.Horizontal = platform::HorizontalAlignment::Right;
     mode.GroupCountTxt = &count;
     mode.BuildingSlider = &AddProgressBar(scene, card, {310, 122}, {700, 46});

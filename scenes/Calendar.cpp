@@ -31,13 +31,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-constexpr unsigned CalendarRed = 0xef5350;
-constexpr unsigned TodayOrange = 0xffa726;
-constexpr unsigned TakenGreen = 0x66bb6a;
-constexpr unsigned LockedLavender = 0xa597c9;
-constexpr unsigned CoinGold = 0xffc107;
-constexpr unsigned SpinPurple = 0x7e57c2;
-
 const glm::vec2 CardSize{960.0f, 1370.0f};
 const glm::vec2 DaySize{270.0f, 300.0f};
 const glm::vec2 BigDaySize{870.0f, 250.0f};
@@ -139,7 +132,7 @@ void AddAmount(platform::Scene& scene, platform::SceneObject& day, const std::st
     AddPicture(
         scene, name + "Icon", disc.Object(), Centre, {0, 0}, glm::vec2(iconSize), Picture::Of(icon), Rgb(colour));
     AddLabel(scene, name + "Amount", day, anchor, {at.x, at.y + iconSize * 0.62f + 40.0f}, {240, 70}, amount, 56, White,
-        true);
+        Weight::Bold);
 }
 
 std::string CoinText(std::int32_t coins)
@@ -171,7 +164,7 @@ void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModu
     if (!big) {
         // Left-aligned, clear of the corner badge.
         platform::Label& title
-            = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {26, 16}, {180, 60}, caption, 44, White, true);
+            = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {26, 16}, {180, 60}, caption, 44, White, Weight::Bold);
         title.Horizontal = platform::HorizontalAlignment::Left;
         const bool coins = reward.Coins > 0;
         AddAmount(scene, day, name + (coins ? "Coins" : "Spins"), {0.5f, 0.0f}, {0, 84},
@@ -180,7 +173,7 @@ void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModu
         return;
     }
     platform::Label& title
-        = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {44, 18}, {300, 60}, caption, 48, White, true);
+        = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {44, 18}, {300, 60}, caption, 48, White, Weight::Bold);
     title.Horizontal = platform::HorizontalAlignment::Left;
     AddPicture(
         scene, name + "Chest", day, {0.0f, 0.5f}, {60, 22}, {150, 150}, Picture::Of(Pictogram::Chest), Rgb(0x8d6e63));
@@ -211,7 +204,7 @@ DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& ca
     AddCalendarButton(scene, root, module);
 
     // The menu takes every tap: a dim backdrop, a cream card with a red ribbon, the seven days and a close button.
-    platform::Image& backdrop = AddPanel(scene, "DailyRewardMenu", root, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.6f));
+    platform::Image& backdrop = AddPanel(scene, "DailyRewardMenu", root, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.6f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     module.DailyRewardMenu = &backdrop.Object();
     platform::Image& card
@@ -221,13 +214,13 @@ DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& ca
     AddPicture(scene, "DailyRewardMenuIcon", card.Object(), {0.0f, 0.0f}, {60, 35}, {80, 80},
         Picture::Of(Pictogram::Calendar), Cream);
     AddLabel(scene, "DailyRewardMenuTitle", card.Object(), {0.5f, 0.0f}, {30, 0}, {700, 150}, "Daily Rewards", 70,
-        Cream, true);
+        Cream, Weight::Bold);
     AddLabel(scene, "DailyRewardMenuLine", card.Object(), {0.5f, 0.0f}, {0, 168}, {880, 70},
         "Come back every day for a new prize!", 42, Ink);
     for (int i = 0; i < DailyRewardModule::Days; ++i)
         AddDay(scene, card.Object(), module, i);
     platform::Button& close = AddButton(
-        scene, "DailyRewardMenuClose", card.Object(), {0.5f, 1.0f}, {0, -40}, {440, 130}, "Close", Rgb(0x7e57c2));
+        scene, "DailyRewardMenuClose", card.Object(), {0.5f, 1.0f}, {0, -40}, {440, 130}, "Close", Rgb(SpinPurple));
     close.OnClick = [&module] { module.CloseMenu(); };
 
     // Each opening drops the card in from a little above and lets it settle.

@@ -25,10 +25,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-
-constexpr unsigned SpinPurple = 0x7e57c2;
-constexpr unsigned RollOrange = 0xff7043;
-
 // The panel sits on the bottom bar, which takes the lowest 220 reference pixels, and leaves the upper two
 // thirds of the screen to the dice tray.
 constexpr float BottomBar = 220.0f;
@@ -44,7 +40,7 @@ platform::Slider& AddSpinBar(platform::Scene& scene, platform::SceneObject& info
     platform::SceneObject& track = slider.Object();
 
     mode.SliderSpintCountTxt = &AddLabel(
-        scene, "SliderSpintCountTxt", track, Centre, {30, 0}, {size.x - 80, size.y}, "0 / 0", 50, Cream, true);
+        scene, "SliderSpintCountTxt", track, Centre, {30, 0}, {size.x - 80, size.y}, "0 / 0", 50, Cream, Weight::Bold);
 
     platform::Image& badge = AddPanel(scene, "SpinBadge", info, TopLeft, {at.x - 60, at.y - 18}, {112, 112}, Cream, 56);
     badge.RaycastTarget = false;
@@ -71,15 +67,15 @@ RollButton& AddRollButton(platform::Scene& scene, platform::SceneObject& info, p
     auto& roll = face.Object().AddComponent<RollButton>();
     roll.uiBlocker = &uiBlocker;
     roll.ButtonImage = &face;
-    roll.UsualButton = ButtonFace(pixels, radius, RollOrange, FaceLook::Raised);
-    roll.PressButton = ButtonFace(pixels, radius, RollOrange, FaceLook::Pressed);
+    roll.UsualButton = ButtonFace(pixels, radius, ActionOrange, FaceLook::Raised);
+    roll.PressButton = ButtonFace(pixels, radius, ActionOrange, FaceLook::Pressed);
     face.Picture = roll.UsualButton;
 
     // The contents sit on the round top, above the lip.
     const float lift = -RollSize.y * 0.04f;
     AddPicture(
         scene, "RollDice", face.Object(), Centre, {0, lift - 44}, {130, 130}, Picture::Of(Pictogram::Dice), White);
-    AddLabel(scene, "RollCaption", face.Object(), Centre, {0, lift + 72}, {260, 90}, "Roll", 76, White, true);
+    AddLabel(scene, "RollCaption", face.Object(), Centre, {0, lift + 72}, {260, 90}, "Roll", 76, White, Weight::Bold);
     return roll;
 }
 
@@ -104,15 +100,16 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
     mode.SpinsTimerTxtObject = &AddStatusPill(scene, info, "SpinsTimer", Smoke);
     AddPicture(scene, "SpinsTimerIcon", *mode.SpinsTimerTxtObject, {0.0f, 0.5f}, {14, 0}, {40, 40},
         Picture::Of(Pictogram::Bolt), Rgb(0xffd54f));
-    mode.SpinsTimerTxt = &AddLabel(
-        scene, "SpinsTimerTxt", *mode.SpinsTimerTxtObject, Centre, {20, 0}, {160, 60}, "00:00", 44, Cream, true);
+    mode.SpinsTimerTxt = &AddLabel(scene, "SpinsTimerTxt", *mode.SpinsTimerTxtObject, Centre, {20, 0}, {160, 60},
+        "00:00", 44, Cream, Weight::Bold);
 
-    mode.FullSpinsTxtObject = &AddStatusPill(scene, info, "FullSpinsTxt", Rgb(0x43a047));
-    AddLabel(scene, "FullSpinsCaption", *mode.FullSpinsTxtObject, Centre, {0, 0}, {200, 60}, "Full", 44, White, true);
+    mode.FullSpinsTxtObject = &AddStatusPill(scene, info, "FullSpinsTxt", Rgb(CollectGreen));
+    AddLabel(scene, "FullSpinsCaption", *mode.FullSpinsTxtObject, Centre, {0, 0}, {200, 60}, "Full", 44, White,
+        Weight::Bold);
 
-    mode.DopSpinsTxtObject = &AddStatusPill(scene, info, "DopSpins", Rgb(0xffc107));
-    mode.DopSpinsTxt
-        = &AddLabel(scene, "DopSpinsTxt", *mode.DopSpinsTxtObject, Centre, {0, 0}, {200, 60}, "+ 0", 46, Ink, true);
+    mode.DopSpinsTxtObject = &AddStatusPill(scene, info, "DopSpins", Rgb(CoinGold));
+    mode.DopSpinsTxt = &AddLabel(
+        scene, "DopSpinsTxt", *mode.DopSpinsTxtObject, Centre, {0, 0}, {200, 60}, "+ 0", 46, Ink, Weight::Bold);
     mode.DopSpinsTxtObject->SetActive(false);
     mode.FullSpinsTxtObject->SetActive(false);
 

@@ -66,7 +66,6 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
         die.MyParticleSystem = look.poof[i];
         die.MyParticleSystemTransform = look.poofNodes[i];
         die.Grani = look.grani[i];
-        dice.diceOarticleControllers[i] = &die;
         dice.diceOarticleController[i] = &die;
         arena.dice[i]->AddComponent<DiceRattle>();
     }

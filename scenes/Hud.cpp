@@ -34,7 +34,7 @@ platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& paren
     AddPanel(scene, name + "IconDisc", pill.Object(), {0.0f, 0.5f}, {-14, 0}, {128, 128}, Cream, 64);
     AddPicture(scene, name + "Icon", pill.Object(), {0.0f, 0.5f}, {2, 0}, {96, 96}, Picture::Of(icon), iconColour);
     platform::Label& count
-        = AddLabel(scene, name, pill.Object(), {0.5f, 0.5f}, {40, 0}, {width - 120, 90}, "0", 60, Cream, true);
+        = AddLabel(scene, name, pill.Object(), {0.5f, 0.5f}, {40, 0}, {width - 120, 90}, "0", 60, Cream, Weight::Bold);
     return count;
 }
 
@@ -56,10 +56,10 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     platform::SceneObject& popup = scene.CreateObject("AddMoneyTxtObject", &holder);
     popup.AddComponent<platform::RectNode>().AnchorAt({0.0f, 0.5f}, {360, 90});
     platform::Label& label
-        = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(0xffd54f), true);
+        = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(0xffd54f), Weight::Bold);
     label.Horizontal = platform::HorizontalAlignment::Left;
     AddPicture(
-        scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-80, 0}, {70, 70}, Picture::Of(Pictogram::Coin), Rgb(0xffc107));
+        scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-80, 0}, {70, 70}, Picture::Of(Pictogram::Coin), Rgb(CoinGold));
 
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
@@ -94,14 +94,14 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
     Modal modal = Modal::Yes)
 {
     Menu menu;
-    platform::Image& backdrop = AddPanel(scene, name, canvas, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.55f));
+    platform::Image& backdrop = AddPanel(scene, name, canvas, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.55f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     backdrop.RaycastTarget = modal == Modal::Yes;
     menu.root = &backdrop.Object();
     platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, -40}, {820, 760}, Cream, 64);
     menu.card = &card.Object();
     AddPanel(scene, name + "Ribbon", *menu.card, {0.5f, 0.0f}, {0, 0}, {820, 150}, accent, 64);
-    AddLabel(scene, name + "Title", *menu.card, {0.5f, 0.0f}, {0, 0}, {780, 150}, title, 70, Cream, true);
+    AddLabel(scene, name + "Title", *menu.card, {0.5f, 0.0f}, {0, 0}, {780, 150}, title, 70, Cream, Weight::Bold);
     AddPanel(scene, name + "Glow", *menu.card, Centre, {0, -50}, {300, 300}, glm::vec4(glm::vec3(accent), 0.18f), 150);
     AddPicture(scene, name + "Picture", *menu.card, Centre, {0, -50}, {230, 230}, Picture::Of(picture), pictureColour);
     menu.line = &AddLabel(scene, name + "Line", *menu.card, Centre, {0, 140}, {760, 90}, line, 46, Ink);
@@ -125,8 +125,8 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
     UIController& ui = *core.uIController;
     platform::SceneObject& top = scene.CreateObject("TopBar", core.canvas);
     top.AddComponent<platform::RectNode>().Stretch();
-    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", {70, 48}, 400, Pictogram::Coin, Rgb(0xffc107));
-    ui.SpinTxt = &AddCounter(scene, top, "SpinTxt", {530, 48}, 290, Pictogram::Dice, Rgb(0x7e57c2));
+    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", {70, 48}, 400, Pictogram::Coin, Rgb(CoinGold));
+    ui.SpinTxt = &AddCounter(scene, top, "SpinTxt", {530, 48}, 290, Pictogram::Dice, Rgb(SpinPurple));
 
     // Three shield places; the icons of the shields held light up over the dim places.
     platform::SceneObject& shields = scene.CreateObject("Shields", &top);
@@ -150,26 +150,26 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     UIController& ui = *core.uIController;
     platform::SceneObject& canvas = *core.canvas;
 
-    Menu noCoins = AddMenu(scene, canvas, "NoCoinsMenu", "Not enough coins", Pictogram::Coin, Rgb(0xffc107),
-        "Roll the dice to win more coins!", "OK", Rgb(0xff7043), Modal::No);
+    Menu noCoins = AddMenu(scene, canvas, "NoCoinsMenu", "Not enough coins", Pictogram::Coin, Rgb(CoinGold),
+        "Roll the dice to win more coins!", "OK", Rgb(ActionOrange), Modal::No);
     noCoins.close->OnClick = [&ui] { ui.CloseNoCoinsMenu(); };
     ui.NoCoinsMenu = noCoins.root;
 
-    Menu noRolls = AddMenu(scene, canvas, "NoRollsMenu", "No spins left", Pictogram::Dice, Rgb(0x7e57c2),
-        "Build to earn spins, or wait a little.", "OK", Rgb(0xff7043), Modal::No);
+    Menu noRolls = AddMenu(scene, canvas, "NoRollsMenu", "No spins left", Pictogram::Dice, Rgb(SpinPurple),
+        "Build to earn spins, or wait a little.", "OK", Rgb(ActionOrange), Modal::No);
     noRolls.close->OnClick = [&ui] { ui.CloseRollsMenu(); };
     ui.NoRollsMenu = noRolls.root;
 
-    Menu spins = AddMenu(
-        scene, canvas, "SpinPrizeMenu", "Well done!", Pictogram::Dice, Rgb(0x7e57c2), "", "Collect", Rgb(0x43a047));
+    Menu spins = AddMenu(scene, canvas, "SpinPrizeMenu", "Well done!", Pictogram::Dice, Rgb(SpinPurple), "", "Collect",
+        Rgb(CollectGreen));
     ui.SpinPrizeTxtCount = spins.line;
     ui.SpinPrizeTxtCount->FontSize = 96;
     ui.SpinPrizeTxtCount->Bold = true;
     spins.close->OnClick = [&ui] { ui.CloseSpinPrizeMenu(); };
     ui.SpinPrizeMenu = spins.root;
 
-    Menu coins = AddMenu(
-        scene, canvas, "MoneyPrizeMenu", "Quest reward!", Pictogram::Coin, Rgb(0xffc107), "", "Collect", Rgb(0x43a047));
+    Menu coins = AddMenu(scene, canvas, "MoneyPrizeMenu", "Quest reward!", Pictogram::Coin, Rgb(CoinGold), "",
+        "Collect", Rgb(CollectGreen));
     ui.MoneyPrizeTxtCount = coins.line;
     ui.MoneyPrizeTxtCount->FontSize = 96;
     ui.MoneyPrizeTxtCount->Bold = true;
@@ -210,7 +210,7 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
         platform::SceneObject& holder = scene.CreateObject("SpinPiece" + std::to_string(i), &effect);
         holder.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
         platform::Image& piece = AddPicture(scene, "SpinPieceIcon" + std::to_string(i), holder, Centre, {0, 0},
-            {86, 86}, Picture::Of(Pictogram::Dice), Rgb(0x7e57c2));
+            {86, 86}, Picture::Of(Pictogram::Dice), Rgb(SpinPurple));
         auto& money = holder.AddComponent<MoneyEffect>();
         money.MoneyTransform = &piece.Object().GetNode();
         money.MoneyPos = &out;

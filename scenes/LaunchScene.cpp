@@ -33,12 +33,13 @@ void BuildLaunchScene(platform::Scene& scene)
             {static_cast<float>(i - 1) * 170.0f, i == 1 ? -24.0f : 0.0f}, {140, 140},
             platform::Picture::Of(platform::Pictogram::Dice), Rgb(0xffffff));
     }
-    AddLabel(scene, "Title", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 190}, "Rollhouse", 150.0f, Rgb(0x4a2a86), true);
+    AddLabel(
+        scene, "Title", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 190}, "Rollhouse", 150.0f, Rgb(0x4a2a86), Weight::Bold);
     AddLabel(scene, "Tagline", canvas, {0.5f, 0.565f}, {0, 0}, {1000, 90}, "Roll the dice. Build your house.", 52.0f,
         Rgb(0x5d4037));
 
     platform::Button& play
-        = AddButton(scene, "PlayButton", canvas, {0.5f, 0.8f}, {0, 0}, {560, 180}, "Play", Rgb(0x43a047));
+        = AddButton(scene, "PlayButton", canvas, {0.5f, 0.8f}, {0, 0}, {560, 180}, "Play", Rgb(palette::CollectGreen));
     play.OnClick = [&reloading] { reloading.LoadScene(); };
 }
 

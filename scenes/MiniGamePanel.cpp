@@ -43,7 +43,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     // The caption and the aim buttons, each a round badge that bobs over its target.
     platform::Image& caption
         = AddPanel(scene, "ChooseTxt", root, {0.5f, 0.0f}, {0, 230}, {860, 130}, Rgb(0x2b1d48, 0.7f), 65);
-    AddLabel(scene, "ChooseTxtLabel", caption.Object(), Centre, {0, 0}, {820, 120}, choose, 58, Cream, true);
+    AddLabel(scene, "ChooseTxtLabel", caption.Object(), Centre, {0, 0}, {820, 120}, choose, 58, Cream, Weight::Bold);
     mode.ChooseTxt = &caption.Object();
     platform::SceneObject& aims = scene.CreateObject("Priceli", &root);
     aims.AddComponent<platform::RectNode>().Stretch();
@@ -67,15 +67,16 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     mode.SetInfoState(false);
 
     // The prize menu: the coins won and, for an attack, the share of the house destroyed.
-    platform::Image& menu = AddPanel(scene, "PrizeMenu", root, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.55f));
+    platform::Image& menu = AddPanel(scene, "PrizeMenu", root, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.55f));
     menu.Object().GetComponent<platform::RectNode>()->Stretch();
     platform::Image& card = AddPanel(scene, "PrizeMenuCard", menu.Object(), Centre, {0, -40}, {820, 700}, Cream, 64);
     AddPanel(scene, "PrizeMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {820, 150}, Rgb(0xfb8c00), 64);
-    AddLabel(scene, "PrizeMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {780, 150}, prizeTitle, 70, Cream, true);
+    AddLabel(
+        scene, "PrizeMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {780, 150}, prizeTitle, 70, Cream, Weight::Bold);
     AddPicture(scene, "PrizeMenuCoin", card.Object(), Centre, {0, -70}, {220, 220},
-        platform::Picture::Of(platform::Pictogram::Coin), Rgb(0xffc107));
-    mode.PrizeValueCollectTxt
-        = &AddLabel(scene, "PrizeValueCollectTxt", card.Object(), Centre, {0, 120}, {760, 110}, "0", 96, Ink, true);
+        platform::Picture::Of(platform::Pictogram::Coin), Rgb(CoinGold));
+    mode.PrizeValueCollectTxt = &AddLabel(
+        scene, "PrizeValueCollectTxt", card.Object(), Centre, {0, 120}, {760, 110}, "0", 96, Ink, Weight::Bold);
     ui.DestroyedTxt = &AddLabel(scene, "DestroyedTxt", card.Object(), Centre, {0, 230}, {760, 70}, "", 48, Ink);
     mode.PrizeMenu = &menu.Object();
     menu.Object().AddComponent<MenuSound>();

@@ -121,13 +121,13 @@ platform::Image& AddPanel(platform::Scene& scene, const std::string& name, platf
 
 platform::Label& AddLabel(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
     glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, const std::string& text, float fontSize, glm::vec4 colour,
-    bool bold)
+    Weight weight)
 {
     auto& label = AddRect(scene, name, parent, anchor, offset, size).AddComponent<platform::Label>();
     label.Text = text;
     label.FontSize = fontSize;
     label.SetColour(colour);
-    label.Bold = bold;
+    label.Bold = weight == Weight::Bold;
     label.Horizontal = platform::HorizontalAlignment::Center;
     label.Vertical = platform::VerticalAlignment::Middle;
     return label;
@@ -147,7 +147,7 @@ platform::Button& AddButton(platform::Scene& scene, const std::string& name, pla
     button.OnRelease = [&button] { button.GetEngine().GetAudio().Play(sounds::ClickUp, 0.6f); };
     if (!caption.empty())
         AddLabel(scene, name + "Caption", face.Object(), {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.42f,
-            Rgb(0xffffff), true);
+            Rgb(0xffffff), Weight::Bold);
     return button;
 }
 

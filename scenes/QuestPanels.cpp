@@ -26,11 +26,6 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-constexpr unsigned CompassTeal = 0x26a69a;
-constexpr unsigned BookRose = 0xe53965;
-constexpr unsigned SpinPurple = 0x7e57c2;
-constexpr unsigned CoinGold = 0xffb300;
-
 const glm::vec2 CardSize{230.0f, 230.0f};
 const glm::vec2 RowSize{210.0f, 56.0f};
 // The reward's pictogram stays put and its amount starts just right of it, so each extra character moves
@@ -62,7 +57,7 @@ RewardRow AddRewardRow(platform::Scene& scene, platform::SceneObject& card, cons
         reward.anchors[i] = &anchor.GetNode();
     }
     reward.amount = &AddLabel(scene, name + "Txt", *reward.row, Centre, {FirstCharX + HalfChar * shortest, 0},
-        {150, RowSize.y}, "", 42, Ink, true);
+        {150, RowSize.y}, "", 42, Ink, Weight::Bold);
     return reward;
 }
 
@@ -77,7 +72,7 @@ platform::SceneObject& AddPopup(platform::Scene& scene, platform::SceneObject& c
     popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {220, 90});
     platform::Image& pill = AddPanel(scene, name + "Pill", popup, Centre, {0, 0}, {170, 84}, Rgb(colour), 42);
     pill.RaycastTarget = false;
-    text = &AddLabel(scene, name + "Label", popup, Centre, {0, 0}, {200, 84}, "+0", 60, White, true);
+    text = &AddLabel(scene, name + "Label", popup, Centre, {0, 0}, {200, 84}, "+0", 60, White, Weight::Bold);
 
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
@@ -117,7 +112,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     panel.questPrizeTiers = &questTiers;
 
     // Coin amounts are abbreviated ("500", "1K", "15K") and start at two characters; spins at one.
-    const RewardRow coins = AddRewardRow(scene, object, name + "Coins", Pictogram::Coin, CoinGold, 2);
+    const RewardRow coins = AddRewardRow(scene, object, name + "Coins", Pictogram::Coin, CoinAmber, 2);
     const RewardRow spins = AddRewardRow(scene, object, name + "Spins", Pictogram::Dice, SpinPurple, 1);
     panel.CoinsText = coins.row;
     panel.CoinsTxt = coins.amount;
@@ -132,7 +127,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
         Rgb(colour, 0.25f), Rgb(colour));
     panel.QuestSlider = &bar;
     panel.QuestSliderTxt
-        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 30, Ink, true);
+        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 30, Ink, Weight::Bold);
 
     panel.QuestTxtGameObject = &AddPopup(scene, object, name + "Popup", colour, panel.QuestTxt);
     return panel;

@@ -26,7 +26,7 @@ platform::SceneObject& AddFadeCover(platform::Scene& scene, platform::SceneObjec
     platform::SceneObject& cover = scene.CreateObject(name, &canvas);
     cover.AddComponent<platform::RectNode>().Stretch();
     auto& image = cover.AddComponent<platform::Image>();
-    image.SetColour(Rgb(0x1b1030, fadeOut ? 0.0f : 1.0f));
+    image.SetColour(Rgb(palette::Night, fadeOut ? 0.0f : 1.0f));
     image.RaycastTarget = fadeOut;
     auto& animator = cover.AddComponent<platform::Animator>();
     platform::AnimationClip fade;

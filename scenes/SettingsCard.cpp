@@ -28,15 +28,15 @@ constexpr float KnobTravel = 110;
 SettingsMenu::Toggle AddToggleRow(platform::Scene& scene, platform::SceneObject& card, const std::string& name,
     const std::string& title, Pictogram icon, float top, SettingsMenu& menu, player_settings::Choice choice)
 {
-    platform::Image& row = AddPanel(scene, name + "Row", card, {0.5f, 0.0f}, {0, top}, {720, 140}, Rgb(0x2b1d48, 0.06f), 40);
+    platform::Image& row = AddPanel(scene, name + "Row", card, {0.5f, 0.0f}, {0, top}, {720, 140}, glm::vec4(glm::vec3(Smoke), 0.06f), 40);
     row.RaycastTarget = false;
-    AddPicture(scene, name + "Icon", row.Object(), {0.0f, 0.5f}, {30, 0}, {80, 80}, Picture::Of(icon), Rgb(0x7e57c2));
+    AddPicture(scene, name + "Icon", row.Object(), {0.0f, 0.5f}, {30, 0}, {80, 80}, Picture::Of(icon), Rgb(SpinPurple));
     platform::Label& label
-        = AddLabel(scene, name + "Title", row.Object(), {0.0f, 0.5f}, {140, 0}, {220, 90}, title, 48, Ink, true);
+        = AddLabel(scene, name + "Title", row.Object(), {0.0f, 0.5f}, {140, 0}, {220, 90}, title, 48, Ink, Weight::Bold);
     label.Horizontal = platform::HorizontalAlignment::Left;
 
     SettingsMenu::Toggle toggle;
-    toggle.state = &AddLabel(scene, name + "State", row.Object(), {1.0f, 0.5f}, {-262, 0}, {100, 90}, "", 44, Ink, true);
+    toggle.state = &AddLabel(scene, name + "State", row.Object(), {1.0f, 0.5f}, {-262, 0}, {100, 90}, "", 44, Ink, Weight::Bold);
     toggle.button = &AddButton(scene, name, row.Object(), {1.0f, 0.5f}, {-30, 0}, {220, 100}, "", menu.OnColour);
     toggle.knob = &AddPanel(scene, name + "Knob", toggle.button->Object(), Centre, {0, 0}, {84, 84}, Cream, 42);
     toggle.knob->RaycastTarget = false;
@@ -56,15 +56,17 @@ void AddSettingsCard(platform::Scene& scene, SceneCore& core)
     AddPicture(scene, "SettingsButtonIcon", gear.Object(), Centre, {0, 0}, {62, 62}, Picture::Of(Pictogram::Gear), Cream)
         .RaycastTarget = false;
     auto& menu = gear.Object().AddComponent<SettingsMenu>();
+    menu.OnColour = Rgb(CollectGreen);
+    menu.OffColour = Rgb(NotAvailableGrey);
     gear.OnClick = [&menu] { menu.OpenMenu(); };
 
-    const glm::vec4 accent = Rgb(0x7e57c2);
-    platform::Image& backdrop = AddPanel(scene, "SettingsMenu", *core.canvas, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.55f));
+    const glm::vec4 accent = Rgb(SpinPurple);
+    platform::Image& backdrop = AddPanel(scene, "SettingsMenu", *core.canvas, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.55f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     menu.Menu = &backdrop.Object();
     platform::Image& card = AddPanel(scene, "SettingsMenuCard", backdrop.Object(), Centre, {0, -40}, {820, 1000}, Cream, 64);
     AddPanel(scene, "SettingsMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {820, 150}, accent, 64);
-    AddLabel(scene, "SettingsMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {780, 150}, "Settings", 70, Cream, true);
+    AddLabel(scene, "SettingsMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {780, 150}, "Settings", 70, Cream, Weight::Bold);
 
     using player_settings::Choice;
     menu.Toggles[static_cast<size_t>(Choice::Music)]

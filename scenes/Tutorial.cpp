@@ -108,7 +108,7 @@ void AddCaption(platform::Scene& scene, SceneObject& hint, const std::string& te
     const std::string name = hint.Name() + "Caption";
     platform::Image& pill = AddPanel(scene, name, hint, Centre, offset, {width, 88}, Rgb(0x2b1d48, 0.85f), 44);
     pill.RaycastTarget = false;
-    AddLabel(scene, name + "Txt", pill.Object(), Centre, {0, 0}, {width - 40, 88}, text, 48, Cream, true);
+    AddLabel(scene, name + "Txt", pill.Object(), Centre, {0, 0}, {width - 40, 88}, text, 48, Cream, Weight::Bold);
 }
 
 // Hold-to-build: a hand on the build button and the line above the building card.
@@ -197,7 +197,7 @@ void AddDiceButtonLooks(platform::Scene& scene, TutorialManager& tutorial)
         = AddPanel(scene, "DiceViewButtonLocked", *tab, Centre, {0, 0}, size, Rgb(0x3b2f55), size.y * 0.3f);
     plate.RaycastTarget = false;
     AddLabel(scene, "DiceViewButtonLockedCaption", plate.Object(), Centre, {0, 0}, size, "DICE", size.y * 0.42f,
-        Rgb(0x8a7cae), true);
+        Rgb(0x8a7cae), Weight::Bold);
     tutorial.DiceButtonElements[2] = &plate.Object();
     tutorial.DiceButtonElements[3] = &AddPicture(scene, "DiceViewButtonLock", *tab, {0.0f, 0.5f}, {size.y * 0.6f, 0},
         {size.y * 0.45f, size.y * 0.45f}, Picture::Of(Pictogram::Lock), Rgb(0xc9bfe3))

@@ -54,7 +54,7 @@ void DiceController::Roll()
         // The die's node is the node of its body.
         die_throw::PlaceAtStart(*DiceRB[i], *DiceStartPos[i]);
         Trails[i]->Clear();
-        diceOarticleControllers[i]->PoofBool = false;
+        diceOarticleController[i]->PoofBool = false;
     }
     // A fresh physics world for every throw, built from the start poses: a reused one carries caches
     // and pair orders from the last throw, and the tuned variants land their faces only from a clean start.

@@ -37,19 +37,13 @@ public:
     /// Makes the controller with its generator seeded from the clock and the variants in order.
     DiceController();
 
-    bool RandomBool = false; ///< designer toggle: the next frame randomises the dice asset's scratch vectors
-    std::array<DiceOarticleController*, DiceCount> diceOarticleControllers{}; ///< whose poof flag a roll clears
+    bool RandomBool = false;     ///< designer toggle: the next frame randomises the dice asset's scratch vectors
     std::int32_t PrizeIndex = 0; ///< the prize code of the current roll, 0 to 15
     UIController* uIController = nullptr;
     std::array<platform::Node*, DiceCount> DiceObjects{};
     std::array<platform::Node*, DiceCount> DiceStartPos{};
     std::array<platform::RigidBody*, DiceCount> DiceRB{};
     std::array<platform::Trail*, DiceCount> Trails{};
-
-private:
-    platform::SeededRandom _random; // drives the shuffles of the staging
-
-public:
     /// The throw variant of each die, a permutation of 0, 1, 2 kept from roll to roll.
     std::array<std::int32_t, DiceCount> vectorVariants{0, 1, 2};
     /// 1 on the dice that show the prize face in the last mixed staging, 0 on the fillers; empty before one.
@@ -61,7 +55,8 @@ public:
     DiceData* diceData = nullptr; ///< not const: the designer toggle writes its scratch vectors
     const EconomyData* economyData = nullptr;
     DiceOfflineController* diceOfflineController = nullptr;
-    std::array<DiceOarticleController*, DiceCount> diceOarticleController{}; ///< whose face picture the staging sets
+    /// The dice's own components: a roll clears their poof flag, the staging sets their face picture.
+    std::array<DiceOarticleController*, DiceCount> diceOarticleController{};
     QuestPanel* CompasQuestPanel = nullptr;
     QuestPanel* BookQuestPanel = nullptr;
     float JackPotDiceForceFront = 0.0f; ///< pull of each die towards this node in the jackpot, per unit of distance
@@ -111,6 +106,8 @@ private:
     platform::Sequence RollIE();
     platform::Sequence Prize10000IE();
     platform::Sequence PrizeSheeldIE();
+
+    platform::SeededRandom _random; // drives the shuffles of the staging
 
     std::uint64_t m_fixedSteps = 0; // fixed steps run so far; the settle wait waits for the throw's first
 };

@@ -55,5 +55,6 @@ platform::Sequence GameController::AttackModeIE()
     uIController->SetDiggerPrizeMenu(true);
     // The payout goes on under this sequence's name.
     StartSequence("AttackModeIE",
-        MiniGamePayoutIE("AttackModeIE", economyData->attackHuntRewards(), Profile::attackLevel, Profile::SetAttackLevel));
+        MiniGamePayoutIE(
+            "AttackModeIE", economyData->attackHuntRewards(), Profile::attackLevel, Profile::SetAttackLevel));
 }

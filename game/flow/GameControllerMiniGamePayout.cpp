@@ -10,8 +10,8 @@
 // The end of both mini-games: the prize menu shows what this game pays at its level, the coins go in,
 // the level rises and the main scene comes back. The mini-game's sequence hands over to this one under
 // its own name, so the game reads as one sequence until the scene is left.
-platform::Sequence GameController::MiniGamePayoutIE(std::string name, const std::vector<std::int32_t>& rewards,
-    std::int32_t (*level)(), void (*setLevel)(std::int32_t))
+platform::Sequence GameController::MiniGamePayoutIE(
+    std::string name, const std::vector<std::int32_t>& rewards, std::int32_t (*level)(), void (*setLevel)(std::int32_t))
 {
     const std::int32_t THprizeValue = MiniGameReward(rewards, level(), GetEngine().GetRandom());
     uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);

@@ -151,7 +151,8 @@ void UIController::CloseSpinPrizeMenu()
 void UIController::SpinEffectActive(std::int32_t Reward)
 {
     VisualSpins = Profile::spins() - Reward;
-    // Started without a name: nothing stops it, and two may run at once.
+    // Not stopped before it starts: two rewards closed in quick succession fly at once, and nothing ends
+    // a flight early.
     StartSequence("SpinEffectIE", SpinEffectIE(Reward));
 }
 

@@ -46,6 +46,7 @@ TEST(SoundSynthTest, TheCommittedSoundsAreWhatTheToolWritesFromTheirData)
 }
 
 struct BadData {
+    const char* name;
     const char* json;
     const char* message;
 };
@@ -68,17 +69,18 @@ TEST_P(SoundSynthBadDataTest, NamesTheFileTheFieldAndTheFault)
 
 INSTANTIATE_TEST_SUITE_P(Faults, SoundSynthBadDataTest,
     testing::Values(
-        BadData{R"({"SampleRate": 24000, "Sounds": [{"Name": "A", "Layers": [{"Wave": "hum"}]}]})",
+        BadData{"UnknownWave", R"({"SampleRate": 24000, "Sounds": [{"Name": "A", "Layers": [{"Wave": "hum"}]}]})",
             "Sounds[0].Layers[0].Wave: 'hum' is none of"},
-        BadData{R"({"SampleRate": 24000, "Sounds": [{"Name": "../A", "Layers": [{"Wave": "sine"}]}]})",
+        BadData{"NameThatIsAPath", R"({"SampleRate": 24000, "Sounds": [{"Name": "../A", "Layers": [{"Wave": "sine"}]}]})",
             "Sounds[0].Name: '../A' must be letters and digits only"},
-        BadData{R"({"SampleRate": 24000, "Loops": [{"Name": "L", "Tracks": [{"Instrument": [{"Wave": "sine"}],
+        BadData{"NoteThatIsNoPitch", R"({"SampleRate": 24000, "Loops": [{"Name": "L", "Tracks": [{"Instrument": [{"Wave": "sine"}],
             "Notes": "C4/1 H9/1"}]}]})",
             "Loops[0].Tracks[0].Notes: 'H9/1' is not PITCH/BEATS"},
-        BadData{R"({"SampleRate": 24000, "Sounds": [{"Name": "A", "Layers": [{"Wave": "sine", "Fraq": 3}]}]})",
+        BadData{"MisspeltField", R"({"SampleRate": 24000, "Sounds": [{"Name": "A", "Layers": [{"Wave": "sine", "Fraq": 3}]}]})",
             "Sounds[0].Layers[0].Fraq"},
-        BadData{R"({"SampleRate": 24000, "Sounds": [{"Name": "A", "Layers": [{"Wave": "sine"}]},
+        BadData{"NameUsedTwice", R"({"SampleRate": 24000, "Sounds": [{"Name": "A", "Layers": [{"Wave": "sine"}]},
             {"Name": "A", "Layers": [{"Wave": "sine"}]}]})",
-            "'A' is used twice"}));
+            "'A' is used twice"}),
+    [](const testing::TestParamInfo<BadData>& info) { return std::string(info.param.name); });
 
 } // namespace

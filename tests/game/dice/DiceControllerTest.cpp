@@ -23,8 +23,8 @@ bool IsFiller(Shown shown)
 Shown ShownByStaging(const prizes::Staging& staging)
 {
     const int picture = staging.decoration == prizes::Decoration::CompassPicture ? 1
-        : staging.decoration == prizes::Decoration::BookPicture                 ? 2
-                                                                                : 0;
+        : staging.decoration == prizes::Decoration::BookPicture                  ? 2
+                                                                                 : 0;
     return ShownOf(staging.face, picture);
 }
 

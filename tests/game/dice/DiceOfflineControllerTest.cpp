@@ -9,6 +9,7 @@
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
 #include "platform/text/DateTimeText.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineAccrualTest,
         AccrualCase{"a stored countdown of 0 starts afresh", {2, 50, 0, SecondsAgo(50)}, 2, 250, true},
         AccrualCase{"a full supply is left alone", {10, 50, 120, SecondsAgo(5000)}, 10, 0, false},
         AccrualCase{"more than full is left alone", {12, 50, 120, SecondsAgo(5000)}, 12, 0, false}),
-    [](const testing::TestParamInfo<AccrualCase>& info) { return "Case" + std::to_string(info.index); });
+    testing_support::NamedByStory());
 
 TEST(RollSupplyTest, AFirstStartWritesAFreshCountdownButDoesNotRunIt)
 {

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <deque>
 #include <string>
 #include <utility>
@@ -8,6 +7,7 @@
 
 #include "game/dice/PrizeChoice.h"
 #include "platform/random/Random.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -74,12 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrizeChoiceTest,
         ChoiceCase{"books done: redrawn until no book, a compass may come", 3, Script, false, true, {14, 12}, 12,
             {{0, 16}, {0, 16}}},
         ChoiceCase{"the filter applies to random draws too", 9, Script, false, true, {13, 5}, 5, {{0, 16}, {0, 16}}}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) {
-        std::string name;
-        for (const char* p = info.param.story; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                name += *p;
-        return name;
-    });
+    testing_support::NamedByStory());
 
 } // namespace

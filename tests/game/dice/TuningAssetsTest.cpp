@@ -7,6 +7,7 @@
 #include "game/dice/DiceFaces.h"
 #include "game/dice/TuningAssets.h"
 #include "platform/random/Random.h"
+#include "support/CaseName.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, TuningFaultTest,
                 j["VectorsSunduk"][1] = Json::array({1, 2});
             },
             "VectorsSunduk[1]: must be a vector of three numbers [x, y, z]"},
-        FaultCase{"DiceData.json", [](Json& j) { j.erase("TestForce"); }, "TestForce: is missing"}));
+        FaultCase{"DiceData.json", [](Json& j) { j.erase("TestForce"); }, "TestForce: is missing"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return testing_support::CaseName(info.param.message); });
 
 TEST(TuningAssetsTest, TheShippedFilesLoad)
 {

@@ -25,8 +25,8 @@ TEST(ProfileFieldsTest, EachRowReachesItsOwnField)
     for (std::size_t i = 0; i < ProfileFields.size(); ++i) {
         Profile::ResetToDefaults();
         const ProfileField& field = ProfileFields[i];
-        const std::int32_t value = field.max == profile_fields::NoLimit ? 1000 + static_cast<std::int32_t>(i)
-                                                                         : field.max;
+        const std::int32_t value
+            = field.max == profile_fields::NoLimit ? 1000 + static_cast<std::int32_t>(i) : field.max;
         field.set(value);
         for (const ProfileField& other : ProfileFields)
             EXPECT_EQ(other.get(), &other == &field ? value : other.defaultValue)

@@ -45,7 +45,8 @@ TEST_P(SettingsMenuTest, AToggleTurnsItsChoiceOffAndOnAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(EveryToggle, SettingsMenuTest,
     testing::Values(ToggleCase{"MusicToggle", "MusicOff"}, ToggleCase{"SoundToggle", "SoundOff"},
-        ToggleCase{"HapticsToggle", "HapticsOff"}));
+        ToggleCase{"HapticsToggle", "HapticsOff"}),
+    [](const testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.toggle); });
 
 TEST(SettingsChoicesTest, OffChoicesReachTheAudioAndTheHapticsAndSurviveARestart)
 {

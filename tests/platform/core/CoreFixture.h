@@ -10,12 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/random/Random.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/audio/RecordingAudio.h"
-#include "platform/services/RecordingHaptics.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/Clock.h"
+#include "platform/services/RecordingServices.h"
 
 namespace core_test {
 
@@ -55,16 +50,17 @@ private:
 };
 
 /// An engine with two empty scenes that a test fills through `build`, and the fakes behind it.
-class CoreFixture : public ::testing::Test {
+class CoreFixture : public ::testing::Test, protected platform::RecordingServices {
 protected:
+    // Every fixture's clock starts on New Year's Day 2026, its random source seeded with 7.
+    CoreFixture() : RecordingServices(platform::LocalDateTime::FromCivil(2026, 1, 1), 7) {}
+
     std::function<void(platform::Scene&)> build = [](platform::Scene&) {};
 
     void Boot(int index = 0)
     {
         auto builder = [this](platform::Scene& scene) { build(scene); };
-        engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics, &audio},
-            std::vector<platform::SceneBuilder>{builder, builder});
+        engine = std::make_unique<platform::Engine>(Engine(), std::vector<platform::SceneBuilder>{builder, builder});
         engine->Boot(index);
     }
     platform::Scene& scene() { return engine->ActiveScene(); }
@@ -74,12 +70,6 @@ protected:
             engine->RunFrame(1.0 / 60.0);
     }
 
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 1, 1)};
-    platform::SeededRandom random{7};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
-    platform::RecordingAudio audio;
     std::unique_ptr<platform::Engine> engine;
 };
 

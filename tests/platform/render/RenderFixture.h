@@ -10,7 +10,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/GlTestContext.h"
@@ -18,17 +17,16 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/audio/RecordingAudio.h"
-#include "platform/services/RecordingHaptics.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/Clock.h"
+#include "platform/services/RecordingServices.h"
 
 namespace render_test {
 
 /// A GL context, a renderer, an off-screen target and an empty scene to fill; Draw returns the picture.
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public ::testing::Test, protected platform::RecordingServices {
 protected:
+    // Every fixture's clock starts on New Year's Day 2026, its random source seeded with 7.
+    RenderFixture() : RecordingServices(platform::LocalDateTime::FromCivil(2026, 1, 1), 7) {}
+
     static constexpr glm::ivec2 Size{128, 128};
 
     void SetUp() override
@@ -40,8 +38,7 @@ protected:
         target = platform::OffscreenTarget::Create(Size, error);
         ASSERT_TRUE(target) << error;
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics, &audio},
-            std::vector<platform::SceneBuilder>{[](platform::Scene&) {}});
+            Engine(), std::vector<platform::SceneBuilder>{[](platform::Scene&) {}});
         engine->Boot(0);
         scene().ClearColor = Clear;
     }
@@ -102,12 +99,6 @@ protected:
     static constexpr glm::vec4 Clear{0.1f, 0.1f, 0.3f, 1.0f};
 
     GlTestContext context;
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 1, 1)};
-    platform::SeededRandom random{7};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
-    platform::RecordingAudio audio;
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<platform::Renderer> renderer;
     std::unique_ptr<platform::OffscreenTarget> target;

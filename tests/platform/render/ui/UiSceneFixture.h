@@ -9,13 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/random/Random.h"
 #include "platform/render/text/FontLibrary.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/audio/RecordingAudio.h"
-#include "platform/services/RecordingHaptics.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/time/Clock.h"
+#include "platform/services/RecordingServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -25,13 +20,15 @@ namespace ui_render_test {
 
 /// An engine with one empty scene, a window of `screen` pixels and helpers that put a canvas, images and
 /// labels into it, for tests of how the interface is drawn.
-class UiSceneFixture : public ::testing::Test {
+class UiSceneFixture : public ::testing::Test, protected platform::RecordingServices {
 protected:
+    // Every fixture's clock starts on New Year's Day 2026, its random source seeded with 7.
+    UiSceneFixture() : RecordingServices(platform::LocalDateTime::FromCivil(2026, 1, 1), 7) {}
+
     void SetUp() override
     {
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, &store, &analytics, &haptics, &audio},
-            std::vector<platform::SceneBuilder>{[](platform::Scene&) {}});
+            Engine(), std::vector<platform::SceneBuilder>{[](platform::Scene&) {}});
         engine->Boot(0);
         engine->SetScreenSize(screen);
         std::string error;
@@ -85,12 +82,6 @@ protected:
 
     glm::ivec2 screen{540, 960};
     const platform::FontLibrary* fonts = nullptr;
-    platform::ManualClock clock{platform::LocalDateTime::FromCivil(2026, 1, 1)};
-    platform::SeededRandom random{7};
-    platform::SettingsStore store;
-    platform::RecordingAnalytics analytics{true};
-    platform::RecordingHaptics haptics;
-    platform::RecordingAudio audio;
     std::unique_ptr<platform::Engine> engine;
 };
 
