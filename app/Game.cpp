@@ -75,15 +75,19 @@ bool TakeScreenshot(platform::Engine& engine, platform::Window& window, platform
     return true;
 }
 
-// The window plays sound; a headless run only when SDL's disk driver is asked for, as a test does to
-// hear what was mixed; --mute never. Without a device the game plays on, silent, after one line.
+// The window plays sound, from its second frame on; a headless run only when SDL's disk driver is
+// asked for, as a test does to hear what was mixed, and then from the start; --mute never. Without a
+// device the game plays on, silent, after one line.
 std::unique_ptr<platform::Audio> OpenAudio(const Options& options, std::ostream& err)
 {
+    if (options.Mute)
+        return std::make_unique<platform::RecordingAudio>();
+    const std::filesystem::path folder = options.Assets.value_or(scenes::InstalledAssetsDirectory()) / "sounds";
+    if (!options.Headless)
+        return platform::MixerAudio::OpenAfterFirstFrame(folder, err);
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    const bool wanted = !options.Mute && (!options.Headless || (driver && std::string_view(driver) == "disk"));
-    if (wanted) {
+    if (driver && std::string_view(driver) == "disk") {
         std::string error;
-        const std::filesystem::path folder = options.Assets.value_or(scenes::InstalledAssetsDirectory()) / "sounds";
         if (std::unique_ptr<platform::MixerAudio> mixer = platform::MixerAudio::Open(folder, error))
             return mixer;
         err << "rollhouse: " << error << "\n";

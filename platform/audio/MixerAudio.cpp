@@ -33,29 +33,51 @@ int MixerVolume(float volume)
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(std::filesystem::path soundFolder, std::string& error)
 {
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(std::move(soundFolder)));
+    if (!audio->OpenDevice(error))
+        return nullptr;
+    return audio;
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::OpenAfterFirstFrame(std::filesystem::path soundFolder, std::ostream& diagnostics)
+{
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(std::move(soundFolder)));
+    audio->m_diagnostics = &diagnostics;
+    return audio;
+}
+
+MixerAudio::MixerAudio(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {}
+
+bool MixerAudio::OpenDevice(std::string& error)
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
     // Signed 16-bit stereo exactly, converted by SDL when the device wants otherwise, so that resampled
     // copies can be made in that one format.
     if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         error = std::string("no sound: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<MixerAudio> audio(new MixerAudio(std::move(soundFolder)));
+    m_open = true;
     Mix_AllocateChannels(Channels);
     Mix_ReserveChannels(MusicChannels);
     Mix_GroupChannels(MusicChannels, Channels - 1, EffectsGroup);
-    Mix_SetPostMix(&MixerAudio::CountMixed, audio.get());
-    return audio;
+    Mix_SetPostMix(&MixerAudio::CountMixed, this);
+    // The music asked for while the device was still closed starts now.
+    if (m_musicOn && !m_music[m_current].name.empty())
+        StartMusicChannel(m_current, 0.5);
+    if (m_paused)
+        Mix_Pause(-1);
+    return true;
 }
-
-MixerAudio::MixerAudio(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {}
 
 MixerAudio::~MixerAudio()
 {
+    if (!m_open)
+        return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [name, sound] : m_sounds) {
@@ -133,7 +155,7 @@ int MixerAudio::FreeEffectChannel()
 
 void MixerAudio::Play(std::string_view sound, float volume, float pitch)
 {
-    if (!m_soundOn || m_paused || volume <= 0)
+    if (!m_open || !m_soundOn || m_paused || volume <= 0)
         return;
     Mix_Chunk* chunk = Chunk(sound, pitch);
     if (!chunk)
@@ -146,7 +168,7 @@ void MixerAudio::Play(std::string_view sound, float volume, float pitch)
 
 void MixerAudio::StartLoop(std::string_view sound, float volume)
 {
-    if (!m_soundOn || m_loops.contains(sound))
+    if (!m_open || !m_soundOn || m_loops.contains(sound))
         return;
     Mix_Chunk* chunk = Chunk(sound, 1.0f);
     if (!chunk)
@@ -192,8 +214,10 @@ void MixerAudio::PlayMusic(std::string_view music, double fadeSeconds)
     old.target = 0;
     old.rate = fadeSeconds > 0 ? static_cast<float>(1.0 / fadeSeconds) : 1000.0f;
     m_current = 1 - m_current;
-    Mix_HaltChannel(m_current);
     m_music[m_current] = MusicChannel{std::string(music), 0, 0, 1};
+    if (!m_open)
+        return;
+    Mix_HaltChannel(m_current);
     if (m_musicOn)
         StartMusicChannel(m_current, fadeSeconds);
     ApplyMusicVolumes();
@@ -208,7 +232,7 @@ void MixerAudio::Duck(float level, double seconds)
 void MixerAudio::SetSoundOn(bool on)
 {
     m_soundOn = on;
-    if (!on) {
+    if (!on && m_open) {
         Mix_HaltGroup(EffectsGroup);
         m_loops.clear();
     }
@@ -219,6 +243,8 @@ void MixerAudio::SetMusicOn(bool on)
     if (on == m_musicOn)
         return;
     m_musicOn = on;
+    if (!m_open)
+        return;
     if (!on) {
         // Off means silent now: the loop stops where it is.
         Mix_HaltChannel(0);
@@ -235,6 +261,8 @@ void MixerAudio::SetPaused(bool paused)
     if (paused == m_paused)
         return;
     m_paused = paused;
+    if (!m_open)
+        return;
     if (paused)
         Mix_Pause(-1);
     else
@@ -243,6 +271,16 @@ void MixerAudio::SetPaused(bool paused)
 
 void MixerAudio::Update(double deltaTime)
 {
+    if (!m_open) {
+        // The first frame is drawn after its update: the device opens at the second.
+        if (m_diagnostics && ++m_updates >= 2) {
+            std::string error;
+            if (!OpenDevice(error))
+                *m_diagnostics << "rollhouse: " << error << "\n";
+            m_diagnostics = nullptr;
+        }
+        return;
+    }
     if (m_paused)
         return;
     const auto dt = static_cast<float>(deltaTime);
