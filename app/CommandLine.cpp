@@ -19,6 +19,23 @@ std::optional<double> ParseSeconds(const std::string& text)
     return value;
 }
 
+// "WIDTHxHEIGHT" in window pixels, each a whole number from 1 to 16384.
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    glm::ivec2 size{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const char* begin = text.data() + (axis == 0 ? 0 : x + 1);
+        const char* end = text.data() + (axis == 0 ? x : text.size());
+        auto [rest, fault] = std::from_chars(begin, end, size[axis]);
+        if (fault != std::errc() || rest != end || begin == end || size[axis] < 1 || size[axis] > 16384)
+            return std::nullopt;
+    }
+    return size;
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
@@ -79,6 +96,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (!value(text) || text.empty())
                 return fail("--screenshot needs a PNG file to write");
             options.Screenshot = text;
+        } else if (flag == "--window") {
+            if (!value(text))
+                return fail("--window needs a size such as 540x960");
+            options.WindowSize = ParseWindowSize(text);
+            if (!options.WindowSize)
+                return fail("--window needs a size such as 540x960, not \"" + text + "\"");
         } else if (flag == "--scene") {
             if (!value(text) || (text != "0" && text != "1" && text != "2" && text != "3"))
                 return fail("--scene needs a build index from 0 to 3");
@@ -120,6 +143,7 @@ std::string HelpText()
            "  --autoplay           a bot plays: it builds, rolls, collects rewards and plays the\n"
            "                       mini-games through the controls, as a player would\n"
            "  --screenshot FILE    write a PNG of the window at the end of the run\n"
+           "  --window WxH         open the window W x H pixels (default 540x960, at least 360x640)\n"
            "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
            "  --list-controls      at the end, print the named controls of the scene and whether\n"
            "                       each is active\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/time/LocalDateTime.h"
 
 namespace app {
@@ -21,6 +23,7 @@ struct Options {
     bool DumpState = false;
     std::optional<std::filesystem::path> Script;     ///< --script: timed input events
     std::optional<std::filesystem::path> Screenshot; ///< --screenshot: a PNG of the window at the end
+    std::optional<glm::ivec2> WindowSize;            ///< --window: the window's size; portrait 540 x 960 otherwise
     int Scene = 0;                                   ///< --scene: the build index to start at
     bool Autoplay = false;                           ///< --autoplay: a bot plays the game
     bool ListControls = false;                       ///< --list-controls: the named controls at the end

@@ -143,7 +143,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
     if (!options.Headless) {
-        window = platform::Window::Open("Rollhouse", {540, 960}, error);
+        window = platform::Window::Open("Rollhouse", options.WindowSize.value_or(glm::ivec2{540, 960}), error);
         if (!window) {
             err << "rollhouse: " << error << " (run with --headless to play without a window)\n";
             return 1;

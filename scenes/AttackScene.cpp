@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/camera/CameraShake.h"
 #include "game/minigames/HouseExplosionController.h"
 #include "game/minigames/TntSwitcher.h"
 #include "platform/anim/Animator.h"
@@ -252,6 +251,43 @@ platform::ParticleSettings Blast()
     return s;
 }
 
+// The debris: chips of the house, in its colours, thrown up and out, falling back and tumbling to the lawn.
+platform::ParticleSettings Debris()
+{
+    platform::ParticleSettings s;
+    s.BurstCount = 46;
+    s.Duration = 0.1f;
+    s.Lifetime = {0.9f, 1.5f};
+    s.StartSpeed = {3.5f, 7.5f};
+    s.ConeAngle = 70.0f;
+    s.Gravity = 12.0f;
+    s.StartSize = 0.26f;
+    s.EndSize = 0.18f;
+    s.StartColour = Rgb(0xbf6b3f);
+    s.EndColour = Rgb(0x8d6e63, 0.6f);
+    s.ShapeRadius = 0.4f;
+    s.Seed = 11;
+    // A square chip rather than a soft dot, so the pieces read as bits of wall and roof.
+    auto chip = std::make_shared<platform::Bitmap>();
+    chip->Width = 8;
+    chip->Height = 8;
+    chip->Pixels.assign(8 * 8 * 4, 255);
+    s.Image = platform::Picture::Of(std::shared_ptr<const platform::Bitmap>(std::move(chip)));
+    return s;
+}
+
+// The camera's jolt at the blast: a few quick knocks that die away, back where it stood.
+void AddCameraShake(platform::SceneObject& camera)
+{
+    const glm::vec3 rest = camera.GetNode().LocalPosition();
+    auto& animator = camera.AddComponent<platform::Animator>();
+    platform::AnimationClip shake;
+    shake.PositionTrack("", {{0.0, rest}, {0.04, rest + glm::vec3(0.28f, -0.18f, 0)}, {0.09, rest + glm::vec3(-0.24f, 0.14f, 0)},
+                                {0.15, rest + glm::vec3(0.16f, 0.1f, 0)}, {0.22, rest + glm::vec3(-0.1f, -0.07f, 0)},
+                                {0.3, rest + glm::vec3(0.05f, 0.03f, 0)}, {0.4, rest}});
+    animator.AddState("Shake", std::move(shake));
+}
+
 // The charge's flight to a target: a high lob from the attacker's feet, tumbling, that lands on the
 // part a moment before the blast and sits there fizzing.
 platform::AnimationClip Lob(glm::vec3 target)
@@ -293,6 +329,9 @@ void BuildCharge(platform::Scene& scene, GameController& game, const std::vector
     platform::SceneObject& blast = scene.CreateObject("Explosion_PS", &charge);
     blast.GetNode().SetLocalPosition({0, 0.3f, 0});
     switcher.Explosion_PS = &blast.AddComponent<platform::ParticleEffect>(Blast());
+    platform::SceneObject& debris = scene.CreateObject("Debris_PS", &charge);
+    debris.GetNode().SetLocalPosition({0, 0.4f, 0});
+    switcher.Debris_PS = &debris.AddComponent<platform::ParticleEffect>(Debris());
     game.tntSwitcher = &switcher;
 
     auto& animator = charge.AddComponent<platform::Animator>();
@@ -339,7 +378,8 @@ void BuildAttackScene(platform::Scene& scene, GameAssets& assets)
 
     platform::SceneObject& cameraObject = scene.CreateObject("Camera");
     platform::Camera& camera = AddCamera(cameraObject, {0, 7.0f, -10.5f}, {0, 1.9f, 1.6f}, 52.0f);
-    game.cameraShake = &cameraObject.AddComponent<CameraShake>();
+    AddCameraShake(cameraObject);
+    game.tntSwitcher->CameraShake = cameraObject.GetComponent<platform::Animator>();
 
     // Each aim button sits where its part shows on the portrait canvas.
     AddMiniGamePanel(

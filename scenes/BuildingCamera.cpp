@@ -39,9 +39,10 @@ BuildingCamera AddBuildingCamera(platform::Scene& scene, platform::SceneObject& 
     rig.GetNode().SetPosition(RigAt);
     rig.GetNode().SetEulerAngles({RigPitch, 0.0f, 0.0f});
     // The camera is placed in world terms under the tipped rig, so the start view is the same at any pitch.
-    AddCamera(scene.CreateObject("BuildingViewCamera", &rig), CameraAt, RigAt, FieldOfView);
+    platform::Camera& lens = AddCamera(scene.CreateObject("BuildingViewCamera", &rig), CameraAt, RigAt, FieldOfView);
 
     auto& controller = rig.AddComponent<CameraController>();
+    controller.Lens = &lens;
     controller.Moover = &rig.GetNode();
     controller.CameraRotateSpeed = CameraRotateSpeed;
 

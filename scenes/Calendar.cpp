@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
 #include "scenes/BuildingPanel.h"
+#include "scenes/FacePictures.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -108,11 +109,11 @@ Picture DayFace(glm::vec2 size, unsigned colour, Mark mark)
 
 // ---- The pieces of the calendar ----
 
-// The round calendar button under the spin counter's end, beside the right edge.
+// The round calendar button under the shields, at the right edge.
 void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, DailyRewardModule& module)
 {
     const glm::vec2 size{128, 128};
-    platform::Image& face = AddPanel(scene, "CalendarButton", canvas, TopLeft, {932, 196}, size, White);
+    platform::Image& face = AddPanel(scene, "CalendarButton", canvas, TopRight, {-20, 196}, size, White);
     face.Picture = ButtonFace(glm::ivec2(size), size.x * 0.5f, CalendarRed, FaceLook::Raised);
     auto& button = face.Object().AddComponent<platform::Button>();
     button.TargetImage = &face;
@@ -120,6 +121,14 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
     AddPicture(
         scene, "CalendarButtonIcon", face.Object(), Centre, {0, -6}, {70, 70}, Picture::Of(Pictogram::Calendar), White);
     button.OnClick = [&module] { module.OpenMenu(); };
+    // Under the button, the time until the next day opens.
+    // Its right end lines up with the button's, so that it never runs off the screen's edge.
+    platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58},
+        Rgb(0x2b1d48, 0.8f), 29);
+    pill.RaycastTarget = false;
+    pill.Object().GetComponent<platform::RectNode>()->Pivot = {1.0f, 0.0f};
+    module.CountdownTxt
+        = &AddLabel(scene, "CalendarCountdownTxt", pill.Object(), Centre, {0, 0}, {190, 58}, "", 36, Cream, Weight::Bold);
 }
 
 // One reward on a day: its pictogram and its amount, coins cut to K.
@@ -155,6 +164,9 @@ void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModu
     // The face's picture tells the state; the tint only answers a press.
     button.DisabledColour = White;
     button.OnClick = [&module, index] { module.GetReward(index); };
+    // A day that cannot be claimed shakes and the calendar says why.
+    button.OnRefusedClick = [&module, index] { module.RefusedDay(index); };
+    AddShake(face.Object());
     module.RewardButtons.push_back(&button);
     module.RewardButtonsImages.push_back(&face);
 
@@ -175,8 +187,9 @@ void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModu
     platform::Label& title
         = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {44, 18}, {300, 60}, caption, 48, White, Weight::Bold);
     title.Horizontal = platform::HorizontalAlignment::Left;
-    AddPicture(
-        scene, name + "Chest", day, {0.0f, 0.5f}, {60, 22}, {150, 150}, Picture::Of(Pictogram::Chest), Rgb(0x8d6e63));
+    // The big day's own picture: the treasure chest the dice show, painted large.
+    AddPicture(scene, name + "Chest", day, {0.0f, 0.5f}, {50, 22}, {170, 170},
+        FacePicture(FacePictureKind::Sunduk, 0xffd180), White);
     AddAmount(
         scene, day, name + "Coins", {0.5f, 0.0f}, {60, 24}, Pictogram::Coin, CoinGold, CoinText(reward.Coins), 90);
     AddAmount(scene, day, name + "Spins", {0.5f, 0.0f}, {280, 24}, Pictogram::Dice, SpinPurple,
@@ -215,8 +228,8 @@ DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& ca
         Picture::Of(Pictogram::Calendar), Cream);
     AddLabel(scene, "DailyRewardMenuTitle", card.Object(), {0.5f, 0.0f}, {30, 0}, {700, 150}, "Daily Rewards", 70,
         Cream, Weight::Bold);
-    AddLabel(scene, "DailyRewardMenuLine", card.Object(), {0.5f, 0.0f}, {0, 168}, {880, 70},
-        "Come back every day for a new prize!", 42, Ink);
+    module.MenuCountdownTxt = &AddLabel(scene, "DailyRewardMenuLine", card.Object(), {0.5f, 0.0f}, {0, 168},
+        {880, 70}, "Come back every day for a new prize!", 42, Ink, Weight::Bold);
     for (int i = 0; i < DailyRewardModule::Days; ++i)
         AddDay(scene, card.Object(), module, i);
     platform::Button& close = AddButton(

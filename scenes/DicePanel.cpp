@@ -7,13 +7,16 @@
 #include "game/ui/DiceMode.h"
 #include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiQuery.h"
 #include "scenes/BuildingPanel.h"
+#include "scenes/Hud.h"
 #include "scenes/Props.h"
 #include "scenes/QuestPanels.h"
 
@@ -79,6 +82,42 @@ RollButton& AddRollButton(platform::Scene& scene, platform::SceneObject& info, p
     return roll;
 }
 
+// A roll's win: a big "+5,000" on a dark pill over the dice, that pops, holds and fades, and the coins
+// that fly from it to the coin counter.
+void AddRollWin(platform::Scene& scene, platform::SceneObject& info, UIController& ui)
+{
+    // Over the middle of the tray, above the dice, whatever the window's height.
+    platform::SceneObject& holder = scene.CreateObject("RollWinHolder", &info);
+    holder.AddComponent<platform::RectNode>().AnchorAt({0.5f, 0.0f}, {10, 10});
+    holder.GetNode().SetLocalPosition({0, -770, 0});
+    platform::SceneObject& popup = scene.CreateObject("RollWin", &holder);
+    popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {620, 170});
+    AddPanel(scene, "RollWinPill", popup, Centre, {0, 0}, {620, 170}, Rgb(0x2b1d48, 0.82f), 85).RaycastTarget = false;
+    AddPicture(scene, "RollWinCoin", popup, {0.0f, 0.5f}, {40, 0}, {120, 120}, Picture::Of(Pictogram::Coin),
+        Rgb(CoinGold));
+    ui.RollWinTxt = &AddLabel(scene, "RollWinTxt", popup, Centre, {60, 0}, {460, 160}, "", 110, Rgb(0xffd54f), Weight::Bold);
+    auto& animator = popup.AddComponent<platform::Animator>();
+    platform::AnimationClip show;
+    show.ScaleTrack("", {{0.0, glm::vec3(0.3f)}, {0.2, glm::vec3(1.15f)}, {0.32, glm::vec3(1.0f)}});
+    show.PositionTrack("", {{0.0, {0, 40, 0}}, {0.32, {0, 0, 0}}, {1.6, {0, 0, 0}}, {2.1, {0, -50, 0}}});
+    for (const char* part : {"RollWinPill", "RollWinCoin", "RollWinTxt"})
+        show.AlphaTrack(part, {{0.0, 0.0f}, {0.1, 1.0f}, {1.6, 1.0f}, {2.1, 0.0f}});
+    show.ActiveTrack("", {{0.0, true}, {2.1, false}});
+    animator.AddState("Show", std::move(show));
+    animator.DefaultState = "Show";
+    popup.SetActive(false);
+    ui.RollWinObject = &popup;
+
+    // The coins burst from the win and land on the coin counter's icon, in a scene that has the counter.
+    platform::SceneObject* counter = platform::FindControl(scene, "MoneyTxtIcon");
+    if (!counter)
+        return;
+    platform::SceneObject& burst = scene.CreateObject("CoinFlight", &holder);
+    burst.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
+    ui.coinEffects = AddFlyingPieces(
+        scene, burst, "CoinPiece", 8, Picture::Of(Pictogram::Coin), Rgb(CoinGold), {240, 130}, counter->GetNode());
+}
+
 } // namespace
 
 DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UIController& ui,
@@ -117,6 +156,7 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
     roll.diceMode = &mode;
     mode.rollButton = &roll;
 
+    AddRollWin(scene, info, ui);
     mode.CompasQuestPanel = &AddQuestPanel(scene, info, ui, QuestPanel::Type::Compas, quests, 185);
     mode.BookQuestPanel = &AddQuestPanel(scene, info, ui, QuestPanel::Type::Books, quests, 895);
     return mode;

@@ -23,8 +23,6 @@ constexpr float FlatFace = dice_arena::DieSize - 2.0f * CornerRadius;
 // The switchable pictures float just off the +z face, close enough that no gap shows at a glance.
 constexpr float GraniLift = 0.006f;
 
-constexpr unsigned DieCream = 0xfff7e8;
-
 } // namespace
 
 DieKit MakeDieKit()

@@ -13,6 +13,9 @@ class SceneObject;
 
 namespace scenes {
 
+/// The dice's own colour (0xRRGGBB), around every face picture.
+inline constexpr unsigned DieCream = 0xfff7e8;
+
 /// What the three dice share: one rounded cube, one flat picture for the switchable face, and the
 /// pictures, so that the dice cost no more textures or meshes than one.
 struct DieKit {

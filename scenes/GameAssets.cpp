@@ -1,11 +1,23 @@
 #include "scenes/GameAssets.h"
 
+#include <system_error>
+
 #include "game/dice/TuningAssets.h"
+#include "platform/store/DataDirectory.h"
 
 namespace scenes {
 
 std::filesystem::path InstalledAssetsDirectory()
 {
+    // An installed game finds its data where the install put it, beside its own folder; a game run from
+    // its build folder reads the source tree's.
+    const std::filesystem::path program = platform::ProgramDirectory();
+    if (!program.empty()) {
+        const std::filesystem::path installed = (program / ROLLHOUSE_PROGRAM_TO_ASSETS).lexically_normal();
+        std::error_code code;
+        if (std::filesystem::is_regular_file(installed / "house.json", code))
+            return installed;
+    }
     return ROLLHOUSE_ASSETS_DIR;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
+#include "platform/ui/UiQuery.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -27,10 +28,10 @@ using namespace palette;
 
 // A rounded pill with an icon at its left end and a bold count.
 platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
-    glm::vec2 offset, float width, Pictogram icon, glm::vec4 iconColour)
+    glm::vec2 anchor, glm::vec2 offset, float width, Pictogram icon, glm::vec4 iconColour)
 {
     platform::Image& pill
-        = AddPanel(scene, name + "Counter", parent, TopLeft, offset, {width, 104}, Rgb(0x2b1d48, 0.55f), 52);
+        = AddPanel(scene, name + "Counter", parent, anchor, offset, {width, 104}, Rgb(0x2b1d48, 0.55f), 52);
     AddPanel(scene, name + "IconDisc", pill.Object(), {0.0f, 0.5f}, {-14, 0}, {128, 128}, Cream, 64);
     AddPicture(scene, name + "Icon", pill.Object(), {0.0f, 0.5f}, {2, 0}, {96, 96}, Picture::Of(icon), iconColour);
     platform::Label& count
@@ -125,18 +126,22 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
     UIController& ui = *core.uIController;
     platform::SceneObject& top = scene.CreateObject("TopBar", core.canvas);
     top.AddComponent<platform::RectNode>().Stretch();
-    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", {70, 48}, 400, Pictogram::Coin, Rgb(CoinGold));
-    ui.SpinTxt = &AddCounter(scene, top, "SpinTxt", {530, 48}, 290, Pictogram::Dice, Rgb(SpinPurple));
+    // The coins hold the top left corner, the spins and the shields the top right one: in a portrait
+    // window they share the width, in a wide one they keep to the corners.
+    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", TopLeft, {70, 48}, 400, Pictogram::Coin, Rgb(CoinGold));
+    ui.SpinTxt = &AddCounter(scene, top, "SpinTxt", TopRight, {-260, 48}, 290, Pictogram::Dice, Rgb(SpinPurple));
 
-    // Three shield places; the icons of the shields held light up over the dim places.
-    platform::SceneObject& shields = scene.CreateObject("Shields", &top);
-    shields.AddComponent<platform::RectNode>().AnchorAt(TopLeft, {210, 104});
-    shields.GetNode().SetLocalPosition({850, 48, 0});
+    // Three shield places on a dark backing, so that a lit shield reads against the sky; the icons of
+    // the shields held light up over the dim places.
+    platform::Image& backing
+        = AddPanel(scene, "Shields", top, TopRight, {-16, 48}, {230, 104}, Rgb(0x2b1d48, 0.55f), 52);
+    backing.RaycastTarget = false;
+    platform::SceneObject& shields = backing.Object();
     auto& module = shields.AddComponent<SheeldModule>();
     for (int i = 0; i < 3; ++i) {
-        const glm::vec2 at{static_cast<float>(i) * 70.0f, 14.0f};
+        const glm::vec2 at{14.0f + static_cast<float>(i) * 68.0f, 14.0f};
         AddPicture(scene, "ShieldPlace" + std::to_string(i), shields, TopLeft, at, {66, 76},
-            Picture::Of(Pictogram::Shield), Rgb(0x2b1d48, 0.35f));
+            Picture::Of(Pictogram::Shield), Rgb(0xffffff, 0.22f));
         platform::Image& icon = AddPicture(scene, "Shield" + std::to_string(i), shields, TopLeft, at, {66, 76},
             Picture::Of(Pictogram::Shield), Rgb(0x4fc3f7));
         module.Sheelds.push_back(&icon.Object());
@@ -158,13 +163,19 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     Menu noRolls = AddMenu(scene, canvas, "NoRollsMenu", "No spins left", Pictogram::Dice, Rgb(SpinPurple),
         "Build to earn spins, or wait a little.", "OK", Rgb(ActionOrange), Modal::No);
     noRolls.close->OnClick = [&ui] { ui.CloseRollsMenu(); };
+    ui.NoRollsTxt = noRolls.line;
+    ui.NoRollsTxt->Bold = true;
     ui.NoRollsMenu = noRolls.root;
 
     Menu spins = AddMenu(scene, canvas, "SpinPrizeMenu", "Well done!", Pictogram::Dice, Rgb(SpinPurple), "", "Collect",
         Rgb(CollectGreen));
     ui.SpinPrizeTxtCount = spins.line;
-    ui.SpinPrizeTxtCount->FontSize = 96;
+    ui.SpinPrizeTxtCount->FontSize = 88;
     ui.SpinPrizeTxtCount->Bold = true;
+    ui.SpinPrizeTxtCount->SetColour(Rgb(0x5e35b1));
+    // Under the ribbon, what the spins are for: the group just finished, the day, the quest.
+    ui.SpinPrizeWhyTxt
+        = &AddLabel(scene, "SpinPrizeWhyTxt", *spins.card, {0.5f, 0.0f}, {0, 166}, {760, 64}, "", 48, Ink, Weight::Bold);
     spins.close->OnClick = [&ui] { ui.CloseSpinPrizeMenu(); };
     ui.SpinPrizeMenu = spins.root;
 
@@ -194,31 +205,33 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     // The spin effect: pieces leap out from the middle of the screen, then fly to the spin counter.
     platform::SceneObject& effect = scene.CreateObject("SpinEffect", &canvas);
     effect.AddComponent<platform::RectNode>().Stretch();
-    auto place = [&](const std::string& name, glm::vec2 at) -> platform::Node& {
-        platform::SceneObject& node = scene.CreateObject(name, &effect);
-        node.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
-        node.GetNode().SetLocalPosition({at.x, at.y, 0});
-        return node.GetNode();
-    };
-    // The spin counter's icon, from the middle of the canvas.
-    platform::Node& counter = place("SpinEffectTarget", {530 + 2 - 540, 48 + 52 - 960});
-    constexpr int Pieces = 10;
-    for (int i = 0; i < Pieces; ++i) {
-        const float angle = static_cast<float>(i) / Pieces * 6.2831853f;
-        platform::Node& out
-            = place("SpinEffectOut" + std::to_string(i), {std::cos(angle) * 260, std::sin(angle) * 200});
-        platform::SceneObject& holder = scene.CreateObject("SpinPiece" + std::to_string(i), &effect);
+    // The pieces land on the spin counter's icon, wherever the window's shape puts it.
+    ui.moneyEffects = AddFlyingPieces(scene, effect, "SpinPiece", 10, Picture::Of(Pictogram::Dice), Rgb(SpinPurple),
+        {260, 200}, platform::FindControl(scene, "SpinTxtIcon")->GetNode());
+}
+
+std::vector<MoneyEffect*> AddFlyingPieces(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
+    int count, platform::Picture picture, glm::vec4 colour, glm::vec2 spread, platform::Node& counter)
+{
+    std::vector<MoneyEffect*> pieces;
+    for (int i = 0; i < count; ++i) {
+        const float angle = static_cast<float>(i) / static_cast<float>(count) * 6.2831853f;
+        platform::SceneObject& out = scene.CreateObject(name + "Out" + std::to_string(i), &parent);
+        out.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
+        out.GetNode().SetLocalPosition({std::cos(angle) * spread.x, std::sin(angle) * spread.y, 0});
+        platform::SceneObject& holder = scene.CreateObject(name + std::to_string(i), &parent);
         holder.AddComponent<platform::RectNode>().AnchorAt(Centre, {10, 10});
-        platform::Image& piece = AddPicture(scene, "SpinPieceIcon" + std::to_string(i), holder, Centre, {0, 0},
-            {86, 86}, Picture::Of(Pictogram::Dice), Rgb(SpinPurple));
+        platform::Image& piece
+            = AddPicture(scene, name + "Icon" + std::to_string(i), holder, Centre, {0, 0}, {86, 86}, picture, colour);
         auto& money = holder.AddComponent<MoneyEffect>();
         money.MoneyTransform = &piece.Object().GetNode();
-        money.MoneyPos = &out;
+        money.MoneyPos = &out.GetNode();
         money.MainMoneyPosPanel = &counter;
         money.Speed = 0.16f;
         holder.SetActive(false);
-        ui.moneyEffects.push_back(&money);
+        pieces.push_back(&money);
     }
+    return pieces;
 }
 
 } // namespace scenes

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectNode.h"
 #include "scenes/BuildingCamera.h"
 #include "scenes/BuildingPanel.h"
 #include "scenes/Calendar.h"
@@ -22,6 +23,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/House.h"
 #include "scenes/Hud.h"
+#include "scenes/PrizeTable.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SettingsCard.h"
@@ -70,6 +72,11 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
 {
     platform::Image& bar
         = AddPanel(scene, "LowPanel", *core.canvas, {0.5f, 1.0f}, {0, 0}, {1080, 220}, Rgb(0x2b1d48, 0.85f), 0);
+    // The bar spans the window's width, however wide; its two tabs stay in the middle.
+    auto& barRect = *bar.Object().GetComponent<platform::RectNode>();
+    barRect.AnchorMin = {0.0f, 1.0f};
+    barRect.AnchorMax = {1.0f, 1.0f};
+    barRect.Size = {0.0f, 220.0f};
     auto& low = bar.Object().AddComponent<LowPanelModule>();
     low.uIController = core.uIController;
     low.buildingButton = &AddButton(
@@ -126,6 +133,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     AddLowPanel(scene, core);
     AddCalendar(scene, *core.canvas, *core.uIController);
     AddMainMenus(scene, core);
+    AddPrizeTable(scene, *core.canvas, *dicePanel.Info);
     AddSettingsCard(scene, core);
     // The tutorial's hints point at the controls above, so they come last.
     AddTutorial(scene, *core.canvas, *core.uIController);

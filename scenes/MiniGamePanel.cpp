@@ -52,7 +52,9 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
         const std::string name = "Aim" + std::to_string(i);
         platform::Button& aim = AddButton(scene, name, aims, Centre, aimCentres[i], {170, 170}, "", Rgb(0xffca28));
         aim.TargetImage->CornerRadius = 85;
-        AddPicture(scene, name + "Icon", aim.Object(), Centre, {0, 0}, {110, 110}, platform::Picture::Of(aimIcon), Ink);
+        mode.AimIcons.push_back(
+            &AddPicture(scene, name + "Icon", aim.Object(), Centre, {0, 0}, {110, 110}, platform::Picture::Of(aimIcon), Ink));
+        mode.Aims.push_back(&aim);
         const auto index = static_cast<std::int32_t>(i);
         aim.OnClick = [&mode, index] { mode.TapAim(index); };
         auto& animator = aim.Object().AddComponent<platform::Animator>();

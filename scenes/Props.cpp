@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "game/ui/Sounds.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -90,6 +92,16 @@ void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing
         else
             AddMesh(scene, "Rock", &land, rock, Rgb(0xb0bec5), aside + glm::vec3(0, 0.2f, 0), {0, angle * 50, 0});
     }
+}
+
+void AddShake(platform::SceneObject& object)
+{
+    const glm::vec3 rest = object.GetNode().LocalPosition();
+    auto& animator = object.AddComponent<platform::Animator>();
+    platform::AnimationClip shake;
+    shake.PositionTrack("", {{0.0, rest}, {0.06, rest + glm::vec3(-22, 0, 0)}, {0.14, rest + glm::vec3(20, 0, 0)},
+                                {0.22, rest + glm::vec3(-14, 0, 0)}, {0.3, rest + glm::vec3(8, 0, 0)}, {0.36, rest}});
+    animator.AddState("Shake", std::move(shake));
 }
 
 platform::SceneObject& AddCanvas(platform::Scene& scene)

@@ -49,6 +49,7 @@ inline constexpr unsigned LockedLavender = 0xa597c9;   ///< the calendar's days 
 inline constexpr unsigned CompassTeal = 0x26a69a;      ///< the compass quest
 inline constexpr unsigned BookRose = 0xe53965;         ///< the book quest
 inline const glm::vec2 TopLeft{0.0f, 0.0f};
+inline const glm::vec2 TopRight{1.0f, 0.0f};
 inline const glm::vec2 Centre{0.5f, 0.5f};
 } // namespace palette
 
@@ -92,6 +93,10 @@ platform::Button& AddButton(platform::Scene& scene, const std::string& name, pla
 /// `fillColour` whose right edge follows the value, from 0 to 1 until the caller sets a range.
 platform::Slider& AddBar(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
     glm::vec2 offset, glm::vec2 size, glm::vec4 trackColour, glm::vec4 fillColour);
+
+/// Gives `object` (an interface object placed where it rests) an Animator state "Shake": a quick shake from
+/// side to side that ends where it started. It plays only when asked to.
+void AddShake(platform::SceneObject& object);
 
 /// A picture (a pictogram or a bitmap) anchored at `anchor` of its parent, tinted with `colour`.
 platform::Image& AddPicture(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,

@@ -1,5 +1,6 @@
 #include "scenes/QuestPanels.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -26,7 +27,9 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-const glm::vec2 CardSize{230.0f, 230.0f};
+const glm::vec2 CardSize{250.0f, 284.0f};
+// The width of the dice panel the cards stand in.
+constexpr float PanelWidth = 1080.0f;
 const glm::vec2 RowSize{210.0f, 56.0f};
 // The reward's pictogram stays put and its amount starts just right of it, so each extra character moves
 // the amount's centre by half a character's width.
@@ -48,7 +51,7 @@ RewardRow AddRewardRow(platform::Scene& scene, platform::SceneObject& card, cons
     RewardRow reward;
     reward.row = &scene.CreateObject(name, &card);
     reward.row->AddComponent<platform::RectNode>().AnchorAt(Centre, RowSize);
-    reward.row->GetNode().SetLocalPosition({0, 36, 0});
+    reward.row->GetNode().SetLocalPosition({0, 28, 0});
     AddPicture(scene, name + "Icon", *reward.row, Centre, {RewardIconX, 0}, {46, 46}, Picture::Of(glyph), Rgb(colour));
     for (int i = 0; i < 3; ++i) {
         platform::SceneObject& anchor = scene.CreateObject(name + "Anchor" + std::to_string(i), reward.row);
@@ -61,26 +64,31 @@ RewardRow AddRewardRow(platform::Scene& scene, platform::SceneObject& card, cons
     return reward;
 }
 
-// The "+N" pop-up rises over the card's top edge, holds, and fades out, then switches itself off.
+// The "+1 compass" pill: it pops up over the dice, flies down to the card's top edge, holds there and
+// fades out, then switches itself off. `from` is where it pops up and `rest` where it holds, both from
+// the card's top centre; the pill keeps inside the screen there.
 platform::SceneObject& AddPopup(platform::Scene& scene, platform::SceneObject& card, const std::string& name,
-    unsigned colour, platform::Label*& text)
+    unsigned colour, glm::vec2 from, glm::vec2 rest, platform::Label*& text)
 {
     platform::SceneObject& holder = scene.CreateObject(name + "Holder", &card);
     holder.AddComponent<platform::RectNode>().AnchorAt({0.5f, 0.0f}, {10, 10});
-    holder.GetNode().SetLocalPosition({0, -30, 0});
+    holder.GetNode().SetLocalPosition({0, -40, 0});
     platform::SceneObject& popup = scene.CreateObject(name, &holder);
-    popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {220, 90});
-    platform::Image& pill = AddPanel(scene, name + "Pill", popup, Centre, {0, 0}, {170, 84}, Rgb(colour), 42);
+    popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {420, 100});
+    platform::Image& pill = AddPanel(scene, name + "Pill", popup, Centre, {0, 0}, {420, 100}, Rgb(colour), 50);
     pill.RaycastTarget = false;
-    text = &AddLabel(scene, name + "Label", popup, Centre, {0, 0}, {200, 84}, "+0", 60, White, Weight::Bold);
+    text = &AddLabel(scene, name + "Label", popup, Centre, {0, 0}, {400, 100}, "+0", 54, White, Weight::Bold);
 
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
-    show.ScaleTrack("", {{0.0, glm::vec3(0.4f)}, {0.16, glm::vec3(1.15f)}, {0.28, glm::vec3(1.0f)}});
-    show.PositionTrack("", {{0.0, {0, 30, 0}}, {0.28, {0, 0, 0}}, {1.2, {0, 0, 0}}, {1.7, {0, -40, 0}}});
+    const glm::vec3 start{from.x, from.y, 0.0f};
+    const glm::vec3 end{rest.x, rest.y, 0.0f};
+    show.ScaleTrack("", {{0.0, glm::vec3(0.4f)}, {0.16, glm::vec3(1.15f)}, {0.28, glm::vec3(1.0f)}, {0.7, glm::vec3(1.0f)},
+                            {1.0, glm::vec3(0.8f)}, {1.2, glm::vec3(1.0f)}});
+    show.PositionTrack("", {{0.0, start}, {0.6, start}, {1.2, end}, {2.0, end}}, platform::Ease::InOut);
     for (const std::string& part : {name + "Pill", name + "Label"})
-        show.AlphaTrack(part, {{0.0, 0.0f}, {0.1, 1.0f}, {1.2, 1.0f}, {1.7, 0.0f}});
-    show.ActiveTrack("", {{0.0, true}, {1.7, false}});
+        show.AlphaTrack(part, {{0.0, 0.0f}, {0.1, 1.0f}, {2.0, 1.0f}, {2.4, 0.0f}});
+    show.ActiveTrack("", {{0.0, true}, {2.4, false}});
     animator.AddState("Show", std::move(show));
     animator.DefaultState = "Show";
     popup.SetActive(false);
@@ -97,11 +105,14 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     const unsigned colour = compasses ? CompassTeal : BookRose;
 
     platform::Image& card
-        = AddPanel(scene, name, parent, TopLeft, {centreX - CardSize.x * 0.5f, 200}, CardSize, Cream, 52);
+        = AddPanel(scene, name, parent, TopLeft, {centreX - CardSize.x * 0.5f, 186}, CardSize, Cream, 52);
     card.RaycastTarget = false;
     platform::SceneObject& object = card.Object();
-    AddPanel(scene, name + "Glow", object, Centre, {0, -46}, {118, 118}, Rgb(colour, 0.18f), 59).RaycastTarget = false;
-    AddPicture(scene, name + "Icon", object, Centre, {0, -46}, {88, 88},
+    // The card says what it collects, in the quest's colour over its pictogram.
+    AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {240, 46}, compasses ? "Compass quest" : "Book quest",
+        32, Rgb(colour), Weight::Bold);
+    AddPanel(scene, name + "Glow", object, Centre, {0, -50}, {100, 100}, Rgb(colour, 0.18f), 50).RaycastTarget = false;
+    AddPicture(scene, name + "Icon", object, Centre, {0, -50}, {76, 76},
         Picture::Of(compasses ? Pictogram::Compass : Pictogram::Book), Rgb(colour));
 
     QuestPanel& panel = object.AddComponent<QuestPanel>();
@@ -122,14 +133,19 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     panel.SpinVerstkaTransform = spins.anchors;
     spins.row->SetActive(false);
 
-    const glm::vec2 barSize{190, 40};
-    platform::Slider& bar = AddBar(scene, name + "Slider", object, {(CardSize.x - barSize.x) * 0.5f, 174}, barSize,
-        Rgb(colour, 0.25f), Rgb(colour));
+    // The count is read at a glance: large dark digits on a light fill.
+    const glm::vec2 barSize{218, 54};
+    platform::Slider& bar = AddBar(scene, name + "Slider", object, {(CardSize.x - barSize.x) * 0.5f, 212}, barSize,
+        Rgb(colour, 0.25f), Rgb(colour, 0.6f));
     panel.QuestSlider = &bar;
     panel.QuestSliderTxt
-        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 30, Ink, Weight::Bold);
+        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 44, Ink, Weight::Bold);
 
-    panel.QuestTxtGameObject = &AddPopup(scene, object, name + "Popup", colour, panel.QuestTxt);
+    // The pill pops up over the dice, in the middle of the panel, and holds over the card, inside the screen.
+    const float middle = PanelWidth * 0.5f - centreX;
+    const float rest = std::clamp(0.0f, 230.0f - centreX, PanelWidth - 230.0f - centreX);
+    panel.QuestTxtGameObject
+        = &AddPopup(scene, object, name + "Popup", colour, {middle, -720.0f}, {rest, 0.0f}, panel.QuestTxt);
     return panel;
 }
 

@@ -52,7 +52,7 @@ void AddSettingsCard(platform::Scene& scene, SceneCore& core)
     // The gear hangs under the top bar, left of the calendar button's place. It is made here, after the
     // camera's drag area, which would otherwise lie over it and take its taps.
     platform::Button& gear
-        = AddButton(scene, "SettingsButton", *core.canvas, TopLeft, {816, 212}, {96, 96}, "", Smoke);
+        = AddButton(scene, "SettingsButton", *core.canvas, TopRight, {-164, 212}, {96, 96}, "", Smoke);
     AddPicture(scene, "SettingsButtonIcon", gear.Object(), Centre, {0, 0}, {62, 62}, Picture::Of(Pictogram::Gear), Cream)
         .RaycastTarget = false;
     auto& menu = gear.Object().AddComponent<SettingsMenu>();

@@ -184,7 +184,9 @@ CharacterControllerTH& AddDigger(platform::Scene& scene)
     return hunt;
 }
 
-// A chest in a pit under the mound: "SundukAnim" opens the pit, lifts the chest and throws its lid back.
+// A treasure chest in a pit under the mound: planked wood bound in gold, a rounded lid with a lock, and a
+// heap of coins inside. "SundukAnim" opens the pit, lifts the chest and throws the lid over to its left,
+// away from the digger, who digs on its right.
 platform::Animator& AddChest(platform::Scene& scene, platform::SceneObject& point)
 {
     platform::SceneObject& rig = scene.CreateObject("ChestRig", &point);
@@ -195,14 +197,31 @@ platform::Animator& AddChest(platform::Scene& scene, platform::SceneObject& poin
     pit.SetActive(false);
     platform::SceneObject& chest = scene.CreateObject("Chest", &rig);
     chest.GetNode().SetLocalPosition({0, -0.8f, 0});
-    Prop(scene, "Box", chest, Share(RoundedBox({0.8f, 0.46f, 0.52f}, 0.05f)), 0xa0642d, {0, 0.23f, 0});
-    Prop(scene, "Band", chest, Share(Box({0.12f, 0.48f, 0.54f})), 0xffc107, {0, 0.23f, 0});
-    Prop(scene, "Gold", chest, Share(Flatten(Sphere(0.5f, 8, 5))), 0xffd54f, {0, 0.46f, 0}, {0.7f, 0.18f, 0.44f});
+    Prop(scene, "Box", chest, Share(RoundedBox({0.8f, 0.44f, 0.52f}, 0.04f)), 0xa0642d, {0, 0.22f, 0});
+    const MeshPtr plank = Share(Box({0.82f, 0.025f, 0.54f}));
+    Prop(scene, "Plank", chest, plank, 0x7b4a1e, {0, 0.15f, 0});
+    Prop(scene, "Plank", chest, plank, 0x7b4a1e, {0, 0.3f, 0});
+    const MeshPtr band = Share(Box({0.07f, 0.46f, 0.55f}));
+    for (float x : {-0.3f, 0.3f})
+        Prop(scene, "Band", chest, band, 0xffc107, {x, 0.22f, 0});
+    // The treasure: a golden heap with coins on it and a gem.
+    Prop(scene, "Gold", chest, Share(Flatten(Sphere(0.5f, 10, 6))), 0xffd54f, {0, 0.44f, 0}, {0.72f, 0.22f, 0.46f});
+    const MeshPtr coin = Share(Cylinder(0.085f, 0.025f, 12));
+    const glm::vec3 coins[] = {{-0.2f, 0.52f, -0.08f}, {0.05f, 0.55f, 0.06f}, {0.22f, 0.5f, -0.1f},
+        {-0.05f, 0.57f, -0.12f}, {0.14f, 0.53f, 0.12f}};
+    for (size_t i = 0; i < std::size(coins); ++i)
+        Prop(scene, "Coin", chest, coin, 0xffb300, coins[i], glm::vec3(1.0f),
+            {18.0f * static_cast<float>(i % 3), 0, 25.0f - 12.0f * static_cast<float>(i)});
+    Prop(scene, "Gem", chest, Share(Flatten(Sphere(0.5f, 6, 4))), 0xe53965, {-0.1f, 0.58f, 0.1f}, glm::vec3(0.12f));
+
+    // The lid hangs on the chest's left edge and lies over the box when shut.
     platform::SceneObject& lid = scene.CreateObject("Lid", &chest);
-    lid.GetNode().SetLocalPosition({0, 0.46f, 0.26f});
-    Prop(scene, "LidTop", lid, Share(RoundedBox({0.84f, 0.2f, 0.56f}, 0.08f)), 0x8d5524, {0, 0.1f, -0.28f});
-    Prop(scene, "LidBand", lid, Share(Box({0.13f, 0.22f, 0.58f})), 0xffc107, {0, 0.1f, -0.28f});
-    Prop(scene, "Lock", lid, Share(Box({0.14f, 0.14f, 0.05f})), 0xffe082, {0, 0.0f, -0.57f});
+    lid.GetNode().SetLocalPosition({-0.4f, 0.44f, 0});
+    Prop(scene, "LidTop", lid, Share(RoundedBox({0.84f, 0.14f, 0.56f}, 0.05f)), 0x8d5524, {0.42f, 0.07f, 0});
+    Prop(scene, "LidCrown", lid, Share(RoundedBox({0.76f, 0.1f, 0.44f}, 0.05f)), 0x9c6130, {0.42f, 0.17f, 0});
+    for (float x : {0.12f, 0.72f})
+        Prop(scene, "LidBand", lid, Share(Box({0.07f, 0.25f, 0.58f})), 0xffc107, {x, 0.11f, 0});
+    Prop(scene, "Lock", lid, Share(RoundedBox({0.16f, 0.18f, 0.05f}, 0.02f)), 0xffe082, {0.42f, 0.02f, -0.29f});
     chest.SetActive(false);
 
     auto& animator = rig.AddComponent<platform::Animator>();
@@ -211,7 +230,7 @@ platform::Animator& AddChest(platform::Scene& scene, platform::SceneObject& poin
     open.ActiveTrack("Chest", {{0.0, true}});
     open.PositionTrack("Chest", {{0.0, {0, -0.8f, 0}}, {0.6, {0, 0.12f, 0}}, {0.75, {0, 0.02f, 0}}}, Ease::InOut);
     open.ScaleTrack("Chest", {{0.6, {1, 1, 1}}, {0.75, {1.12f, 0.86f, 1.12f}}, {0.95, {1, 1, 1}}}, Ease::InOut);
-    open.RotationTrack("Chest/Lid", {{0.7, {0, 0, 0}}, {1.15, {110, 0, 0}}}, Ease::InOut);
+    open.RotationTrack("Chest/Lid", {{0.7, {0, 0, 0}}, {1.0, {0, 0, 128}}, {1.15, {0, 0, 115}}}, Ease::InOut);
     animator.AddState("SundukAnim", std::move(open));
     return animator;
 }
@@ -320,7 +339,8 @@ void AddBeach(platform::Scene& scene)
 
     AddPalm(scene, {-4.2f, 0, 8.5f}, 14.0f, 1.15f);
     AddPalm(scene, {4.3f, 0, 6.5f}, -16.0f, 1.0f);
-    AddPalm(scene, {-3.9f, 0, -0.8f}, 10.0f, 0.9f);
+    // Clear of the camera's sweep in from the left, which would otherwise pass through its crown.
+    AddPalm(scene, {-6.3f, 0, 0.6f}, 10.0f, 0.9f);
     AddPalm(scene, {3.6f, 0, -2.2f}, -12.0f, 0.85f);
 
     // A sandcastle and a beach ball in the foreground.

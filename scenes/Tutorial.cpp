@@ -35,8 +35,6 @@ constexpr float HandSize = 150.0f;
 const glm::vec2 Fingertip{-0.15f, -0.5f};
 constexpr float TapDepth = 28.0f;     // how far the hand draws back between two taps
 constexpr double TapSeconds = 0.8;    // one tap, out and back
-const glm::vec2 TopRight{1.0f, 0.0f}; // anchors of the hints held by the canvas itself
-const glm::vec2 BottomCentre{0.5f, 1.0f};
 // Where the calendar button stands when the scene has none yet: at the right edge, under the counters.
 const glm::vec2 CalendarFallback{1080.0f - 80.0f, 260.0f};
 
@@ -141,16 +139,62 @@ SceneObject* AddHandOn(platform::Scene& scene, const std::string& name, SceneObj
 
 // The switch hint serves a refused build and a refused roll alike: it points between the two tabs and
 // asks for the other one, whichever the player is on.
-SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas)
+SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas, TutorialManager& tutorial)
 {
     SceneObject* bar = platform::FindControl(scene, "LowPanel");
-    if (!bar)
+    SceneObject* diceTab = platform::FindControl(scene, "DiceViewButton");
+    SceneObject* buildTab = platform::FindControl(scene, "BuildingViewButton");
+    if (!bar || !diceTab || !buildTab)
         return nullptr;
+    // The line stands over the middle of the bar; its hand touches the upper right of the other view's
+    // tab, clear of the tab's caption, and the tutorial moves it to one tab or the other.
     const platform::Rect rect = CanvasRectOf(*bar);
-    SceneObject& hint = AddHint(scene, "GoToBuildOrDiceTxt", canvas, {rect.Center().x, rect.y + 40.0f}, BottomCentre);
-    AddTappingHand(scene, hint);
-    AddCaption(scene, hint, "Try the other view!", {0, -110}, 560);
+    const glm::vec2 at{rect.Center().x, rect.y + 40.0f};
+    SceneObject& hint = AddHint(scene, "GoToBuildOrDiceTxt", canvas, at, {0.5f, 1.0f});
+    auto tipOn = [&at](const SceneObject& tab) {
+        const platform::Rect tabRect = CanvasRectOf(tab);
+        const glm::vec2 tip{tabRect.x + tabRect.width * 0.85f, tabRect.y + tabRect.height * 0.3f};
+        return glm::vec3(tip - at, 0.0f);
+    };
+    tutorial.GoToBuildPlace = tipOn(*buildTab);
+    tutorial.GoToDicePlace = tipOn(*diceTab);
+    SceneObject& pointer = scene.CreateObject("GoToBuildOrDicePointer", &hint);
+    pointer.AddComponent<platform::RectNode>().AnchorAt(Centre, {HandSize, HandSize});
+    pointer.GetNode().SetLocalPosition(tutorial.GoToBuildPlace);
+    tutorial.GoToPointer = &pointer.GetNode();
+    AddTappingHand(scene, pointer);
+    AddCaption(scene, hint, "Try the other view!", {0, -150}, 560);
     return &hint;
+}
+
+// The answer to a tap on the locked dice tab: the line over the bottom bar, for a moment.
+SceneObject* AddLockedDiceAnswer(platform::Scene& scene, TutorialManager& tutorial)
+{
+    SceneObject* bar = platform::FindControl(scene, "LowPanel");
+    SceneObject* plate = platform::FindControl(scene, "DiceViewButtonLocked");
+    if (!bar || !plate)
+        return nullptr;
+    auto& button = plate->AddComponent<platform::Button>();
+    plate->GetComponent<platform::Image>()->RaycastTarget = true;
+    button.OnClick = [&tutorial] { tutorial.LockedDiceTapped(); };
+
+    SceneObject& line = scene.CreateObject("LockedDiceTxt", bar);
+    line.AddComponent<platform::RectNode>().AnchorAt({0.5f, 0.0f}, {900, 96});
+    line.GetNode().SetLocalPosition({0, -120, 0});
+    platform::Image& pill = AddPanel(scene, "LockedDiceTxtPill", line, Centre, {0, 0}, {900, 96}, Rgb(0x2b1d48, 0.9f), 48);
+    pill.RaycastTarget = false;
+    AddLabel(scene, "LockedDiceTxtLine", pill.Object(), Centre, {0, 0}, {860, 96},
+        "Finish the first group to unlock the dice", 44, Cream, Weight::Bold);
+    auto& animator = line.AddComponent<platform::Animator>();
+    platform::AnimationClip show;
+    show.ScaleTrack("", {{0.0, glm::vec3(0.7f)}, {0.12, glm::vec3(1.05f)}, {0.2, glm::vec3(1.0f)}});
+    show.AlphaTrack("LockedDiceTxtPill", {{0.0, 1.0f}, {2.2, 1.0f}, {2.6, 0.0f}});
+    show.AlphaTrack("LockedDiceTxtPill/LockedDiceTxtLine", {{0.0, 1.0f}, {2.2, 1.0f}, {2.6, 0.0f}});
+    show.ActiveTrack("", {{0.0, true}, {2.6, false}});
+    animator.AddState("Show", std::move(show));
+    animator.DefaultState = "Show";
+    line.SetActive(false);
+    return &line;
 }
 
 SceneObject* AddCalendarHand(platform::Scene& scene, SceneObject& canvas, SceneObject* calendarButton)
@@ -168,13 +212,15 @@ SceneObject* AddCalendarHand(platform::Scene& scene, SceneObject& canvas, SceneO
 
 // The claim hand lies in the calendar menu, on the first day: the calendar shows its hand only to a
 // player who has never opened it, whose next claim is day one.
-SceneObject* AddClaimHand(platform::Scene& scene, SceneObject& canvas, UIController& ui)
+SceneObject* AddClaimHand(platform::Scene& scene, UIController& ui)
 {
     DailyRewardModule* calendar = ui.dailyRewardModule;
     if (!calendar || calendar->RewardButtons.empty() || !calendar->RewardButtons[0])
         return nullptr;
-    return AddHandOn(scene, "HandGetDailyButton", &calendar->RewardButtons[0]->Object(),
-        Container(calendar->DailyRewardMenu, canvas));
+    // Laid out in the first day's own rect, so that the tutorial can move it onto whichever day is open;
+    // the fingertip is at the day's lower right, clear of its amount.
+    SceneObject& day = calendar->RewardButtons[0]->Object();
+    return AddHandOn(scene, "HandGetDailyButton", &day, day, {0.4f, 0.3f});
 }
 
 // The dice tab's two looks: its caption and a die for the unlocked one, a muted plate with a lock and a dim
@@ -187,6 +233,8 @@ void AddDiceButtonLooks(platform::Scene& scene, TutorialManager& tutorial)
     tutorial.DiceButton = tab->GetComponent<platform::Button>();
     tutorial.DiceButtonImage = tab->GetComponent<platform::Image>();
     const glm::vec2 size = platform::RequireRectNode(*tab, "AddTutorial").Size;
+    // A tap on the locked tab shakes it.
+    AddShake(*tab);
 
     tutorial.DiceButtonElements[0] = platform::FindControl(scene, "DiceViewButtonCaption");
     tutorial.DiceButtonElements[1] = &AddPicture(scene, "DiceViewButtonIcon", *tab, {0.0f, 0.5f}, {size.y * 0.6f, 0},
@@ -215,15 +263,20 @@ TutorialManager& AddTutorial(platform::Scene& scene, SceneObject& canvas, UICont
     ui.tutorialManager = &tutorial;
 
     AddDiceButtonLooks(scene, tutorial);
+    tutorial.LockedDiceTxt = AddLockedDiceAnswer(scene, tutorial);
     tutorial.HoldToBuildObject = AddHoldToBuild(scene, canvas);
+    // The hands touch their buttons near the lower right rim, so the finger never hides the button's word.
     tutorial.HandToRoll = AddHandOn(scene, "HandToRoll", platform::FindControl(scene, "RollButton"),
-        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.08f, 0.12f});
+        Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.42f, 0.05f});
     tutorial.GetSpinPrizeHand = AddHandOn(scene, "GetSpinPrizeHand", platform::FindControl(scene, "SpinPrizeMenuClose"),
-        Container(ui.SpinPrizeMenu, canvas), {0.2f, 0.1f});
-    tutorial.GoToBuildOrDiceTxt = AddGoToBuildOrDice(scene, canvas);
+        Container(ui.SpinPrizeMenu, canvas), {0.38f, 0.3f});
+    tutorial.HandDiceButton = AddHandOn(scene, "HandDiceButton", platform::FindControl(scene, "DiceViewButton"),
+        Container(platform::FindControl(scene, "LowPanel"), canvas), {0.35f, -0.2f});
+    tutorial.GoToBuildOrDiceTxt = AddGoToBuildOrDice(scene, canvas, tutorial);
     tutorial.CallendarButton = platform::FindControl(scene, "CalendarButton");
     tutorial.HandCalendarButton = AddCalendarHand(scene, canvas, tutorial.CallendarButton);
-    tutorial.HandGetDailyButton = AddClaimHand(scene, canvas, ui);
+    tutorial.HandGetDailyButton = AddClaimHand(scene, ui);
+    tutorial.dailyRewardModule = ui.dailyRewardModule;
 
     // The blocker and the fade covers stay over the hints, as over every other control.
     for (SceneObject* top : {ui.UIBlocker, ui.BlackoutOff, ui.BlackoutOn})

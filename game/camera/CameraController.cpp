@@ -1,6 +1,7 @@
 #include "game/camera/CameraController.h"
 
 #include "platform/core/Node.h"
+#include "platform/render/Camera.h"
 
 // A scene that gives the controller no rig (one whose building view has no camera of its own) keeps it idle.
 
@@ -32,8 +33,24 @@ void CameraController::ResetVoid()
         Moover->SetEulerAngles(MooverStartEuler);
 }
 
+void CameraController::Start()
+{
+    if (Lens)
+        m_openFieldOfView = Lens->FieldOfView;
+}
+
+void CameraController::SetFraming(bool State)
+{
+    IsFraming = State;
+}
+
 void CameraController::FixedUpdate()
 {
+    if (Lens) {
+        // An eighth of the remaining way each step: the lens settles in under half a second.
+        const float target = IsFraming ? FramedFieldOfView : m_openFieldOfView;
+        Lens->FieldOfView += (target - Lens->FieldOfView) * 0.125f;
+    }
     if (!IsRotate || !Moover)
         return;
     RotateY += CameraRotateSpeed;

@@ -159,6 +159,7 @@ void DiceController::PayCoinsQuietly(std::int32_t amount)
     // The counter counts up from the old balance to the new one.
     uIController->MoneyToString(Profile::money() - amount);
     uIController->DiceMoneyShow(amount);
+    uIController->RollWinShow(amount);
     PlayCoinShower(amount);
 }
 

@@ -16,7 +16,6 @@ class SceneObject;
 
 class BuildingMode;
 class CameraController;
-class CameraShake;
 class CharacterControllerTH;
 class DiceController;
 class DiceOfflineController;
@@ -59,7 +58,6 @@ public:
     platform::Animator* characterAnimator = nullptr;
     platform::Line* lineRenderer = nullptr;
     TntSwitcher* tntSwitcher = nullptr;
-    CameraShake* cameraShake = nullptr; ///< the attack camera's shake at the blast; may be empty
     HouseExplosionController* houseExplosionController = nullptr;
     platform::SceneObject* DiceObject = nullptr;
     platform::SceneObject* MainCameraObject = nullptr;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "game/camera/CameraShake.h"
 #include "game/dice/EconomyData.h"
 #include "game/minigames/HouseExplosionController.h"
 #include "game/minigames/TntSwitcher.h"
@@ -46,8 +45,6 @@ platform::Sequence GameController::AttackModeIE()
     co_await platform::WaitSeconds(2.0);
 
     tntSwitcher->ExplosionVoid();
-    if (cameraShake)
-        cameraShake->Shake(0.7, 0.3f);
     lineRenderer->SetEnabled(false);
     houseExplosionController->DestroyPart(uIController->AimIndex);
     co_await platform::WaitSeconds(1.5);

@@ -1,6 +1,7 @@
 #include "game/minigames/TntSwitcher.h"
 
 #include "game/ui/Sounds.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -28,6 +29,11 @@ void TntSwitcher::ExplosionVoid()
     audio.StopLoop(sounds::FuseHiss);
     audio.Play(sounds::Explosion);
     audio.Duck(0.4f, 1.2f);
+    // The blast throws pieces of the part about and jolts the camera.
+    if (Debris_PS)
+        Debris_PS->Play();
+    if (CameraShake)
+        CameraShake->Play("Shake");
 }
 
 // The fuse is burning: the two looks take turns until the blast stops the blinking.

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 
 namespace platform {
+class Animator;
 class ParticleEffect;
 class SceneObject;
 } // namespace platform
@@ -15,6 +16,8 @@ public:
     platform::SceneObject* Type1 = nullptr;           ///< the charge's first look
     platform::SceneObject* Type2 = nullptr;           ///< the charge's second look
     platform::ParticleEffect* Explosion_PS = nullptr; ///< the blast
+    platform::ParticleEffect* Debris_PS = nullptr;    ///< the pieces of the part the blast throws; may be unset
+    platform::Animator* CameraShake = nullptr;        ///< the camera's "Shake" at the blast; may be unset
 
     /// Ends the blinking, hides both looks and plays the blast; the charge's object stays active.
     void ExplosionVoid();

@@ -36,7 +36,11 @@ void PlaceByLength(platform::Label& label, const std::array<platform::Node*, 3>&
 void QuestPanel::ShowTxt(std::int32_t Count)
 {
     QuestTxtGameObject->SetActive(false);
-    QuestTxt->Text = RewardText("+", Count);
+    // The pill names what was won, "+1 compass" or "+2 books", as it flies to its card.
+    const bool compasses = type == Type::Compas;
+    std::string text = RewardText("+", Count);
+    text += Count == 1 ? (compasses ? " compass" : " book") : (compasses ? " compasses" : " books");
+    QuestTxt->Text = std::move(text);
     QuestTxtGameObject->SetActive(true);
     SetInfo();
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <cstdint>
 #include <vector>
 
 #include "game/state/SharedRules.h"
 #include "platform/core/Component.h"
 #include "platform/render/Picture.h"
+#include "platform/time/LocalDateTime.h"
 
 namespace platform {
 class Button;
 class Image;
+class Label;
 class SceneObject;
 } // namespace platform
 
@@ -50,6 +53,8 @@ public:
     platform::Picture GetRewardSpriteBIG;              ///< the seventh day, claimed
     platform::Picture LockRewardSpriteBIG;             ///< the seventh day, not yet reached
     double ts = 0.0; ///< seconds since the last claim, worked out at set-up; negative if the clock went back
+    platform::Label* CountdownTxt = nullptr;     ///< on the calendar button: the time to the next day, or "Claim!"
+    platform::Label* MenuCountdownTxt = nullptr; ///< in the calendar: when the next day opens, or that one is open
 
     /// Shows the days claimed and locked, makes today's day claimable once 24 hours have passed since the last
     /// claim, and then opens the calendar by itself if the player has already opened it through the tutorial.
@@ -59,13 +64,32 @@ public:
     void OpenMenu();
     /// Closes the calendar; the days keep their looks. Bound to the close button.
     void CloseMenu();
+    /// The day (0 to 6) that can be claimed now, or -1 when none can.
+    int ClaimableDay() const;
+    /// Answers a tap on a day that cannot be claimed: the day shakes and the calendar's line says why.
+    void RefusedDay(std::int32_t Index);
+
+    /// The text of a wait of `seconds` until the next day opens: "h:mm:ss", hours not padded.
+    static std::string CountdownText(double seconds);
+
     /// Claims day `Index` (0 to 6): marks it claimed, advances the streak, stores the claim time, closes the
     /// calendar and pays the day's reward through the hub. Bound to each day's button with its own index.
     void GetReward(std::int32_t Index);
 
+protected:
+    void Update() override;
+
 private:
+    // Makes today's day claimable: its picture and its button.
+    void OpenToday();
     // The picture of a day in a state: the seventh day has a bigger button with its own pictures.
     const platform::Picture& Look(int index, const platform::Picture& small, const platform::Picture& big) const;
     platform::Button& DayButton(int index) const;
     platform::Image& DayImage(int index) const;
+
+    platform::LocalDateTime m_nextDayAt; // when the next day opens, worked out at set-up and at each claim
+    bool m_todayOpen = false;            // a day can be claimed now
+    bool m_ready = false;                // set up: the countdown has a day to count to
+    std::string m_notice;                // the answer to a tap on a locked day, shown for a moment
+    platform::LocalDateTime m_noticeUntil;
 };

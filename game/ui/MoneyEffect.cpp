@@ -3,11 +3,22 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
 #include "platform/random/Random.h"
+#include "platform/ui/RectNode.h"
+
+namespace {
+
+glm::vec2 CentreOf(const platform::Node& node)
+{
+    return platform::RequireRectNode(node.Object(), "MoneyEffect").CanvasRect().Center();
+}
+
+} // namespace
 
 void MoneyEffect::StartEffect()
 {
@@ -23,10 +34,21 @@ void MoneyEffect::SetPos()
     MoveTranform = MainMoneyPosPanel;
 }
 
+bool MoneyEffect::IsFlying() const
+{
+    return Object().ActiveSelf();
+}
+
 void MoneyEffect::FixedUpdate()
 {
     if (!MoveTranform)
         return;
     const float fraction = std::clamp(realSpeed, 0.0f, 1.0f);
-    MoneyTransform->SetPosition(glm::mix(MoneyTransform->Position(), MoveTranform->Position(), fraction));
+    platform::RectNode& piece = platform::RequireRectNode(MoneyTransform->Object(), "MoneyEffect");
+    const glm::vec2 target = CentreOf(*MoveTranform);
+    const glm::vec2 at = glm::mix(piece.CanvasRect().Center(), target, fraction);
+    piece.PlacePivotAt(at + piece.CanvasPivot() - piece.CanvasRect().Center());
+    // On the counter the piece is spent: it goes out rather than hang there over the count.
+    if (MoveTranform == MainMoneyPosPanel && glm::distance(at, target) <= LandingDistance)
+        Object().SetActive(false);
 }

@@ -3,6 +3,9 @@
 #include <glm/vec4.hpp>
 
 #include "game/state/Profile.h"
+#include "game/ui/DailyRewardModule.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Node.h"
 #include "game/state/StoreKeys.h"
 #include "game/ui/Sounds.h"
 #include "platform/audio/Audio.h"
@@ -72,6 +75,17 @@ void TutorialManager::EnabledDiceButton()
         return;
     ShowDiceButtonLocked(false);
     MarkDone(StoreKeys::Step1DiceEnabled);
+    m_diceJustUnlocked = true;
+}
+
+void TutorialManager::LockedDiceTapped()
+{
+    if (DiceButton)
+        if (auto* shake = DiceButton->Object().GetComponent<platform::Animator>())
+            shake->Play("Shake");
+    // Switching the line off and on replays it from the start.
+    SetActive(LockedDiceTxt, false);
+    SetActive(LockedDiceTxt, true);
 }
 
 void TutorialManager::ShowDiceButtonLocked(bool locked)
@@ -101,8 +115,12 @@ void TutorialManager::DisabledHoldToBuildButton()
 
 void TutorialManager::ActiveHandDiceOrMode(bool IsGoToDice)
 {
-    if (!Done(IsGoToDice ? StoreKeys::GoToDiceModeStep : StoreKeys::GoToBuildingModeStep))
-        SetActive(GoToBuildOrDiceTxt, true);
+    if (Done(IsGoToDice ? StoreKeys::GoToDiceModeStep : StoreKeys::GoToBuildingModeStep) || !GoToBuildOrDiceTxt)
+        return;
+    // The hint points at the tab of the other view.
+    if (GoToPointer)
+        GoToPointer->SetLocalPosition(IsGoToDice ? GoToDicePlace : GoToBuildPlace);
+    GoToBuildOrDiceTxt->SetActive(true);
 }
 
 void TutorialManager::DisabledHandToRollOrBuild()
@@ -113,6 +131,8 @@ void TutorialManager::DisabledHandToRollOrBuild()
 // One hint serves both directions: whichever view the player switches to while it shows, that step is done.
 void TutorialManager::GoToDiceMode()
 {
+    SetActive(HandDiceButton, false);
+    m_diceJustUnlocked = false;
     if (!IsShown(GoToBuildOrDiceTxt))
         return;
     GoToBuildOrDiceTxt->SetActive(false);
@@ -150,6 +170,9 @@ void TutorialManager::DisabledSpinGetHand()
 {
     SetActive(GetSpinPrizeHand, false);
     MarkDone(StoreKeys::Step2DiceEnabled);
+    // The reward collected, the newly opened dice tab is the next thing to try.
+    if (m_diceJustUnlocked)
+        SetActive(HandDiceButton, true);
 }
 
 // Once the calendar has been opened under the hand, the button keeps whatever state the scene gave it.
@@ -169,10 +192,18 @@ void TutorialManager::DisabledHandCalendarButton()
     MarkDone(StoreKeys::EnableHandCalendarButton);
 }
 
+// The claim hand points at the day that can be claimed now, and shows only when there is one.
 void TutorialManager::EnableHandGetDailyButton()
 {
-    if (!Done(StoreKeys::EnableHandGetDailyButton))
-        SetActive(HandGetDailyButton, true);
+    if (Done(StoreKeys::EnableHandGetDailyButton) || !HandGetDailyButton)
+        return;
+    const int day = dailyRewardModule ? dailyRewardModule->ClaimableDay() : 0;
+    if (day < 0)
+        return;
+    if (dailyRewardModule && day < static_cast<int>(dailyRewardModule->RewardButtons.size()))
+        HandGetDailyButton->GetNode().SetParent(
+            &dailyRewardModule->RewardButtons[static_cast<size_t>(day)]->Object().GetNode(), platform::KeepWorldPose::No);
+    HandGetDailyButton->SetActive(true);
 }
 
 void TutorialManager::DisabledHandGetDailyButton()

@@ -3,12 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "game/state/SharedRules.h"
 #include "platform/core/Component.h"
+
+class DailyRewardModule;
 
 namespace platform {
 class Button;
 class Image;
+class Node;
 class SceneObject;
 } // namespace platform
 
@@ -32,6 +37,12 @@ public:
     platform::SceneObject* HandGetDailyButton = nullptr; ///< hand on the calendar's claim button. Not owned.
     platform::SceneObject* HandToRoll = nullptr;         ///< hand on the roll button. Not owned.
     platform::SceneObject* GoToBuildOrDiceTxt = nullptr; ///< hint to switch views, for both directions. Not owned.
+    platform::Node* GoToPointer = nullptr; ///< the switch hint's hand, moved to the tab it points at; may be unset
+    glm::vec3 GoToDicePlace{0.0f};         ///< the hand's local position when it points at the dice tab
+    glm::vec3 GoToBuildPlace{0.0f};        ///< and when it points at the building tab
+    platform::SceneObject* LockedDiceTxt = nullptr; ///< the line a tap on the locked dice tab brings up. Not owned.
+    platform::SceneObject* HandDiceButton = nullptr; ///< hand on the dice tab once it unlocks. Not owned.
+    DailyRewardModule* dailyRewardModule = nullptr;  ///< the calendar, whose open day the claim hand points at
 
     /// Locks the dice button and shows the build hint until the dice are earned, and hides the calendar
     /// button for players of 40 rolls or fewer; called once by the hub when the scene starts.
@@ -67,9 +78,13 @@ public:
     void EnableHandGetDailyButton();
     /// Called when a day is claimed: a claim hand showing is followed, and done for good.
     void DisabledHandGetDailyButton();
+    /// Called when the player taps the dice tab while it is locked: the tab shakes and says why.
+    void LockedDiceTapped();
 
 private:
     bool Done(std::string_view key) const;
     void MarkDone(std::string_view key);
     void ShowDiceButtonLocked(bool locked);
+
+    bool m_diceJustUnlocked = false; // the dice tab unlocked in this scene and the player has not used it yet
 };

@@ -95,6 +95,7 @@ void UIController::Roll()
 {
     if (Profile::spins() < 1) {
         NoRollsMenu->SetActive(true);
+        ShowNextSpin();
         if (tutorialManager)
             tutorialManager->ActiveHandDiceOrMode(false);
         diceMode->StopVoid();
@@ -161,6 +162,7 @@ void UIController::SetUiBlocker(bool state)
 
 void UIController::SetGroupName(const std::string& Name)
 {
+    GroupName = Name;
     buildingMode->SetGroupName(Name);
 }
 

@@ -48,8 +48,10 @@ public:
     SheeldModule* sheeldModule = nullptr;
     platform::SceneObject* NoCoinsMenu = nullptr; ///< shown when a build is refused
     platform::SceneObject* NoRollsMenu = nullptr; ///< shown when a roll is refused for want of spins
+    platform::Label* NoRollsTxt = nullptr;        ///< the no-rolls menu's line: when the next spin comes
     platform::SceneObject* SpinPrizeMenu = nullptr;
     platform::Label* SpinPrizeTxtCount = nullptr;
+    platform::Label* SpinPrizeWhyTxt = nullptr; ///< what the spin reward pays for: the group, the day, the quest
     platform::SceneObject* MoneyPrizeMenu = nullptr;
     platform::Label* MoneyPrizeTxtCount = nullptr;
     DailyRewardModule* dailyRewardModule = nullptr; ///< may be absent
@@ -67,6 +69,12 @@ public:
     TutorialManager* tutorialManager = nullptr; ///< may be absent
     std::int32_t VisualSpins = 0;               ///< spins the counter shows during the spin effect
     std::vector<MoneyEffect*> moneyEffects;     ///< the flying pieces of the spin effect
+    std::string GroupName; ///< the group being built, as the building panel last showed it
+    /// Seconds a finished group is framed, the panel out of the way, before its reward card opens.
+    static constexpr double GroupFramingSeconds = 1.6;
+    platform::SceneObject* RollWinObject = nullptr; ///< the big "+5,000" of a roll's win; re-activating replays it
+    platform::Label* RollWinTxt = nullptr;
+    std::vector<MoneyEffect*> coinEffects; ///< the coins that fly from a roll's win to the coin counter
 
     /// Sets up the scene's interface; called once by the scene's LoadingSystem.
     void Initialization();
@@ -122,7 +130,11 @@ public:
     void MoneyToString(std::int32_t MoneyCount);
     /// Shows the coins just won beside the coin counter.
     void DiceMoneyShow(std::int32_t Value);
-    /// Adds the `Value` spins of a finished group and opens the spin reward menu.
+    /// Shows a roll's win of `Value` coins large over the dice and flies coins from it to the coin counter,
+    /// which holds the old balance until the first coin lands and then counts. Called after MoneyToString.
+    void RollWinShow(std::int32_t Value);
+    /// Adds the `Value` spins of a finished group, frames the group for GroupFramingSeconds under the blocker
+    /// and then opens the spin reward menu, which names the group.
     void SetSpinPrizeMenu(std::int32_t Value);
     /// Adds the `Count` spins of a calendar day and opens the spin reward menu.
     void SetSpinDailyPrizeMenu(std::int32_t Count);
@@ -165,8 +177,13 @@ public:
     void GetDailyReward();
 
 private:
+    // The no-rolls menu's line: the time to the next spin while one is coming, else how to earn spins.
+    void ShowNextSpin();
+
     platform::Sequence MoneyAnimIE();
     platform::Sequence SpinEffectIE(std::int32_t Nominal);
+    platform::Sequence CoinFlightIE(std::int32_t CountFrom);
+    platform::Sequence GroupDoneIE();
     platform::Sequence SetQuestMenuMoneyIE();
     platform::Sequence SetQuestMenuSpinsIE();
     platform::Sequence TheasureHunterPrizeMenuIe();

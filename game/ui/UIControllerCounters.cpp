@@ -1,6 +1,8 @@
 // The hub's counters and reward effects: the coin counter and its count, the amount-won label, the
 // spin reward menu and the spin effect.
 #include "game/building/BuildingMode.h"
+#include "game/camera/CameraController.h"
+#include "game/dice/DiceOfflineController.h"
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
@@ -21,6 +23,14 @@ namespace {
 // ticks a second are heard as a count, thirty as a buzz.
 constexpr float CountTick = 1.0f / 30.0f;
 constexpr int StepsPerTick = 2;
+
+// A spin reward in words, "+10 spins" or "+1 spin".
+std::string SpinsText(std::int32_t spins)
+{
+    std::string text = RewardText("+", spins);
+    text += spins == 1 ? " spin" : " spins";
+    return text;
+}
 } // namespace
 
 void UIController::MoneyToString(std::int32_t MoneyCount)
@@ -65,31 +75,87 @@ void UIController::DiceMoneyShow(std::int32_t Value)
     GetEngine().GetAudio().Play(sounds::Ping, 0.6f);
 }
 
+void UIController::RollWinShow(std::int32_t Value)
+{
+    RollWinTxt->Text = "+" + Profile::CostToString(Value);
+    RollWinObject->SetActive(false);
+    RollWinObject->SetActive(true);
+    StopSequence("CoinFlightIE");
+    StartSequence("CoinFlightIE", CoinFlightIE(Profile::money() - Value));
+}
+
+// The coins leap out of the win, fly to the counter, and the counter counts them in as they land.
+platform::Sequence UIController::CoinFlightIE(std::int32_t CountFrom)
+{
+    StopSequence("MoneyAnimIE");
+    MoneyTxt->Text = Profile::CostToString(CountFrom);
+    for (MoneyEffect* coin : coinEffects)
+        coin->StartEffect();
+    co_await platform::WaitSeconds(0.35);
+    for (MoneyEffect* coin : coinEffects)
+        coin->SetPos();
+    // The counting starts as the first coin lands, or after a second at most.
+    auto landed = [this] {
+        for (MoneyEffect* coin : coinEffects)
+            if (!coin->IsFlying())
+                return true;
+        return coinEffects.empty();
+    };
+    for (int frame = 0; frame < 60 && !landed(); ++frame)
+        co_await platform::NextFrame();
+    MoneyToString(CountFrom);
+    StopSequence("CoinFlightIE");
+}
+
 void UIController::SetSpinPrizeMenu(std::int32_t Value)
 {
-    SpinPrizeTxtCount->Text = RewardText("+", Value);
+    SpinPrizeTxtCount->Text = SpinsText(Value);
+    if (SpinPrizeWhyTxt)
+        SpinPrizeWhyTxt->Text = GroupName + " finished!";
     Profile::SetSpins(Profile::spins() + Value);
     VisualSpinReward = Value;
-    SpinPrizeMenu->SetActive(true);
     IsBuildingSpinReward = true;
     if (tutorialManager) {
         tutorialManager->EnabledDiceButton();
         tutorialManager->EnabledSpinGetHand();
     }
     buildingMode->StopBuild();
+    StartSequence("GroupDoneIE", GroupDoneIE());
+}
+
+// The last object has landed: the panel steps aside and the camera closes in, so the whole group is
+// seen for a moment; then the card opens.
+platform::Sequence UIController::GroupDoneIE()
+{
+    UIBlocker->SetActive(true);
+    buildingMode->SetInfo(false);
+    CameraController* camera = gameController ? gameController->cameraController : nullptr;
+    if (camera)
+        camera->SetFraming(true);
+    co_await platform::WaitSeconds(GroupFramingSeconds);
+    if (camera)
+        camera->SetFraming(false);
+    buildingMode->SetInfo(!Profile::isWasDice());
+    SpinPrizeMenu->SetActive(true);
+    UIBlocker->SetActive(false);
+    StopSequence("GroupDoneIE");
 }
 
 void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
 {
     VisualSpinReward = Count;
-    SpinPrizeTxtCount->Text = RewardText("+", Count);
+    SpinPrizeTxtCount->Text = SpinsText(Count);
+    if (SpinPrizeWhyTxt)
+        SpinPrizeWhyTxt->Text = "Daily reward";
     Profile::SetSpins(Profile::spins() + Count);
     SpinPrizeMenu->SetActive(true);
 }
 
 void UIController::SetSpinQuestMenu(std::int32_t Count)
 {
-    SpinPrizeTxtCount->Text = RewardText("+", Count);
+    SpinPrizeTxtCount->Text = SpinsText(Count);
+    if (SpinPrizeWhyTxt)
+        SpinPrizeWhyTxt->Text = "Quest reward";
     Profile::SetSpins(Profile::spins() + Count);
     IsQuestSpinReward = true;
     VisualSpinReward = Count;
@@ -199,4 +265,20 @@ void UIController::DisplayRolls()
 void UIController::DisplayTimer(std::int32_t Timer)
 {
     diceMode->DisplayTimer(Timer);
+    if (NoRollsMenu && NoRollsMenu->ActiveSelf())
+        ShowNextSpin();
+}
+
+void UIController::ShowNextSpin()
+{
+    if (!NoRollsTxt)
+        return;
+    const DiceOfflineController* timer = gameController ? gameController->diceOfflineController : nullptr;
+    if (timer && timer->TimerStarted) {
+        std::string line = "The next spin comes in ";
+        line += diceMode->TimeValue;
+        NoRollsTxt->Text = std::move(line);
+    } else {
+        NoRollsTxt->Text = "Build to earn spins!";
+    }
 }

@@ -31,6 +31,13 @@ std::filesystem::path DefaultDataDirectory()
     return HomeDirectory() / ".local" / "share" / "rollhouse";
 }
 
+std::filesystem::path ProgramDirectory()
+{
+    std::error_code code;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", code);
+    return code ? std::filesystem::path() : program.parent_path();
+}
+
 bool EnsureDirectory(const std::filesystem::path& directory, std::string& error)
 {
     if (directory.empty()) {

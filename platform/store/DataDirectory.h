@@ -9,6 +9,9 @@ namespace platform {
 /// and absolute, else $HOME/.local/share/rollhouse.
 std::filesystem::path DefaultDataDirectory();
 
+/// The folder the running program was started from, or empty when the system does not tell.
+std::filesystem::path ProgramDirectory();
+
 /// Creates `directory` and its parents when missing. Returns false with a one-sentence `error` when it cannot be
 /// created or is not a folder.
 [[nodiscard]] bool EnsureDirectory(const std::filesystem::path& directory, std::string& error);

@@ -16,8 +16,13 @@ void Button::SetInteractable(bool interactable)
 
 void Button::OnPointerDown(const PointerData& data)
 {
-    if (!m_interactable || !IsActiveAndEnabled())
+    if (!IsActiveAndEnabled())
         return;
+    if (!m_interactable) {
+        if (OnRefusedClick)
+            OnRefusedClick();
+        return;
+    }
     m_pressedBy.insert(data.pointerId);
     ApplyTint();
     if (OnPress)

@@ -22,6 +22,9 @@ public:
     std::function<void()> OnPress;
     /// Runs when the pointer of a press goes up, over the button or not, before any OnClick.
     std::function<void()> OnRelease;
+    /// Runs when a pointer goes down on the button while it is enabled but not interactable, so that a
+    /// locked control can answer the tap instead of ignoring it. May be empty.
+    std::function<void()> OnRefusedClick;
     /// The image tinted to show the button's state. Not owned.
     Image* TargetImage = nullptr;
     /// The colours the target image shows at rest, while held, and while not interactable; they replace the

@@ -41,7 +41,7 @@ void RectNode::Stretch(float inset)
     GetNode().SetLocalPosition(glm::vec3(0.0f, 0.0f, GetNode().LocalPosition().z));
 }
 
-RectNode::Frame RectNode::LayoutFrame() const
+RectNode::Frame RectNode::ParentFrame() const
 {
     Frame parent;
     if (const RectNode* above = ParentRectNode(Object())) {
@@ -51,6 +51,28 @@ RectNode::Frame RectNode::LayoutFrame() const
         parent.origin = root.Min();
         parent.size = {root.width, root.height};
     }
+    return parent;
+}
+
+glm::vec2 RectNode::CanvasPivot() const
+{
+    const Frame frame = LayoutFrame();
+    return frame.origin + frame.scale * Pivot * frame.size;
+}
+
+void RectNode::PlacePivotAt(glm::vec2 canvasPoint)
+{
+    const Frame parent = ParentFrame();
+    const glm::vec2 spanMin = AnchorMin * parent.size;
+    const glm::vec2 spanMax = AnchorMax * parent.size;
+    const glm::vec2 anchorPoint = spanMin + (spanMax - spanMin) * Pivot;
+    const glm::vec2 offset = (canvasPoint - parent.origin) / parent.scale - anchorPoint;
+    GetNode().SetLocalPosition({offset.x, offset.y, GetNode().LocalPosition().z});
+}
+
+RectNode::Frame RectNode::LayoutFrame() const
+{
+    const Frame parent = ParentFrame();
 
     // In the parent's unscaled space: the anchor span, the size added to it, and the pivot placed at
     // the matching point of the span plus the node's offset.

@@ -29,6 +29,11 @@ public:
 
     /// The rect on the canvas, in reference pixels, with the scales of this node and its RectNode ancestors applied.
     Rect CanvasRect() const;
+    /// Where the pivot lies on the canvas, in reference pixels.
+    glm::vec2 CanvasPivot() const;
+    /// Moves the node so that its pivot lies on `canvasPoint` (reference pixels), whatever its anchors and its
+    /// ancestors' scales; z is kept.
+    void PlacePivotAt(glm::vec2 canvasPoint);
     /// True when `canvasPoint` (reference pixels) is inside CanvasRect().
     bool Contains(glm::vec2 canvasPoint) const;
 
@@ -41,6 +46,10 @@ public:
     };
     /// The frame of this rect, as described above.
     Frame LayoutFrame() const;
+
+private:
+    // The frame this rect is laid out in: its nearest RectNode ancestor's, or the canvas rect's.
+    Frame ParentFrame() const;
 };
 
 /// The RectNode that lays out `object`, asserting with a sentence that names the object and `user` (the

@@ -23,8 +23,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Opens a resizable window of `size` pixels with an OpenGL 3.3 core context. Returns null and sets `error` to one
-    /// sentence when there is no display or no such context.
+    /// The smallest window, in screen coordinates, at which every text of the interface stays readable.
+    static constexpr glm::ivec2 MinimumSize{360, 640};
+
+    /// Opens a resizable window of `size` pixels (never below MinimumSize) with an OpenGL 3.3 core context.
+    /// Returns null and sets `error` to one sentence when there is no display or no such context.
     [[nodiscard]] static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size, std::string& error);
 
     /// Reads every waiting event: pointers and focus changes go to `engine`, a close request is reported.

@@ -56,6 +56,9 @@ TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
         {"--headless", "--clock", "13/1/2025 1:00:00 AM"},
         {"--headless", "--clock", "yesterday"},
         {"--clock", "1/1/2025 1:00:00 AM"},
+        {"--window", "wide"},
+        {"--window", "0x640"},
+        {"--window", "540x"},
     };
     for (const auto& flags : cases) {
         TempDir dir;

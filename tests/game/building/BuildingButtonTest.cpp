@@ -72,8 +72,10 @@ protected:
             = &scenes::AddLabel(s, "SpinPrizeTxtCount", canvas, {0, 0}, {0, 0}, {10, 10}, "", 10, ink);
         ui->NoCoinsMenu = &s.CreateObject("NoCoinsMenu", &canvas);
         ui->SpinPrizeMenu = &s.CreateObject("SpinPrizeMenu", &canvas);
+        ui->UIBlocker = &s.CreateObject("UIBlocker", &canvas);
         ui->NoCoinsMenu->SetActive(false);
         ui->SpinPrizeMenu->SetActive(false);
+        ui->UIBlocker->SetActive(false);
         mode = &scenes::AddBuildingPanel(s, canvas, *ui);
         game.buildingMode = mode;
     }
@@ -155,27 +157,22 @@ TEST_F(BuildingButtonTest, AShortPressBuildsOnceAndEachNewHoldStartsSlow)
     EXPECT_NEAR(FromFirstBuild()[1], 0.24, 1e-6);
 }
 
-TEST_F(BuildingButtonTest, FinishingAGroupStopsTheHoldAndLocksTheButtonForATenthOfASecond)
+TEST_F(BuildingButtonTest, FinishingAGroupStopsTheHoldAndThePanelStepsAsideWhileTheGroupIsShown)
 {
     Profile::SetBuildGroupIndex(0);
     Press();
     Run(0.48);
-    // The third build finished the group: its spin reward menu stopped the hold.
+    // The third build finished the group: its spin reward stopped the hold.
     ASSERT_EQ(Builds(), 3);
-    EXPECT_TRUE(ui->SpinPrizeMenu->ActiveSelf());
+    EXPECT_TRUE(ui->IsBuildingSpinReward);
     EXPECT_FALSE(Hold().IsBuilding);
-    EXPECT_FALSE(Hold().IsControl);
-
-    Run(0.02);
     Release();
-    Run(0.02);
-    Press();
-    Run(0.02);
-    Release();
-    Run(0.01);
-    EXPECT_EQ(Builds(), 3) << "a press 0.05 s after the stop was taken";
+    Run(0.1);
+    EXPECT_FALSE(mode->Info->ActiveSelf()) << "the panel is out of the way while the group is framed";
 
-    Run(0.04);
+    Run(UIController::GroupFramingSeconds);
+    EXPECT_TRUE(mode->Info->ActiveSelf());
+    EXPECT_TRUE(ui->SpinPrizeMenu->ActiveSelf());
     EXPECT_TRUE(Hold().IsControl);
     Press();
     Run(0.01);

@@ -62,7 +62,12 @@ TEST(HouseBuildingTest, AFinishedGroupPaysAtOnceAndMovesOnWhenTheMenuCloses)
 
     house.Game().Bulid();
     EXPECT_EQ(Profile::spins(), spins + 5);
+    // The finished group is framed a moment under the blocker, then its card opens.
+    EXPECT_FALSE(house.Ui().SpinPrizeMenu->ActiveSelf());
+    EXPECT_TRUE(house.Ui().UIBlocker->ActiveSelf());
+    house.Headless().Step(UIController::GroupFramingSeconds + 0.05);
     EXPECT_TRUE(house.Ui().SpinPrizeMenu->ActiveSelf());
+    EXPECT_FALSE(house.Ui().UIBlocker->ActiveSelf());
     EXPECT_EQ(Profile::buildGroupIndex(), 1);
     EXPECT_EQ(Profile::cost(), 200);
     // Until the menu closes the finished group stands in full and the camera stays.

@@ -7,6 +7,8 @@
 #include "DiceGame.h"
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
+#include "game/ui/MoneyEffect.h"
+#include "game/ui/UIController.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/ui/Label.h"
@@ -128,8 +130,17 @@ TEST(DiceRollTest, CoinsArePaidWhenTheDiceRestWithOnePulse)
     // The counter starts from the old balance and counts up; the label shows what was won.
     EXPECT_EQ(game.Ui().MoneyTxt->Text, "1,000");
     EXPECT_EQ(game.Ui().AddMoneyTxt->Text, "500");
-    game.Step(1.0);
+    // The win shows large over the dice; its coins fly to the counter, which holds until they land.
+    EXPECT_EQ(game.Ui().RollWinTxt->Text, "+500");
+    EXPECT_TRUE(game.Ui().RollWinObject->ActiveSelf());
+    game.Step(0.3);
+    EXPECT_EQ(game.Ui().MoneyTxt->Text, "1,000");
+    for (MoneyEffect* coin : game.Ui().coinEffects)
+        EXPECT_TRUE(coin->IsFlying());
+    game.Step(1.7);
     EXPECT_EQ(game.Ui().MoneyTxt->Text, "1,500");
+    for (MoneyEffect* coin : game.Ui().coinEffects)
+        EXPECT_FALSE(coin->IsFlying()) << "every coin ends on the counter";
     EXPECT_FALSE(game.Object("UIBlocker").ActiveSelf());
     EXPECT_EQ(game.Haptics().Pulses(), std::vector{platform::RecordingHaptics::Pulse::Medium});
     EXPECT_EQ(Profile::diceLevel(), 1);

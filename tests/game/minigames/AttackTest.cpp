@@ -9,11 +9,13 @@
 #include "game/flow/GameController.h"
 #include "game/minigames/HouseExplosionController.h"
 #include "game/minigames/TntSwitcher.h"
+#include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/effects/Line.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/HeadlessGame.h"
 
@@ -81,7 +83,10 @@ TEST(AttackTest, ChosenPartIsBlownUpAndPaidBeforeTheMainSceneReturns)
     EXPECT_EQ(attack.ui().AimIndex, -1);
     attack.game.Tap("Aim2");
     EXPECT_EQ(attack.ui().AimIndex, 2);
-    EXPECT_FALSE(aims.ActiveInHierarchy());
+    // Only the chosen mark changes, to a tick; the marks go a moment later.
+    EXPECT_EQ(attack.game.Get<platform::Image>("Aim2Icon").Picture.Glyph, platform::Pictogram::Tick);
+    EXPECT_NE(attack.game.Get<platform::Image>("Aim1Icon").Picture.Glyph, platform::Pictogram::Tick);
+    EXPECT_FALSE(attack.game.Object("ChooseTxt").ActiveInHierarchy());
     EXPECT_TRUE(charge.ActiveInHierarchy());
     EXPECT_TRUE(controller.lineRenderer->IsShown());
 
@@ -89,6 +94,8 @@ TEST(AttackTest, ChosenPartIsBlownUpAndPaidBeforeTheMainSceneReturns)
     EXPECT_EQ(controller.characterAnimator->CurrentState(), "AttackAnim");
     attack.game.Step(0.25);
     EXPECT_EQ(controller.TntAnimator->CurrentState(), "Attack3");
+    static_assert(UITreasureHuntMode::PickedSeconds < 0.8);
+    EXPECT_FALSE(aims.ActiveInHierarchy());
 
     // In flight the charge blinks, one look at a time, and the wire stays on it.
     std::set<const platform::SceneObject*> looksSeen;

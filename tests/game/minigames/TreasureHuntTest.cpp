@@ -7,10 +7,12 @@
 #include "game/minigames/CharacterControllerTH.h"
 #include "game/minigames/PlayerCharacterController.h"
 #include "game/minigames/SunkukPoint.h"
+#include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/HeadlessGame.h"
 
@@ -58,8 +60,13 @@ TEST(TreasureHuntTest, HuntWalksInDigsThePickedMoundPaysAndGoesBackToTheMainScen
 
     hunt.game.Tap("Aim1");
     EXPECT_EQ(hunt.ui.AimIndex, 1);
-    EXPECT_FALSE(hunt.ChoiceShown());
     EXPECT_TRUE(hunt.digger.playerIsMove());
+    // Only the chosen mark changes, to a tick, before the marks go.
+    EXPECT_EQ(hunt.game.Get<platform::Image>("Aim1Icon").Picture.Glyph, platform::Pictogram::Tick);
+    EXPECT_EQ(hunt.game.Get<platform::Image>("Aim0Icon").Picture.Glyph, platform::Pictogram::Chest);
+    EXPECT_EQ(hunt.game.Get<platform::Image>("Aim2Icon").Picture.Glyph, platform::Pictogram::Chest);
+    hunt.game.Step(UITreasureHuntMode::PickedSeconds + 0.05);
+    EXPECT_FALSE(hunt.ChoiceShown());
 
     // The walk ends within reach of the chosen mound and the dig starts there, and only there.
     ASSERT_TRUE(StepUntil(

@@ -53,7 +53,7 @@ TEST(QuestTest, AReachedCoinsTierPaysAtOnceAndTheCountStartsAgain)
     game.RollToPayout();
     // The full bar stays until the reward menu closes; items beyond the tier are not carried over.
     EXPECT_EQ(game.Text("CompasQuestPanelSliderTxt"), "10/10");
-    EXPECT_EQ(game.Text("CompasQuestPanelPopupLabel"), "+5");
+    EXPECT_EQ(game.Text("CompasQuestPanelPopupLabel"), "+5 compasses");
     EXPECT_TRUE(game.Shown("CompasQuestPanelPopup"));
     EXPECT_EQ(Profile::money(), money + 500);
     EXPECT_EQ(Profile::compas(), 0);
@@ -81,7 +81,7 @@ TEST(QuestTest, ASpinsTierAddsItsSpinsAboveTheMaximum)
     EXPECT_EQ(Profile::booksLvl(), 1);
     game.Step(1.1);
     ASSERT_TRUE(game.Shown("SpinPrizeMenu"));
-    EXPECT_EQ(game.Ui().SpinPrizeTxtCount->Text, "+60");
+    EXPECT_EQ(game.Ui().SpinPrizeTxtCount->Text, "+60 spins");
     game.Tap("SpinPrizeMenuClose");
     EXPECT_EQ(game.Text("BookQuestPanelSliderTxt"), "0/5");
     EXPECT_EQ(game.Text("BookQuestPanelCoinsTxt"), "100");

@@ -167,7 +167,8 @@ TEST_F(CalendarTest, ClaimingPaysClosesAndStoresTheTimeAtOnceAndTheStreakAtTheFo
     EXPECT_FALSE(Shown("DailyRewardMenu"));
     EXPECT_EQ(Profile::spins(), spins + 60);
     EXPECT_TRUE(ui->SpinPrizeMenu->ActiveSelf());
-    EXPECT_EQ(ui->SpinPrizeTxtCount->Text, "+60");
+    EXPECT_EQ(ui->SpinPrizeTxtCount->Text, "+60 spins");
+    EXPECT_EQ(ui->SpinPrizeWhyTxt->Text, "Daily reward");
     EXPECT_EQ(Profile::rewardDayStreak(), 1);
     EXPECT_EQ(Claimable(), Nobody);
     EXPECT_EQ(Looks(), "tllllll");
@@ -218,7 +219,7 @@ TEST_F(CalendarTest, EachDayPaysItsRewardThroughTheHub)
         EXPECT_EQ(Profile::spins(), spins + c.spins);
         EXPECT_EQ(ui->SpinPrizeMenu->ActiveSelf(), c.spins > 0);
         if (c.spins > 0) {
-            EXPECT_EQ(ui->SpinPrizeTxtCount->Text, "+" + std::to_string(c.spins));
+            EXPECT_EQ(ui->SpinPrizeTxtCount->Text, "+" + std::to_string(c.spins) + " spins");
         }
         EXPECT_EQ(ui->AddMoneyTxtGameObject->ActiveSelf(), c.coins > 0);
         if (c.coins > 0) {

@@ -2,15 +2,18 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "game/building/BuildingMode.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
+#include "game/ui/MoneyEffect.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Node.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -106,12 +109,47 @@ TEST(HubTest, TheSpinEffectStepsOncePerPieceByATenthOfTheReward)
         Profile::SetSpins(10);
         game.Ui().SpinTxt->Text = "10";
         game.Ui().SetSpinDailyPrizeMenu(c.reward);
-        EXPECT_EQ(game.Ui().SpinPrizeTxtCount->Text, "+" + std::to_string(c.reward));
+        EXPECT_EQ(game.Ui().SpinPrizeTxtCount->Text, "+" + std::to_string(c.reward) + " spins");
         EXPECT_EQ(Profile::spins(), 10 + c.reward) << "the spins are paid when the menu opens";
         game.Step(0.3); // the menu pops in
         game.Tap("SpinPrizeMenuClose");
         EXPECT_FALSE(game.Ui().SpinPrizeMenu->ActiveSelf());
         EXPECT_EQ(game.Shown(*game.Ui().SpinTxt, 3.0, "10"), c.steps) << c.reward;
+    }
+}
+
+// Every piece of the spin effect ends where it lands: on the spin counter, in any window shape, and then
+// it goes out instead of hanging over the count.
+TEST(HubTest, TheSpinPiecesLandOnTheCounterAndGoOutInAnyWindow)
+{
+    for (const glm::ivec2 screen : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}}) {
+        Hub game;
+        game.Engine().SetScreenSize({540, 960});
+        Profile::SetSpins(10);
+        game.Ui().SetSpinDailyPrizeMenu(60);
+        game.Step(0.3);
+        game.Tap("SpinPrizeMenuClose");
+        // The window changes shape while the pieces are out.
+        game.Engine().SetScreenSize(screen);
+        const glm::vec2 counter
+            = game.Object("SpinTxtIcon").GetComponent<platform::RectNode>()->CanvasRect().Center();
+        // Where each piece was last seen before it went out.
+        std::vector<glm::vec2> last(game.Ui().moneyEffects.size(), glm::vec2(-1000.0f));
+        for (int frame = 0; frame < 180; ++frame) {
+            game.Frame();
+            for (size_t i = 0; i < last.size(); ++i)
+                if (game.Ui().moneyEffects[i]->IsFlying())
+                    last[i] = game.Ui().moneyEffects[i]->MoneyTransform->Object().GetComponent<platform::RectNode>()
+                                  ->CanvasRect()
+                                  .Center();
+        }
+        ASSERT_FALSE(last.empty());
+        for (size_t i = 0; i < last.size(); ++i) {
+            EXPECT_FALSE(game.Ui().moneyEffects[i]->IsFlying()) << "piece " << i << " still hangs in the air";
+            EXPECT_LT(glm::distance(last[i], counter), 3.0f * MoneyEffect::LandingDistance)
+                << "piece " << i << " went out away from the counter in " << screen.x << " x " << screen.y;
+        }
+        EXPECT_EQ(game.Ui().SpinTxt->Text, "70");
     }
 }
 
@@ -122,7 +160,7 @@ TEST(HubTest, AQuestTierPaysAtOnceAndOpensItsMenuASecondLaterUnderTheBlocker)
     Profile::SetSpins(4);
     ui.SetSpinQuestMenu(60);
     EXPECT_EQ(Profile::spins(), 64);
-    EXPECT_EQ(ui.SpinPrizeTxtCount->Text, "+60");
+    EXPECT_EQ(ui.SpinPrizeTxtCount->Text, "+60 spins");
     EXPECT_TRUE(ui.UIBlocker->ActiveSelf());
     game.Step(0.95);
     EXPECT_FALSE(ui.SpinPrizeMenu->ActiveSelf());
@@ -257,6 +295,9 @@ TEST(HubTest, AHoldBuildsOnItsScheduleUntilTheGroupIsFinished)
     EXPECT_GT(Profile::spins(), spins);
     EXPECT_EQ(panel.GroupCountTxt->Text, std::to_string(objects) + " / " + std::to_string(objects));
     const std::string finished = panel.GroupNameTxt->Text;
+    // The card names the group and its reward in words.
+    EXPECT_EQ(game.Ui().SpinPrizeWhyTxt->Text, finished + " finished!");
+    EXPECT_EQ(game.Ui().SpinPrizeTxtCount->Text, "+" + std::to_string(Profile::spins() - spins) + " spins");
     game.Step(1.0); // the finger stays down: nothing more is built
     EXPECT_EQ(Profile::buildObjectIndex(), 0);
     game.Release("BuildButton");

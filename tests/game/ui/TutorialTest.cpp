@@ -47,7 +47,9 @@ protected:
         clicks.clear();
         Boot();
         Frames(1);
-        // The hub's start-up.
+        // The hub's start-up: the calendar works out its open day, then the tutorial starts.
+        if (ui->dailyRewardModule)
+            ui->dailyRewardModule->Initizalization();
         tutorial->Initialization();
     }
 
@@ -97,6 +99,7 @@ protected:
             module.DailyRewardMenu = &AddBox(s, "DailyRewardMenu", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1200});
             module.RewardButtons.push_back(
                 &AddCountedButton(s, "RewardButton0", *module.DailyRewardMenu, {0, 0}, {60, 200}, {240, 260}));
+            module.RewardButtonsImages.push_back(module.RewardButtons.back()->TargetImage);
             ui->dailyRewardModule = &module;
         }
         tutorial = &scenes::AddTutorial(s, canvas, *ui);
@@ -309,7 +312,8 @@ TEST_F(TutorialTest, EachHandTouchesItsControlTapsInALoopAndLeavesTheTapsToTheCo
     ui->dailyRewardModule->DailyRewardMenu->SetActive(true);
     const std::vector<std::pair<std::string, std::string>> hands{{"HoldToBuildObject", "BuildButton"},
         {"GetSpinPrizeHand", "SpinPrizeMenuClose"}, {"HandToRoll", "RollButton"},
-        {"HandCalendarButton", "CalendarButton"}, {"HandGetDailyButton", "RewardButton0"}};
+        {"HandCalendarButton", "CalendarButton"}, {"HandGetDailyButton", "RewardButton0"},
+        {"HandDiceButton", "DiceViewButton"}};
     for (const auto& [hint, control] : hands)
         Object(hint).SetActive(true);
     Frames(1);
