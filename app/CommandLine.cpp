@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/DateTimeText.h"
+#include "platform/text/NumberText.h"
 
 namespace app {
 
@@ -12,9 +13,7 @@ namespace {
 std::optional<double> ParseSeconds(const std::string& text)
 {
     double value = 0.0;
-    const char* end = text.data() + text.size();
-    auto [rest, fault] = std::from_chars(text.data(), end, value);
-    if (fault != std::errc() || rest != end || !std::isfinite(value) || value < 0.0)
+    if (!platform::ParseDecimal(text, value) || value < 0.0)
         return std::nullopt;
     return value;
 }

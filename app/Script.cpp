@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/text/NumberText.h"
+
 namespace app {
 
 namespace {
@@ -21,9 +23,11 @@ std::vector<std::string> Words(const std::string& line)
 template <class Number>
 bool ReadNumber(const std::string& text, Number& value)
 {
-    const char* end = text.data() + text.size();
-    auto [rest, fault] = std::from_chars(text.data(), end, value);
-    return fault == std::errc() && rest == end && std::isfinite(static_cast<double>(value));
+    double read = 0.0;
+    if (!platform::ParseDecimal(text, read) || !std::isfinite(static_cast<Number>(read)))
+        return false;
+    value = static_cast<Number>(read);
+    return true;
 }
 
 } // namespace

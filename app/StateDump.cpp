@@ -13,8 +13,8 @@ std::string DumpState(const platform::SettingsStore& store)
     for (const ProfileField& field : ProfileFields)
         profile[std::string(field.key)] = field.get();
     nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : store.Values())
-        std::visit([&stored, &key](const auto& v) { stored[key] = v; }, value);
+    for (const auto& entry : store.Values())
+        std::visit([&stored, &key = entry.first](const auto& v) { stored[key] = v; }, entry.second);
     nlohmann::ordered_json dump = {{"profile", profile}, {"store", stored}};
     return dump.dump(2);
 }

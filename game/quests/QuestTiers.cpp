@@ -41,7 +41,7 @@ std::optional<QuestTiers> LoadQuestTiers(const std::filesystem::path& file, std:
         = {{"CompasTiers", &tiers.CompasTiers}, {"BooksTiers", &tiers.BooksTiers}};
     // An empty list is allowed: that quest is done from the start and its prizes never come up.
     for (const auto& [field, list] : quests)
-        reader.Objects(field, [list](FieldReader& tier) { list->push_back(ReadTier(tier)); });
+        reader.Objects(field, [list = list](FieldReader& tier) { list->push_back(ReadTier(tier)); });
     reader.NoOtherFields();
     if (!datafile::Report(file, reader, error))
         return std::nullopt;

@@ -25,6 +25,9 @@ std::unique_ptr<ShadowMap> ShadowMap::Create(int size, std::string& error)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    // Not left on the active unit, where a picture sampler would meet a depth texture and WebGL would refuse
+    // the draw; BindTexture puts it on the shadow unit when drawing.
+    glBindTexture(GL_TEXTURE_2D, 0);
 
     glGenFramebuffers(1, &map->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, map->m_framebuffer);

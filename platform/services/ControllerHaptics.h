@@ -8,7 +8,8 @@ struct _SDL_GameController;
 
 namespace platform {
 
-/// The shipped haptics: a short rumble on the first connected game controller, and nothing at all without one.
+/// The shipped haptics: a short rumble on the first connected game controller, and nothing at all without one;
+/// in the browser, the device's own vibration where the browser offers it.
 class ControllerHaptics final : public Haptics {
 public:
     /// Touches no device yet: SDL's controller support starts with the first pulse, and needs no display.

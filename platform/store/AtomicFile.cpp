@@ -1,4 +1,5 @@
 #include "platform/store/AtomicFile.h"
+#include "platform/store/PersistentStorage.h"
 
 #include <cerrno>
 #include <cstring>
@@ -27,15 +28,6 @@ bool WriteAll(int fd, std::string_view content)
     return true;
 }
 
-int FsyncRetrying(int fd)
-{
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
-
 } // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& error)
@@ -55,7 +47,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     const char* step = nullptr;
     if (!WriteAll(fd, content))
         step = "cannot write";
-    else if (FsyncRetrying(fd) != 0)
+    else if (SyncFileToStorage(fd) != 0)
         step = "cannot flush";
     if (step != nullptr) {
         error = Describe(step, temporary, errno);
@@ -82,7 +74,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         return false;
     }
     // Some file systems cannot flush a folder at all; they report EINVAL and need no flush.
-    if (FsyncRetrying(folderFd) != 0 && errno != EINVAL) {
+    if (SyncFileToStorage(folderFd) != 0 && errno != EINVAL) {
         error = Describe("replaced the file but cannot flush its folder", folder, errno);
         ::close(folderFd);
         return false;

@@ -1,6 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/store/AtomicFile.h"
+#include "platform/store/PersistentStorage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -66,6 +67,20 @@ struct Parsed {
     std::string fault;
 };
 
+// The JSON library's own reader, told to report a fault instead of throwing it: the browser build
+// runs without exceptions.
+struct ReaderWithoutExceptions : nlohmann::detail::json_sax_dom_parser<Json> {
+    explicit ReaderWithoutExceptions(Json& into) : json_sax_dom_parser(into, false) {}
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&)
+    {
+        failed = true;
+        errorByte = position;
+        return false;
+    }
+    bool failed = false;
+    std::size_t errorByte = 0;
+};
+
 Parsed ParseObject(const FileRead& read)
 {
     Parsed result;
@@ -77,17 +92,16 @@ Parsed ParseObject(const FileRead& read)
         result.fault = "empty file";
         return result;
     }
-    try {
-        Json json = Json::parse(*read.bytes);
-        if (json.is_object())
-            result.object = std::move(json);
-        else
-            result.fault = std::string("holds a JSON ") + json.type_name() + ", not an object";
-    } catch (const Json::parse_error& error) {
-        result.fault = "parse error at byte " + std::to_string(error.byte);
-    } catch (const Json::exception&) {
-        result.fault = "not readable as JSON";
+    Json json;
+    ReaderWithoutExceptions reader(json);
+    if (!Json::sax_parse(*read.bytes, &reader) || reader.failed) {
+        result.fault = "parse error at byte " + std::to_string(reader.errorByte);
+        return result;
     }
+    if (json.is_object())
+        result.object = std::move(json);
+    else
+        result.fault = std::string("holds a JSON ") + json.type_name() + ", not an object";
     return result;
 }
 
@@ -108,6 +122,7 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error)
     const std::string base = file.string() + ".damaged-" + TimeStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
             return true;
         if (errno == EEXIST)
@@ -116,6 +131,7 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error)
             error = std::strerror(errno);
             return false;
         }
+#endif
         // This file system has no rename that refuses to replace; look before renaming instead.
         struct stat existing {};
         if (::lstat(aside.c_str(), &existing) == 0)
@@ -335,8 +351,8 @@ bool SettingsStore::Save()
     if (m_file.empty())
         return true;
     Json object = Json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+    for (const auto& entry : m_values)
+        std::visit([&object, &key = entry.first](const auto& held) { object[key] = held; }, entry.second);
     std::string content = object.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
 
     std::string error;
@@ -345,6 +361,7 @@ bool SettingsStore::Save()
         return false;
     }
     m_diskContent = std::move(content);
+    FlushPersistentStorage();
     return true;
 }
 

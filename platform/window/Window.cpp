@@ -1,115 +1,8 @@
 #include "platform/window/Window.h"
 
-#include <SDL.h>
-#include <SDL_opengl.h>
-
-#include <glm/common.hpp>
-
-#include "platform/core/Engine.h"
-#include "platform/input/PointerEvent.h"
+#include "platform/render/gl/Gl.h"
 
 namespace platform {
-
-struct Window::Impl {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-
-    ~Impl()
-    {
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
-
-Window::Window(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
-
-Window::~Window() = default;
-
-std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, std::string& error)
-{
-    // The game handles SIGINT and SIGTERM itself, as a quit that saves.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
-    auto impl = std::make_unique<Impl>();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const glm::ivec2 opened = glm::max(size, MinimumSize);
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x, opened.y,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!impl->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetWindowMinimumSize(impl->window, MinimumSize.x, MinimumSize.y);
-    impl->context = SDL_GL_CreateContext(impl->window);
-    if (!impl->context) {
-        error = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
-        return nullptr;
-    }
-    // The loop limits the frame rate itself; a driver that refuses the swap interval is no error.
-    SDL_GL_SetSwapInterval(0);
-    return std::unique_ptr<Window>(new Window(std::move(impl)));
-}
-
-WindowEvents Window::PumpEvents(Engine& engine)
-{
-    WindowEvents result;
-    int width = 1;
-    int height = 1;
-    SDL_GetWindowSize(m_impl->window, &width, &height);
-    auto pointer = [&engine](PointerEvent::Kind kind, int id, float x, float y) {
-        engine.QueuePointerEvent(PointerEvent{kind, id, {x, y}});
-    };
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_QUIT:
-            result.quit = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                engine.SendFocus(false);
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                engine.SendFocus(true);
-            break;
-        // SDL also turns fingers into mouse events; those are dropped so that nothing arrives twice.
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, 0,
-                    static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                pointer(PointerEvent::Kind::Move, 0, static_cast<float>(event.motion.x),
-                    static_cast<float>(event.motion.y));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            const auto kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
-                : event.type == SDL_FINGERUP               ? PointerEvent::Kind::Up
-                                                           : PointerEvent::Kind::Move;
-            // Finger ids are positive and distinct from the mouse's 0; positions come normalised.
-            pointer(kind, static_cast<int>(event.tfinger.fingerId) + 1, event.tfinger.x * static_cast<float>(width),
-                event.tfinger.y * static_cast<float>(height));
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return result;
-}
 
 void Window::Clear(glm::vec4 colour)
 {
@@ -117,27 +10,6 @@ void Window::Clear(glm::vec4 colour)
     glViewport(0, 0, size.x, size.y);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void Window::Present()
-{
-    SDL_GL_SwapWindow(m_impl->window);
-}
-
-glm::ivec2 Window::WindowSize() const
-{
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(m_impl->window, &width, &height);
-    return {width, height};
-}
-
-glm::ivec2 Window::DrawableSize() const
-{
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_impl->window, &width, &height);
-    return {width, height};
 }
 
 } // namespace platform

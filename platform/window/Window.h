@@ -15,8 +15,9 @@ struct WindowEvents {
     bool quit = false; ///< the player closed the window
 };
 
-/// The game's window with its OpenGL context; it turns SDL's events into the engine's pointer and
-/// focus events. Only one exists at a time.
+/// The game's window with its OpenGL context; it turns the system's events into the engine's pointer and
+/// focus events. On the desktop an SDL window; in the browser the page's canvas with WebGL 2, sized by
+/// the page. Only one exists at a time.
 class Window {
 public:
     ~Window();

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/gl/ShaderVersion.h"
+
 namespace platform {
 
 namespace {
@@ -29,8 +31,9 @@ std::string OneLine(std::string log)
 GLuint CompileStage(GLenum stage, std::string_view source, std::string& log)
 {
     const GLuint shader = glCreateShader(stage);
-    const GLchar* text = source.data();
-    const auto length = static_cast<GLint>(source.size());
+    const std::string targetSource = WithTargetShaderVersion(source);
+    const GLchar* text = targetSource.data();
+    const auto length = static_cast<GLint>(targetSource.size());
     glShaderSource(shader, 1, &text, &length);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

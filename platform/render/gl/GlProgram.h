@@ -16,7 +16,7 @@
 namespace platform {
 
 /// A linked vertex and fragment shader pair. Sources start with `#version 330 core` and keep to what
-/// GLSL ES 3.0 also offers. Needs a current GL context for its whole life.
+/// GLSL ES 3.0 also offers; on the web that line becomes WebGL 2's. Needs a current GL context for its whole life.
 class GlProgram {
 public:
     ~GlProgram();

@@ -10,6 +10,14 @@ bool IsWellFormed(const Bitmap& bitmap)
         && bitmap.Pixels.size() == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4;
 }
 
+// Uploads go through unit 0, which every draw that samples a picture binds afresh. Whatever unit was
+// active last may hold the shadow map, and a colour texture left there makes WebGL refuse the next draw.
+void BindForUpload(GLuint id)
+{
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
 } // namespace
 
 GlTexture::~GlTexture()
@@ -28,7 +36,7 @@ std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& 
     GLuint id = 0;
     glGenTextures(1, &id);
     auto texture = std::unique_ptr<GlTexture>(new GlTexture(id, filter));
-    glBindTexture(GL_TEXTURE_2D, id);
+    BindForUpload(id);
     glTexParameteri(
         GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -42,7 +50,7 @@ bool GlTexture::Update(const Bitmap& bitmap)
 {
     if (!IsWellFormed(bitmap))
         return false;
-    glBindTexture(GL_TEXTURE_2D, m_id);
+    BindForUpload(m_id);
     // Bitmaps are tightly packed; rows of odd widths are not four-byte aligned in general.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (m_size != glm::ivec2(bitmap.Width, bitmap.Height)) {

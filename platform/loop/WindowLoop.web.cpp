@@ -1,0 +1,98 @@
+#include "platform/loop/WindowLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <emscripten.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+namespace {
+
+// After a stall (a tab in the background, a debugger) the game takes one long frame, not a leap.
+constexpr double LongestFrame = 0.25;
+
+struct BrowserRun {
+    Engine* engine;
+    Window* window;
+    const WindowRun* run;
+    const std::atomic<bool>* stop;
+    double begin = 0.0; // milliseconds of the page's clock
+    double last = 0.0;
+    double elapsed = 0.0;
+};
+
+// The caller's run waits here, its stack kept, while the browser drives the frames. Emscripten pauses
+// the main loop whenever code waits like this (it expects the wait inside a frame); this wait is
+// outside every frame, so the loop is resumed as soon as the wait has begun.
+EM_ASYNC_JS(void, WaitForTheLastFrame, (), {
+    const ended = new Promise(resolve => { Module.rollhouseEndRun = resolve; });
+    Promise.resolve().then(() => Browser.mainLoop.resume());
+    await ended;
+});
+
+EM_JS(void, EndTheRun, (), {
+    if (Module.rollhouseEndRun)
+        Module.rollhouseEndRun();
+});
+
+// A page's program never exits: what the game prints after its run would wait in the output buffers.
+// Once the game's code after the run is over (it runs to its end in this same browser task), the
+// buffers are flushed and the page is told the program is over.
+void AfterTheProgram(void*)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    EM_ASM({ Module.rollhouseProgramEnded = true; });
+}
+
+void Finish()
+{
+    emscripten_cancel_main_loop();
+    EndTheRun();
+}
+
+// One frame, called by the browser at its own display rate.
+void Frame(void* user)
+{
+    auto& state = *static_cast<BrowserRun*>(user);
+    if (state.stop->load() || state.elapsed >= state.run->Seconds)
+        return Finish();
+    state.engine->SetScreenSize(state.window->WindowSize());
+    if (state.window->PumpEvents(*state.engine).quit)
+        return Finish();
+    if (state.run->BeforeFrame && !state.run->BeforeFrame(state.elapsed))
+        return Finish();
+    const double now = emscripten_get_now();
+    const double delta = std::min((now - state.last) / 1000.0, LongestFrame);
+    state.last = now;
+    state.engine->RunFrame(delta);
+    state.window->Present();
+    state.elapsed = (emscripten_get_now() - state.begin) / 1000.0;
+}
+
+} // namespace
+
+double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std::atomic<bool>& stop)
+{
+    engine.SetDrawer([&window, &run](Scene& scene) {
+        if (run.Draw)
+            run.Draw(scene, window.DrawableSize());
+        else
+            window.Clear(scene.ClearColor);
+    });
+    BrowserRun state{&engine, &window, &run, &stop};
+    state.begin = state.last = emscripten_get_now();
+    // The browser paces the frames (requestAnimationFrame); the first comes after this call returns.
+    emscripten_set_main_loop_arg(&Frame, &state, 0, false);
+    WaitForTheLastFrame();
+    emscripten_async_call(&AfterTheProgram, nullptr, 0);
+    engine.SetDrawer(nullptr);
+    return state.elapsed;
+}
+
+} // namespace platform

@@ -1,0 +1,86 @@
+// The page around the game: its command line from the address, the save folder in the browser's
+// persistent storage, and the loading line. Runs before the game's own start-up code.
+(function () {
+  // The flags a page address may carry, e.g. index.html?seconds=8&dump-state&script=at%201%20tap%20PlayButton
+  // (a script is its text, not a file name); anything else in the address is ignored.
+  const valueFlags = ['seconds', 'scene'];
+  const switchFlags = ['dump-state', 'list-controls', 'autoplay'];
+  const scriptFile = '/tmp/script.txt';
+  // The desktop's data folder under emscripten's home, so the game finds its save where it always does.
+  const savesRoot = '/home/web_user/.local/share';
+
+  const params = new URLSearchParams(window.location.search);
+  const args = [];
+  for (const flag of valueFlags)
+    if (params.has(flag))
+      args.push('--' + flag, params.get(flag));
+  for (const flag of switchFlags)
+    if (params.has(flag))
+      args.push('--' + flag);
+  if (params.has('script'))
+    args.push('--script', scriptFile);
+
+  // What the game prints, kept for the page's tests as well as shown in the console.
+  const output = [];
+  window.rollhouseOutput = output;
+  const status = () => document.getElementById('status');
+
+  Module.arguments = Module.arguments || args;
+  Module.canvas = Module.canvas || document.getElementById('canvas');
+  Module.print = Module.print || (line => { output.push(line); console.log(line); });
+  Module.printErr = Module.printErr || (line => { output.push(line); console.warn(line); });
+  Module.setStatus = Module.setStatus || (text => {
+    const line = status();
+    if (line) {
+      line.textContent = text;
+      line.style.display = text ? '' : 'none';
+    }
+  });
+  const previousPostMainLoop = Module.postMainLoop;
+  Module.postMainLoop = function () {
+    if (window.rollhouseFirstFrame === undefined)
+      window.rollhouseFirstFrame = performance.now();
+    if (previousPostMainLoop)
+      previousPostMainLoop();
+  };
+  Module.onAbort = Module.onAbort || (what => {
+    const line = status();
+    if (line) {
+      line.textContent = 'Rollhouse stopped: ' + what;
+      line.style.display = '';
+    }
+  });
+
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    let folder = '';
+    for (const part of savesRoot.split('/').filter(Boolean)) {
+      folder += '/' + part;
+      if (!FS.analyzePath(folder).exists)
+        FS.mkdir(folder);
+    }
+    FS.mount(IDBFS, {}, savesRoot);
+    if (params.has('script'))
+      FS.writeFile(scriptFile, params.get('script'));
+    // The game starts once the save has been read back from IndexedDB.
+    addRunDependency('rollhouse-saves');
+    FS.syncfs(true, error => {
+      if (error)
+        console.error('rollhouse: could not read the save from the browser storage: ' + error);
+      // A test may lay out a save before the game reads it.
+      if (typeof window.rollhouseBeforeStart === 'function')
+        window.rollhouseBeforeStart(FS, savesRoot + '/rollhouse');
+      removeRunDependency('rollhouse-saves');
+    });
+  });
+
+  // Browsers hold a page's sound until the player touches it. SDL resumes its audio context on a key, a
+  // mouse button or a touch going down; a phone may grant the sound only as the finger lifts, so every
+  // gesture tries again until the context runs.
+  const resumeSound = () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended')
+      context.resume();
+  };
+  for (const gesture of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
+    document.addEventListener(gesture, resumeSound, true);
+})();
