@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
 #include <cstdlib>
+#include <functional>
+#include <ctime>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
@@ -95,6 +99,22 @@ std::unique_ptr<platform::Audio> OpenAudio(const Options& options, std::ostream&
     return std::make_unique<platform::RecordingAudio>();
 }
 
+// With ROLLHOUSE_FIRST_FRAME_STAMP set, the wall-clock time of the first frame on the screen goes to
+// `err`, for bench/process-figures to measure the start from the exec.
+std::function<void()> FirstFrameStamp(std::ostream& err)
+{
+    if (!std::getenv("ROLLHOUSE_FIRST_FRAME_STAMP"))
+        return {};
+    return [&err, done = false]() mutable {
+        if (std::exchange(done, true))
+            return;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        err << "rollhouse: first frame presented at " << now.tv_sec << "." << std::setw(6) << std::setfill('0')
+            << now.tv_nsec / 1000 << "\n";
+    };
+}
+
 void ListControls(platform::Scene& scene, std::ostream& out)
 {
     for (platform::SceneObject* control : platform::NamedControls(scene))
@@ -169,7 +189,15 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     const double seconds = options.Seconds.value_or(std::numeric_limits<double>::infinity());
     if (window) {
         auto draw = [&renderer](platform::Scene& scene, glm::ivec2 size) { renderer->Draw(scene, size); };
-        platform::RunWindow(engine, *window, {seconds, beforeFrame, draw}, quit);
+        // The 3D passes are made when a scene first needs them; a driver that refuses one ends the run.
+        auto running = [&beforeFrame, &renderer](double runSeconds) {
+            return renderer->Failure().empty() && beforeFrame(runSeconds);
+        };
+        platform::RunWindow(engine, *window, {seconds, running, draw, FirstFrameStamp(err)}, quit);
+        if (!renderer->Failure().empty()) {
+            err << "rollhouse: " << renderer->Failure() << "\n";
+            return 2;
+        }
     } else {
         platform::RunHeadless(engine, *simulatedClock, {seconds, options.Fast, beforeFrame}, quit);
     }

@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "bench/BenchAssets.h"
+#include "bench/BenchRolls.h"
 #include "bench/BenchServices.h"
-#include "game/dice/DiceController.h"
 #include "game/dice/DieThrow.h"
 #include "game/dice/Prizes.h"
-#include "game/dice/TuningAssets.h"
-#include "game/flow/GameController.h"
-#include "game/state/Profile.h"
-#include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletStepClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "scenes/DiceArena.h"
@@ -26,7 +22,8 @@
 
 namespace {
 
-// Every prize the dice view pays without leaving the scene: no mini-game, no jackpot.
+// Every prize the dice view pays without leaving the scene: no mini-game, no jackpot. The quest pieces
+// stay in the scene as long as no quest finishes, which BenchRolls sees to.
 std::vector<std::int32_t> StayingPrizes(int rolls)
 {
     std::vector<std::int32_t> codes;
@@ -41,53 +38,44 @@ std::vector<std::int32_t> StayingPrizes(int rolls)
     return script;
 }
 
-struct DiceBenchGame {
-    BenchServices services;
-    scenes::GameAssets assets = ShippedAssets();
-    std::unique_ptr<platform::Engine> engine;
+// The CPU that timing one step adds to the step's own: what an empty timing counts.
+double EmptyTimingSeconds()
+{
+    constexpr int Samples = 20000;
+    platform::BulletStepClock::Start();
+    for (int i = 0; i < Samples; ++i)
+        const platform::BulletStepTiming timing;
+    platform::BulletStepClock::Stop();
+    return platform::BulletStepClock::Seconds() / Samples;
+}
 
-    explicit DiceBenchGame(int rolls)
-    {
-        assets.economy = TuningAssets::MakeEconomyData(50, 180, {1000}, {1000}, StayingPrizes(rolls));
-        engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(assets));
-        engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
-        Frame();
-        Find<UIController>("Canvas").SetDiceMode();
-        Profile::SetDiceLvl(0);
-    }
-
-    template <class T> T& Find(const char* name) { return *engine->ActiveScene().Find(name)->GetComponent<T>(); }
-
-    void Frame()
-    {
-        engine->RunFrame(1.0 / 60.0);
-        services.clock.Advance(1.0 / 60.0);
-    }
-
-    // One roll from the press to the payout; the frames it took.
-    int Roll()
-    {
-        Profile::SetSpins(10);
-        Find<GameController>("GameController").Roll();
-        DiceController& dice = Find<DiceController>("DiceControllers");
-        int frames = 0;
-        while (dice.IsSequenceRunning("RollIE")) {
-            Frame();
-            ++frames;
-        }
-        return frames;
-    }
-};
-
+// Whole rolls, one after the other, for as long as the benchmark asks, with no clock read inside them.
+// The same rolls are then played again with Bullet's own steps timed, so that the counters can say how
+// much of a roll's CPU went to them for the very same throws.
 void WholeRollHeadless(benchmark::State& state)
 {
-    DiceBenchGame game(1 << 16);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game.Roll());
+    double rolls = 0.0;
+    {
+        BenchRolls game(StayingPrizes(1 << 16));
+        const double begin = platform::BulletStepClock::ThreadSeconds();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(game.Roll());
+        rolls = platform::BulletStepClock::ThreadSeconds() - begin;
+    }
+    BenchRolls again(StayingPrizes(1 << 16));
+    platform::BulletStepClock::Start();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        again.Roll();
+    platform::BulletStepClock::Stop();
+    const double bullet = platform::BulletStepClock::Seconds()
+        - static_cast<double>(platform::BulletStepClock::Steps()) * EmptyTimingSeconds();
+    state.counters["bullet_ms"] = benchmark::Counter(bullet * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_per_bullet"] = bullet > 0.0 ? rolls / bullet : 0.0;
 }
 BENCHMARK(WholeRollHeadless)->Unit(benchmark::kMillisecond);
 
-// The same throws in a bare arena, stepping Bullet directly until the three dice rest.
+// The tuned test throws of each face in a bare arena, stepped until the three dice rest; only the time
+// inside Bullet's own stepSimulation counts.
 void BulletStepsOfARoll(benchmark::State& state)
 {
     BenchServices services;
@@ -98,7 +86,10 @@ void BulletStepsOfARoll(benchmark::State& state)
     engine.RunFrame(1.0 / 60.0);
     const DiceData& data = ShippedAssets().dice;
     int throwIndex = 0;
+    double allSteps = 0.0;
+    const double emptyTiming = EmptyTimingSeconds();
     for (auto _ : state) {
+        platform::BulletStepClock::Start();
         for (int i = 0; i < 3; ++i)
             die_throw::PlaceAtStart(*arena.bodies[i], *arena.startPositions[i]);
         scene.Physics().Rebuild();
@@ -112,15 +103,19 @@ void BulletStepsOfARoll(benchmark::State& state)
         } while (steps < 1000
             && !(die_throw::IsResting(*arena.bodies[0]) && die_throw::IsResting(*arena.bodies[1])
                 && die_throw::IsResting(*arena.bodies[2])));
+        platform::BulletStepClock::Stop();
+        state.SetIterationTime(platform::BulletStepClock::Seconds() - steps * emptyTiming);
+        allSteps += steps;
     }
+    state.counters["steps"] = benchmark::Counter(allSteps, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BulletStepsOfARoll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletStepsOfARoll)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Not a timing: the game seconds from the roll to the payout over 1,000 rolls, as median and maximum.
 void RollToPayoutGameSeconds(benchmark::State& state)
 {
     for (auto _ : state) {
-        DiceBenchGame game(1000);
+        BenchRolls game(StayingPrizes(1000));
         std::vector<int> frames;
         for (int i = 0; i < 1000; ++i)
             frames.push_back(game.Roll());

@@ -1,12 +1,12 @@
 // What the pictures of the house's groups cost when the main scene is first built with a window: each
-// group drawn off screen and read back once. Needs a display: run it as
-// `xvfb-run -a build/release/bench/bench_HouseBench`.
+// group drawn off screen and read back once. The window and its renderer are made first, as the launch
+// scene has them. Needs a display: run it as
+// `xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench/bench_HouseBench`.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
 #include "platform/core/Engine.h"
-#include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/window/Window.h"
@@ -14,14 +14,31 @@
 
 namespace {
 
-void GroupPicturesDrawn(benchmark::State& state)
+struct PictureBench {
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Renderer> renderer;
+
+    bool Open(std::string& error)
+    {
+        window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
+        if (window)
+            renderer = platform::Renderer::Create(error);
+        return renderer != nullptr;
+    }
+};
+
+// The first drawing of the pictures in the process, with whatever it has to make for it: shaders,
+// targets, textures. Only one iteration can be first; run the program several times for a spread.
+// Registered first, so that it runs first.
+void FirstGroupPicturesOfTheProcess(benchmark::State& state)
 {
+    PictureBench bench;
     std::string error;
-    auto window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
-    if (!window) {
+    if (!bench.Open(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
+    glFinish();
     BenchServices services;
     platform::Engine engine(services.Engine(), {});
     const HouseData& house = ShippedAssets().house;
@@ -31,25 +48,33 @@ void GroupPicturesDrawn(benchmark::State& state)
     }
     state.counters["groups"] = static_cast<double>(house.Groups.size());
 }
-BENCHMARK(GroupPicturesDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FirstGroupPicturesOfTheProcess)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The part of the above that making the off-screen renderer and its target takes.
-void PictureRendererMade(benchmark::State& state)
+// The same drawing repeated, once everything it needs is made.
+void GroupPicturesDrawn(benchmark::State& state)
 {
+    PictureBench bench;
     std::string error;
-    auto window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
-    if (!window) {
+    if (!bench.Open(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
+    BenchServices services;
+    platform::Engine engine(services.Engine(), {});
+    const HouseData& house = ShippedAssets().house;
+    benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));
+    glFinish();
     for (auto _ : state) {
-        auto renderer = platform::Renderer::Create(error);
-        auto target = platform::OffscreenTarget::Create(glm::ivec2(2 * scenes::GroupPictureSize), error);
-        benchmark::DoNotOptimize(renderer);
+        benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));
         glFinish();
     }
+    state.counters["groups"] = static_cast<double>(house.Groups.size());
 }
-BENCHMARK(PictureRendererMade)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(GroupPicturesDrawn)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,15 +1,16 @@
-// The CPU cost of one frame of the main scene with drawing, into an offscreen target. Needs a display:
-// run it as `xvfb-run -a build/release/bench/bench_RenderBench`.
+// Drawn frames of the main scene: the wall time of each frame from its start until the GPU side has
+// finished it (glFinish), so the software rasteriser's threads are counted, and the CPU time of all the
+// process's threads over the frames. Two places to draw: the game's 540 x 960 window, presented as the
+// game does, and a 1080 x 1920 off-screen target; two plots: empty, and the house with all but its last
+// twenty objects built. Needs a display: run it as
+// `xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench/bench_RenderBench`.
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <iostream>
-#include <sstream>
-#include <unistd.h>
+#include <chrono>
+#include <memory>
 #include <vector>
 
-#include <ctime>
-#include <memory>
+#include <sys/resource.h>
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
@@ -26,115 +27,148 @@
 
 namespace {
 
-double Percentile95(const std::vector<double>& values)
+enum class Where { Window540x960, Offscreen1080x1920 };
+enum class Plot { Empty, HouseAlmostFinished };
+
+// The objects a fast hold builds while its frames are timed.
+constexpr int HoldBuilds = 20;
+
+double Percentile(std::vector<double> values, double fraction)
 {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[static_cast<size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-void MainSceneFrameDrawn(benchmark::State& state)
-{
-    std::string error;
-    auto window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    auto renderer = platform::Renderer::Create(error);
-    auto target = platform::OffscreenTarget::Create({1080, 1920}, error);
-    if (!renderer || !target) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    BenchServices services;
-    platform::Engine engine(services.Engine(), scenes::BuildOrder(ShippedAssets()));
-    engine.SetScreenSize({1080, 1920});
-    engine.Boot(static_cast<int>(scenes::SceneIndex::Main));
-    target->Bind();
-    engine.SetDrawer([&renderer](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });
-    for (int i = 0; i < 30; ++i)
-        engine.RunFrame(1.0 / 60.0);
-    glFinish();
-
-    for (auto _ : state) {
-        engine.RunFrame(1.0 / 60.0);
-        services.clock.Advance(1.0 / 60.0);
-        // The GPU's share is waited for, so each frame is counted whole and frames do not pile up.
-        glFinish();
-    }
-    state.counters["objects"] = renderer->LastFrame().Objects;
-    state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
-}
-BENCHMARK(MainSceneFrameDrawn)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p95", Percentile95)
-    ->ReportAggregatesOnly(true);
-
-// The main scene drawn offscreen at 1080 x 1920, stepped frame by frame, with each frame's CPU time kept.
+// The main scene drawn where `Where` says, stepped frame by frame, with each frame's wall time kept.
 struct DrawnMainScene {
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
     std::unique_ptr<platform::OffscreenTarget> target;
     BenchServices services;
     std::unique_ptr<platform::Engine> engine;
+    Where where = Where::Window540x960;
     std::vector<double> frameMs;
+    double cpuMs = 0.0; // of every thread of the process, the rasteriser's included, over the frames kept
 
-    bool Open(std::string& error)
+    bool Open(Where place, Plot plot, std::string& error)
     {
+        where = place;
         window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
         if (!window)
             return false;
         renderer = platform::Renderer::Create(error);
-        target = platform::OffscreenTarget::Create({1080, 1920}, error);
-        if (!renderer || !target)
+        if (!renderer)
             return false;
+        glm::ivec2 size = window->DrawableSize();
+        if (where == Where::Offscreen1080x1920) {
+            size = {1080, 1920};
+            target = platform::OffscreenTarget::Create(size, error);
+            if (!target)
+                return false;
+        }
         engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
-        engine->SetScreenSize({1080, 1920});
+        engine->SetScreenSize(where == Where::Window540x960 ? window->WindowSize() : size);
         // A player past the first group, for whom the tutorial has unlocked the dice tab.
         services.store.SetInt(StoreKeys::Step1DiceEnabled, 1);
+        if (plot == Plot::HouseAlmostFinished)
+            LeaveLastObjects(HoldBuilds);
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
-        target->Bind();
-        engine->SetDrawer([this](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });
+        if (target)
+            target->Bind();
+        engine->SetDrawer([this, size](platform::Scene& scene) { renderer->Draw(scene, size); });
         for (int i = 0; i < 40; ++i)
             Frame(false);
         return true;
     }
 
+    // A save in which every object of the house is built but the last `count`.
+    void LeaveLastObjects(int count)
+    {
+        const auto& groups = ShippedAssets().house.Groups;
+        int group = static_cast<int>(groups.size());
+        int object = 0;
+        while (group > 0 && count > 0) {
+            --group;
+            const int size = static_cast<int>(groups[static_cast<size_t>(group)].Objects.size());
+            object = std::max(0, size - count);
+            count -= size - object;
+        }
+        services.store.SetInt(StoreKeys::BuildGroupIndex, group);
+        services.store.SetInt(StoreKeys::BuildObjectIndex, object);
+    }
+
+    // The CPU milliseconds of every thread of the process so far: on a busy machine a frame's wall time
+    // waits for other programs too, its CPU time does not.
+    static double ProcessCpuMs()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+
     void Frame(bool keep = true)
     {
-        timespec start{};
-        timespec end{};
-        // The game's own thread: the software rasteriser's helper threads are the GPU's share.
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        const double cpuStart = ProcessCpuMs();
+        const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(1.0 / 60.0);
-        services.clock.Advance(1.0 / 60.0);
+        if (where == Where::Window540x960)
+            window->Present();
         glFinish();
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-        if (keep)
-            frameMs.push_back((end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6);
+        const auto end = std::chrono::steady_clock::now();
+        services.clock.Advance(1.0 / 60.0);
+        if (keep) {
+            frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpuMs += ProcessCpuMs() - cpuStart;
+        }
     }
 
     platform::SceneObject& Control(const char* name) { return *platform::FindControl(engine->ActiveScene(), name); }
 
     void Report(benchmark::State& state)
     {
-        std::sort(frameMs.begin(), frameMs.end());
         state.counters["frames"] = static_cast<double>(frameMs.size());
-        state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-        state.counters["p95_ms"] = Percentile95(frameMs);
+        state.counters["min_ms"] = Percentile(frameMs, 0.0);
+        state.counters["median_ms"] = Percentile(frameMs, 0.5);
+        state.counters["p95_ms"] = Percentile(frameMs, 0.95);
+        state.counters["max_ms"] = Percentile(frameMs, 1.0);
+        state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(frameMs.size());
         state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
+        state.counters["objects"] = renderer->LastFrame().Objects;
     }
 };
 
-// A fast hold of the build button: twenty objects drop or grow into place while the frames are timed.
-void FramesWhileAHoldBuildsTwenty(benchmark::State& state)
+// Two seconds of the building view at rest.
+void FramesAtRest(benchmark::State& state, Where where, Plot plot)
 {
     for (auto _ : state) {
         DrawnMainScene scene;
         std::string error;
-        if (!scene.Open(error)) {
+        if (!scene.Open(where, plot, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        for (int i = 0; i < 120; ++i)
+            scene.Frame();
+        scene.Report(state);
+    }
+}
+BENCHMARK_CAPTURE(FramesAtRest, window_540x960_empty_plot, Where::Window540x960, Plot::Empty)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesAtRest, offscreen_1080x1920_empty_plot, Where::Offscreen1080x1920, Plot::Empty)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// A fast hold of the build button: twenty objects drop or grow into place while the frames are timed,
+// then two seconds more while the last animations end. From the almost finished house the last frames
+// show it finished, and the draw calls are those of the finished house.
+void FramesWhileAHoldBuildsTwenty(benchmark::State& state, Where where, Plot plot)
+{
+    for (auto _ : state) {
+        DrawnMainScene scene;
+        std::string error;
+        if (!scene.Open(where, plot, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -146,11 +180,12 @@ void FramesWhileAHoldBuildsTwenty(benchmark::State& state)
                 platform::RecordingHaptics::Pulse::Selection);
         };
         platform::SceneObject& close = scene.Control("SpinPrizeMenuClose");
-        while (built() < 20) {
-            platform::QueuePress(*scene.engine, scene.Control("BuildButton"));
-            while (built() < 20 && !close.ActiveInHierarchy())
+        platform::SceneObject& build = scene.Control("BuildButton");
+        while (built() < HoldBuilds) {
+            platform::QueuePress(*scene.engine, build);
+            while (built() < HoldBuilds && !close.ActiveInHierarchy())
                 scene.Frame();
-            platform::QueueRelease(*scene.engine, scene.Control("BuildButton"));
+            platform::QueueRelease(*scene.engine, build);
             for (int i = 0; i < 20; ++i)
                 scene.Frame();
             if (close.ActiveInHierarchy()) {
@@ -158,21 +193,29 @@ void FramesWhileAHoldBuildsTwenty(benchmark::State& state)
                 scene.Frame();
             }
         }
-        // The last animations end.
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 120; ++i)
             scene.Frame();
         scene.Report(state);
     }
 }
-BENCHMARK(FramesWhileAHoldBuildsTwenty)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesWhileAHoldBuildsTwenty, window_540x960_empty_plot, Where::Window540x960, Plot::Empty)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesWhileAHoldBuildsTwenty, window_540x960_finished_house, Where::Window540x960,
+    Plot::HouseAlmostFinished)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesWhileAHoldBuildsTwenty, offscreen_1080x1920_empty_plot, Where::Offscreen1080x1920, Plot::Empty)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Ten rolls in the dice view, each from the press to the payout and the sparkles.
-void FramesWhileTheDiceRoll(benchmark::State& state)
+void FramesWhileTheDiceRoll(benchmark::State& state, Where where)
 {
     for (auto _ : state) {
         DrawnMainScene scene;
         std::string error;
-        if (!scene.Open(error)) {
+        if (!scene.Open(where, Plot::Empty, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -190,7 +233,10 @@ void FramesWhileTheDiceRoll(benchmark::State& state)
         scene.Report(state);
     }
 }
-BENCHMARK(FramesWhileTheDiceRoll)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesWhileTheDiceRoll, window_540x960, Where::Window540x960)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FramesWhileTheDiceRoll, offscreen_1080x1920, Where::Offscreen1080x1920)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -1,10 +1,12 @@
-// The cost of one headless frame of the main scene and of saving a full profile to disk.
+// The cost of one headless frame of the main scene while the dice roll, and of saving the profile to
+// disk as the store grows.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
 
 #include "bench/BenchAssets.h"
+#include "bench/BenchRolls.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "platform/core/Engine.h"
@@ -53,15 +55,24 @@ struct BenchGame {
     }
 };
 
-void HeadlessMainSceneFrame(benchmark::State& state)
+// Frames of the dice view with the dice in the air or settling: a new throw as soon as one pays, so
+// every frame timed belongs to a roll. Coin prizes only, so every roll pays in the scene.
+void HeadlessFrameDuringARoll(benchmark::State& state)
 {
-    BenchGame game;
-    for (auto _ : state)
+    std::vector<std::int32_t> coins;
+    for (int i = 0; i < 1 << 16; ++i)
+        coins.push_back(1 + i % 5);
+    BenchRolls game(std::move(coins));
+    for (auto _ : state) {
+        if (!game.Rolling())
+            game.Throw();
         game.Frame();
+    }
 }
-BENCHMARK(HeadlessMainSceneFrame);
+BENCHMARK(HeadlessFrameDuringARoll)->Unit(benchmark::kMicrosecond);
 
-void SaveFullProfile(benchmark::State& state)
+// A save of the full profile with `state.range(0)` keys in the store in all, the profile's own included.
+void SaveAsTheStoreGrows(benchmark::State& state)
 {
     BenchGame game;
     Profile::SetMoney(2147483647);
@@ -71,10 +82,15 @@ void SaveFullProfile(benchmark::State& state)
     SaveSystem::SetLastSessionTime("12/23/2026 11:59:59 PM");
     SaveSystem::SetLastGetRewardTime("12/20/2026 8:00:00 AM");
     SaveSystem::SetRollsTime(299);
+    SaveSystem::Save();
+    const auto keys = static_cast<size_t>(state.range(0));
+    for (int extra = 0; game.store->Values().size() < keys; ++extra)
+        game.store->SetInt("BenchKey" + std::to_string(extra), extra);
     for (auto _ : state)
         SaveSystem::Save();
+    state.counters["keys"] = static_cast<double>(game.store->Values().size());
 }
-BENCHMARK(SaveFullProfile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAsTheStoreGrows)->Arg(18)->Arg(250)->Arg(2500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
 #include "scenes/Props.h"
@@ -21,6 +22,9 @@ constexpr float RigPitch = 15.0f;
 // The start view: from the front of the plot, back and above, with a narrow lens.
 constexpr glm::vec3 CameraAt{0.0f, 9.5f, -21.0f};
 constexpr float FieldOfView = 40.0f;
+// The shadow box: the plot and the lawn and fence round it, seen from any side.
+constexpr glm::vec3 ShadowCentre{0.0f, 0.3f, 0.0f};
+constexpr float ShadowExtent = 14.0f;
 
 // 5 degrees a second at 50 fixed steps a second: one turn in a little over a minute.
 constexpr float CameraRotateSpeed = 0.1f;
@@ -40,6 +44,9 @@ BuildingCamera AddBuildingCamera(platform::Scene& scene, platform::SceneObject& 
     rig.GetNode().SetEulerAngles({RigPitch, 0.0f, 0.0f});
     // The camera is placed in world terms under the tipped rig, so the start view is the same at any pitch.
     platform::Camera& lens = AddCamera(scene.CreateObject("BuildingViewCamera", &rig), CameraAt, RigAt, FieldOfView);
+    // The shadows stay put on the plot while the view turns round it, so they are drawn only as it changes.
+    lens.ShadowCentre = ShadowCentre;
+    lens.ShadowExtent = ShadowExtent;
 
     auto& controller = rig.AddComponent<CameraController>();
     controller.Lens = &lens;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -79,7 +81,7 @@ glm::vec4 Over(glm::vec4 source, glm::vec4 destination)
 
 // A day's face: the game's painted button face in the state's colour, with a cream badge in its top right
 // corner holding the mark.
-Picture DayFace(glm::vec2 size, unsigned colour, Mark mark)
+Picture PaintDayFace(glm::vec2 size, unsigned colour, Mark mark)
 {
     const FaceLook look = mark == Mark::Tick ? FaceLook::Pressed : FaceLook::Raised;
     const Picture face = ButtonFace(glm::ivec2(size), DayRadius, colour, look);
@@ -105,6 +107,18 @@ Picture DayFace(glm::vec2 size, unsigned colour, Mark mark)
                 px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
         }
     return Picture::Of(std::shared_ptr<const platform::Bitmap>(std::move(bitmap)));
+}
+
+// The main scene is built again after every mini-game; its day faces stay the same, painted once a process.
+Picture DayFace(glm::vec2 size, unsigned colour, Mark mark)
+{
+    using Key = std::tuple<float, float, unsigned, Mark>;
+    static std::map<Key, Picture> painted;
+    const Key key{size.x, size.y, colour, mark};
+    auto found = painted.find(key);
+    if (found == painted.end())
+        found = painted.emplace(key, PaintDayFace(size, colour, mark)).first;
+    return found->second;
 }
 
 // ---- The pieces of the calendar ----

@@ -242,6 +242,9 @@ DiceLook AddDiceLook(platform::Scene& scene, platform::SceneObject& diceView, co
     platform::SceneObject& cameraObject = scene.CreateObject("DiceCamera", &diceView);
     look.camera = &AddCamera(cameraObject, CameraAt, CameraLooksAt, CameraFieldOfView);
     look.camera->Depth = 1;
+    // The shadow box holds the tray and the dice, so it is drawn again only while the dice move.
+    look.camera->ShadowCentre = glm::vec3(0.0f, LandingHeight, 0.0f);
+    look.camera->ShadowExtent = 12.0f;
     look.camera->Near = 0.5f;
     look.camera->Far = 80.0f;
     look.camera->ClearColour = Rgb(SkyColour);

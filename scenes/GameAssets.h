@@ -19,7 +19,8 @@ struct GameAssets {
     QuestTiers quests;
 };
 
-/// The folder of the data files that came with the game.
+/// The folder of the data files that came with the game: where the install put them beside the program,
+/// else this source tree's assets/.
 std::filesystem::path InstalledAssetsDirectory();
 
 /// Reads every data file from `directory`; empty with `error` naming the file, the field and the fault

@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticMeshGroup.h"
 #include "scenes/HouseMeshes.h"
 #include "scenes/HousePictures.h"
 #include "scenes/Props.h"
@@ -94,6 +95,8 @@ void AddHouse(platform::Scene& scene, GameController& game, const HouseData& dat
         const HouseGroupData& group = data.Groups[g];
         const std::string name = data.BuildingGroups[g].Name;
         platform::SceneObject& groupObject = scene.CreateObject(name, &detailed);
+        // A finished group never moves again: its objects draw as one mesh.
+        groupObject.AddComponent<platform::StaticMeshGroup>();
         for (size_t k = 0; k < group.Objects.size(); ++k)
             AddHouseObject(scene, groupObject, name + " " + std::to_string(k), group.Objects[k], meshes)
                 .SetActive(false);

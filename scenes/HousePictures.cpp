@@ -110,11 +110,14 @@ std::shared_ptr<const platform::Bitmap> DrawGroup(platform::Engine& engine, plat
     platform::Camera& camera = AddCamera(eye, framing.eye, framing.target, FieldOfView);
     camera.ClearColour = glm::vec4(0.0f);
     camera.Far = glm::length(framing.eye - framing.target) + framing.reach + 1.0f;
+    // The window's renderer lends itself: its shadow box goes round the group for this picture only.
+    const platform::ShadowSettings shadows = renderer.Settings.Shadows;
     renderer.Settings.Shadows.Centre = framing.target;
     renderer.Settings.Shadows.Extent = framing.reach * 1.2f;
 
     target.Bind();
     renderer.Draw(scene, target.Size());
+    renderer.Settings.Shadows = shadows;
     return std::make_shared<const platform::Bitmap>(Downsample(target.Read(), Supersample));
 }
 
@@ -124,7 +127,13 @@ std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const
 {
     std::vector<platform::Picture> pictures;
     std::string error;
-    auto renderer = platform::Renderer::Create(error);
+    // The window's renderer draws them where there is one; its shaders and shadow map serve both.
+    std::unique_ptr<platform::Renderer> own;
+    platform::Renderer* renderer = platform::Renderer::Current();
+    if (!renderer) {
+        own = platform::Renderer::Create(error);
+        renderer = own.get();
+    }
     auto target = platform::OffscreenTarget::Create(glm::ivec2(GroupPictureSize * Supersample), error);
     if (renderer && target) {
         HouseMeshes meshes;

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
 #include "scenes/Props.h"
@@ -26,7 +27,14 @@ void BuildLaunchScene(platform::Scene& scene)
     platform::Image& sky = AddPanel(scene, "Backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, Rgb(0xffc76b));
     sky.Object().GetComponent<platform::RectNode>()->Stretch();
     sky.RaycastTarget = false;
-    AddPanel(scene, "Hill", canvas, {0.5f, 1.0f}, {0, 430}, {1700, 1100}, Rgb(0x8bc34a), 550.0f).RaycastTarget = false;
+    platform::Image& hill
+        = AddPanel(scene, "Hill", canvas, {0.5f, 1.0f}, {0, 430}, {1700, 1100}, Rgb(0x8bc34a), 550.0f);
+    hill.RaycastTarget = false;
+    // The hill runs past both edges of the window, however wide, so its round ends stay out of sight.
+    auto& hillRect = *hill.Object().GetComponent<platform::RectNode>();
+    hillRect.AnchorMin = {0.0f, 1.0f};
+    hillRect.AnchorMax = {1.0f, 1.0f};
+    hillRect.Size = {1700.0f - platform::Canvas::ReferenceWidth, 1100.0f};
     AddPanel(scene, "Sun", canvas, {0.8f, 0.12f}, {0, 0}, {260, 260}, Rgb(0xfff3c4), 130.0f).RaycastTarget = false;
 
     AddPicture(scene, "HouseMark", canvas, {0.5f, 0.25f}, {0, 0}, {360, 360},

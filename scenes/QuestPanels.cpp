@@ -27,7 +27,7 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-const glm::vec2 CardSize{250.0f, 284.0f};
+const glm::vec2 CardSize{270.0f, 284.0f};
 // The width of the dice panel the cards stand in.
 constexpr float PanelWidth = 1080.0f;
 const glm::vec2 RowSize{210.0f, 56.0f};
@@ -109,8 +109,8 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     card.RaycastTarget = false;
     platform::SceneObject& object = card.Object();
     // The card says what it collects, in the quest's colour over its pictogram.
-    AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {240, 46}, compasses ? "Compass quest" : "Book quest",
-        32, Rgb(colour), Weight::Bold);
+    AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {262, 46}, compasses ? "Compass quest" : "Book quest",
+        36, Rgb(colour), Weight::Bold);
     AddPanel(scene, name + "Glow", object, Centre, {0, -50}, {100, 100}, Rgb(colour, 0.18f), 50).RaycastTarget = false;
     AddPicture(scene, name + "Icon", object, Centre, {0, -50}, {76, 76},
         Picture::Of(compasses ? Pictogram::Compass : Pictogram::Book), Rgb(colour));

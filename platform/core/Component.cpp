@@ -48,6 +48,8 @@ void Component::RefreshLive()
         return;
     }
     // A component that has not started yet gets its first OnEnable with Start, in the frame's start stage.
+    if (!m_started)
+        GetScene().m_startsDue = true;
     if (m_started && !m_live) {
         m_live = true;
         OnEnable();

@@ -53,10 +53,12 @@ protected:
     virtual void OnDisable() {}
     /// Once, at the start of the first frame in which the component is active and enabled.
     virtual void Start() {}
-    /// Once a frame while active and enabled.
-    virtual void Update() {}
-    /// Once a fixed step (50 a second) while active and enabled, before the physics step.
-    virtual void FixedUpdate() {}
+    /// Once a frame while active and enabled. A component without one is left out of the frame's list after
+    /// its first call here.
+    virtual void Update() { m_hasUpdate = false; }
+    /// Once a fixed step (50 a second) while active and enabled, before the physics step; as with Update,
+    /// a component without one is left out of the list.
+    virtual void FixedUpdate() { m_hasFixedUpdate = false; }
     /// When a rigid body of this object starts touching another.
     virtual void OnContactBegin(const Contact& contact) { (void)contact; }
     /// When the app gains (`focused` true) or loses the player's focus; quitting counts as a loss.
@@ -73,6 +75,8 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_live = false; // OnEnable delivered and not yet answered by OnDisable
+    bool m_hasUpdate = true;      // cleared by the empty Update of this base
+    bool m_hasFixedUpdate = true; // cleared by the empty FixedUpdate of this base
 };
 
 } // namespace platform

@@ -23,6 +23,7 @@ void Node::SetParent(Node* parent, KeepWorldPose keep)
 
     Detach();
     m_parent = parent;
+    Moved();
     if (parent)
         parent->m_children.push_back(this);
 
@@ -31,6 +32,7 @@ void Node::SetParent(Node* parent, KeepWorldPose keep)
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
         m_localScale = worldScale / parentScale;
+        Moved();
     }
     m_owner->RefreshActiveInHierarchy();
 }
@@ -42,6 +44,7 @@ void Node::Detach()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    Moved();
 }
 
 Node& Node::Child(int index) const
@@ -66,13 +69,18 @@ glm::vec3 Node::LocalEulerAngles() const
 void Node::SetLocalEulerAngles(glm::vec3 degrees)
 {
     m_localRotation = QuatFromEuler(degrees);
+    Moved();
 }
 
 glm::mat4 Node::LocalToWorld() const
 {
+    if (m_worldAt == s_poseChanges)
+        return m_world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation)
         * glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->LocalToWorld() * local : local;
+    m_world = m_parent ? m_parent->LocalToWorld() * local : local;
+    m_worldAt = s_poseChanges;
+    return m_world;
 }
 
 glm::vec3 Node::Position() const
@@ -84,6 +92,7 @@ void Node::SetPosition(glm::vec3 position)
 {
     m_localPosition
         = m_parent ? glm::vec3(glm::inverse(m_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+    Moved();
 }
 
 glm::quat Node::Rotation() const
@@ -94,6 +103,7 @@ glm::quat Node::Rotation() const
 void Node::SetRotation(glm::quat rotation)
 {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
+    Moved();
 }
 
 glm::vec3 Node::EulerAngles() const
@@ -140,10 +150,12 @@ void Node::LookAt(glm::vec3 target, glm::vec3 worldUp)
 void Node::Rotate(glm::vec3 degrees, Space space)
 {
     const glm::quat delta = QuatFromEuler(degrees);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         m_localRotation = glm::normalize(m_localRotation * delta);
-    else
+        Moved();
+    } else {
         SetRotation(delta * Rotation());
+    }
 }
 
 void Node::Translate(glm::vec3 offset, Space space)

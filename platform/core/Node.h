@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -39,11 +40,23 @@ public:
     int SiblingIndex() const;
 
     glm::vec3 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(glm::vec3 position) { m_localPosition = position; }
+    void SetLocalPosition(glm::vec3 position)
+    {
+        m_localPosition = position;
+        Moved();
+    }
     glm::quat LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(glm::quat rotation) { m_localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(glm::quat rotation)
+    {
+        m_localRotation = glm::normalize(rotation);
+        Moved();
+    }
     glm::vec3 LocalScale() const { return m_localScale; }
-    void SetLocalScale(glm::vec3 scale) { m_localScale = scale; }
+    void SetLocalScale(glm::vec3 scale)
+    {
+        m_localScale = scale;
+        Moved();
+    }
 
     /// Local Euler angles in degrees (roll z, then pitch x, then yaw y), read back in [0, 360).
     glm::vec3 LocalEulerAngles() const;
@@ -81,6 +94,9 @@ public:
 
 private:
     void Detach();
+    // Any change of any node's pose or parent makes every kept world matrix stale.
+    static void Moved() { ++s_poseChanges; }
+    static inline std::uint64_t s_poseChanges = 0;
 
     SceneObject* m_owner;
     Node* m_parent = nullptr;
@@ -88,6 +104,10 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    // LocalToWorld as last worked out, good while no pose has changed since: a die's world pose is read
+    // many times a step, each reading otherwise a walk up the hierarchy.
+    mutable glm::mat4 m_world{1.0f};
+    mutable std::uint64_t m_worldAt = ~std::uint64_t(0);
 };
 
 } // namespace platform

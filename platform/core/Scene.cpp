@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -11,13 +12,28 @@ namespace platform {
 namespace {
 // A long stall (a debugger, a suspended laptop) must not turn into a burst of fixed steps.
 constexpr int MaxFixedStepsPerFrame = 8;
+std::uint64_t g_componentChanges = 0;
 } // namespace
+
+// IsActiveAndEnabled read in place: the frame asks it of every listed component.
+bool Scene::ActiveAndEnabled(const Component& component)
+{
+    return component.m_enabled && component.m_object->m_activeInHierarchy;
+}
 
 Scene::Scene(Engine& engine, int buildIndex) : m_engine(&engine), m_buildIndex(buildIndex) {}
 
 // Members go in reverse order: the sequences first, then the objects, with no callbacks; a scene that
 // is unloaded simply ends.
-Scene::~Scene() = default;
+Scene::~Scene()
+{
+    ++g_componentChanges;
+}
+
+std::uint64_t Scene::ComponentChanges()
+{
+    return g_componentChanges;
+}
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
@@ -57,8 +73,12 @@ std::vector<SceneObject*> Scene::Objects() const
 
 void Scene::Register(Component& component)
 {
+    ++g_componentChanges;
     m_components.push_back(&component);
+    m_updating.push_back(&component);
+    m_fixedUpdating.push_back(&component);
     m_unstarted.push_back(&component);
+    m_startsDue = true;
 }
 
 void Scene::BeginFrame(double deltaTime)
@@ -71,6 +91,11 @@ void Scene::BeginFrame(double deltaTime)
 
 void Scene::StartComponents()
 {
+    // Most frames neither make a component nor show one that waits for its Start.
+    if (!std::exchange(m_startsDue, false)) {
+        RemoveDestroyed();
+        return;
+    }
     // A Start may create components or activate objects; those start in the same stage, so go round
     // until a pass starts nothing.
     bool startedAny = true;
@@ -78,7 +103,7 @@ void Scene::StartComponents()
         startedAny = false;
         for (size_t i = 0; i < m_unstarted.size(); ++i) {
             Component* component = m_unstarted[i];
-            if (component->m_started || !component->IsActiveAndEnabled() || component->Object().IsDestroyed())
+            if (component->m_started || !ActiveAndEnabled(*component) || component->Object().IsDestroyed())
                 continue;
             component->m_started = true;
             component->m_live = true;
@@ -106,10 +131,7 @@ void Scene::RunFixedSteps()
     while (m_fixedAccumulator + 1e-9 >= FixedStep && steps < MaxFixedStepsPerFrame) {
         m_fixedAccumulator -= FixedStep;
         ++steps;
-        const size_t count = m_components.size();
-        for (size_t i = 0; i < count; ++i)
-            if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
-                m_components[i]->FixedUpdate();
+        CallEach(m_fixedUpdating, &Component::FixedUpdate, &Component::m_hasFixedUpdate);
         RemoveDestroyed();
         if (m_physics) {
             for (const ContactBegin& touch : m_physics->Step()) {
@@ -140,11 +162,24 @@ void Scene::DeliverContact(SceneObject& object, const Contact& contact)
 
 void Scene::UpdateComponents()
 {
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i)
-        if (m_components[i]->m_started && m_components[i]->IsActiveAndEnabled())
-            m_components[i]->Update();
+    CallEach(m_updating, &Component::Update, &Component::m_hasUpdate);
     RemoveDestroyed();
+}
+
+void Scene::CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has)
+{
+    // Those made during the pass wait for the next one, as they wait for their Start.
+    const size_t count = list.size();
+    bool emptyOnes = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *list[i];
+        if (component.m_started && ActiveAndEnabled(component)) {
+            (component.*hook)();
+            emptyOnes = emptyOnes || !(component.*has);
+        }
+    }
+    if (emptyOnes)
+        std::erase_if(list, [has](Component* component) { return !(component->*has); });
 }
 
 void Scene::ResumeSequences()
@@ -164,6 +199,9 @@ void Scene::SendFocus(bool focused)
 
 void Scene::RemoveDestroyed()
 {
+    // Most stages of most frames destroy nothing.
+    if (!m_hasDestroyed)
+        return;
     // OnDestroy may destroy more objects; go round until nothing new was marked.
     while (m_hasDestroyed) {
         m_hasDestroyed = false;
@@ -188,8 +226,11 @@ void Scene::RemoveDestroyed()
         if (object->m_destroyed && parent && !parent->Object().m_destroyed)
             object->GetNode().SetParent(nullptr, KeepWorldPose::No);
     }
+    ++g_componentChanges;
     auto isGone = [](Component* component) { return component->Object().IsDestroyed(); };
     std::erase_if(m_components, isGone);
+    std::erase_if(m_updating, isGone);
+    std::erase_if(m_fixedUpdating, isGone);
     std::erase_if(m_unstarted, isGone);
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });
 }

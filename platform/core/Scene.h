@@ -37,6 +37,9 @@ public:
     SceneObject* Find(std::string_view name) const;
     /// Every object of the scene in creation order, including inactive ones.
     std::vector<SceneObject*> Objects() const;
+    /// A number that grows whenever any scene gains or loses a component or a scene ends; what a cache
+    /// learnt about the components of scenes holds while it stays the same.
+    static std::uint64_t ComponentChanges();
 
     Engine& GetEngine() const { return *m_engine; }
     int BuildIndex() const { return m_buildIndex; }
@@ -78,9 +81,12 @@ public:
     void SendFocus(bool focused);
 
 private:
+    friend class Component;
     friend class SceneObject;
     void Register(Component& component);
     void RemoveDestroyed();
+    static bool ActiveAndEnabled(const Component& component);
+    void CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has);
     void DeliverContact(SceneObject& object, const Contact& contact);
 
     Engine* m_engine;
@@ -89,11 +95,14 @@ private:
     // point at components. The physics world comes before the objects so that it outlives their bodies.
     std::unique_ptr<PhysicsWorld> m_physics;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<Component*> m_components; // creation order, for updates
+    std::vector<Component*> m_components;     // creation order
+    std::vector<Component*> m_updating;       // creation order, those that may have an Update
+    std::vector<Component*> m_fixedUpdating;  // creation order, those that may have a FixedUpdate
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
     PointerRouter* m_pointerRouter = nullptr;
     bool m_hasDestroyed = false;
+    bool m_startsDue = false; // a component may start: one was made, or an unstarted one became active
     double m_time = 0.0;
     double m_deltaTime = 0.0;
     double m_fixedAccumulator = 0.0;

@@ -98,11 +98,15 @@ void ParticleEffect::Advance(double seconds)
         }
     }
 
+    // The node's pose once for all particles: each reading walks up the hierarchy.
+    const bool local = s.Space != SimulationSpace::World && !m_particles.empty();
+    const glm::vec3 origin = local ? GetNode().Position() : glm::vec3(0.0f);
+    const glm::quat turn = local ? GetNode().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     for (Particle& particle : m_particles) {
         const float t = std::clamp(particle.Age / particle.Lifetime, 0.0f, 1.0f);
         particle.Size = s.StartSize + (s.EndSize - s.StartSize) * t;
         particle.Colour = s.StartColour + (s.EndColour - s.StartColour) * t;
-        particle.Position = ToWorld(particle.Local);
+        particle.Position = local ? origin + turn * particle.Local : particle.Local;
     }
 
     if (s.DestroyWhenFinished && m_played && !IsAlive())

@@ -39,6 +39,8 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
         last = now;
         engine.RunFrame(delta);
         window.Present();
+        if (run.Presented)
+            run.Presented();
         elapsed = std::chrono::duration<double>(Steady::now() - begin).count();
 
         // Our own frame limiter: swap-interval control is not there on every driver.

@@ -19,6 +19,8 @@ struct WindowRun {
     std::function<bool(double runSeconds)> BeforeFrame;
     /// Draws the scene into the window's back buffer; the window is only cleared when empty.
     std::function<void(Scene& scene, glm::ivec2 drawableSize)> Draw;
+    /// Called after each frame has gone to the screen, before the wait for the next; may be empty.
+    std::function<void()> Presented;
 };
 
 /// Runs frames in the window at the engine's target frame rate, timed by the real clock, until the

@@ -6,14 +6,30 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BulletStepClock.h"
 #include "platform/physics/RigidBody.h"
 
 namespace platform {
 
+namespace {
+
+// Bullet's default pools hold 4,096 contact manifolds and 4,096 collision algorithms, cleared afresh with
+// every world; a tray of three dice among a few walls keeps a few dozen. Past the pool Bullet takes
+// from the heap, so a busier scene still works, only a little slower.
+btDefaultCollisionConstructionInfo PoolsForATray()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
+} // namespace
+
 // Everything Bullet keeps between steps; Rebuild replaces all of it, so no cache of an earlier throw
 // (warm starts, broadphase ids, pair order) can reach the next one.
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolsForATray()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -58,7 +74,10 @@ std::vector<ContactBegin> PhysicsWorld::Step()
         if (body->m_body)
             body->PullIfMoved();
     // One internal step of our own tick: a force added for one step lasts exactly that step.
-    world.stepSimulation(static_cast<btScalar>(Scene::FixedStep), 0);
+    {
+        const BulletStepTiming timing;
+        world.stepSimulation(static_cast<btScalar>(Scene::FixedStep), 0);
+    }
     for (RigidBody* body : m_bodies)
         if (body->m_body && body->Shape == BodyShape::Box)
             body->PushToNode();

@@ -31,6 +31,11 @@ public:
     /// The colour the view is cleared to; unset uses the scene's ClearColor.
     std::optional<glm::vec4> ClearColour;
     int Depth = 0;
+    /// Where the sun's shadows fall while this camera draws: a box this far across the light each way
+    /// from ShadowCentre, in world units. Fixed in the world, the shadow map stays good while nothing in
+    /// the box moves; unset, the box goes along with the camera.
+    std::optional<glm::vec3> ShadowCentre;
+    float ShadowExtent = 12.0f;
 
     /// The matrix from the world into the camera's left-handed view space (+x right, +y up, +z ahead).
     glm::mat4 ViewMatrix() const;

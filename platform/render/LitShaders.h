@@ -73,13 +73,13 @@ float Lit()
     if (uReceiveShadows == 0 || vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0
         || vShadow.z >= 1.0)
         return 1.0;
-    // Nine filtered comparisons: each blends four texels, together a soft edge a few texels wide.
+    // Four filtered comparisons: each blends four texels, together a soft edge a few texels wide.
     float sum = 0.0;
-    float step = uShadowTexel * uShadowSoftness;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
+    float step = uShadowTexel * uShadowSoftness * 0.75;
+    for (int y = -1; y <= 1; y += 2)
+        for (int x = -1; x <= 1; x += 2)
             sum += texture(uShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * step, vShadow.z - 0.0005));
-    return sum / 9.0;
+    return sum / 4.0;
 }
 
 void main()

@@ -35,6 +35,8 @@ constexpr unsigned SweepEvery = 30;
 // Below this alpha an object no longer leaves a shadow while it fades.
 constexpr float ShadowAlpha = 0.5f;
 
+Renderer* g_current = nullptr;
+
 struct DrawItem {
     const MeshRenderer* Renderer = nullptr;
     const GlMesh* Gpu = nullptr;
@@ -105,33 +107,82 @@ struct Renderer::Frame {
     std::vector<const Line*> Lines;
 };
 
-Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+Renderer::Renderer()
+{
+    g_current = this;
+}
+
+Renderer::~Renderer()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Renderer* Renderer::Current()
+{
+    return g_current;
+}
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error)
 {
     auto renderer = std::unique_ptr<Renderer>(new Renderer());
-    renderer->m_lit = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitShaders::LitFragment, error);
-    if (!renderer->m_lit)
-        return nullptr;
-    renderer->m_depth = GlProgram::Create("the shadow pass", LitShaders::DepthVertex, LitShaders::DepthFragment, error);
-    if (!renderer->m_depth)
-        return nullptr;
-    renderer->m_shadowMap = ShadowMap::Create(std::max(renderer->Settings.Shadows.MapSize, 16), error);
-    if (!renderer->m_shadowMap)
-        return nullptr;
-    renderer->m_effects = EffectsPass::Create(error);
-    if (!renderer->m_effects)
-        return nullptr;
     renderer->m_ui = UiRenderer::Create(error);
     if (!renderer->m_ui)
         return nullptr;
     renderer->m_pictures = std::make_unique<PictureTextures>();
-
-    renderer->m_lit->Use();
-    renderer->m_lit->Set("uPicture", PictureUnit);
-    renderer->m_lit->Set("uShadowMap", ShadowUnit);
     return renderer;
+}
+
+bool Renderer::MakeWorldPasses()
+{
+    if (m_shadowMap)
+        return true;
+    if (!m_failure.empty())
+        return false;
+    m_lit = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitShaders::LitFragment, m_failure);
+    if (m_lit)
+        m_depth = GlProgram::Create("the shadow pass", LitShaders::DepthVertex, LitShaders::DepthFragment, m_failure);
+    if (m_depth)
+        m_shadowMap = ShadowMap::Create(std::max(Settings.Shadows.MapSize, 16), m_failure);
+    if (!m_shadowMap)
+        return false;
+    m_lit->Use();
+    m_lit->Set("uPicture", PictureUnit);
+    m_lit->Set("uShadowMap", ShadowUnit);
+    return true;
+}
+
+bool Renderer::MakeEffectsPass()
+{
+    if (!m_effects && m_failure.empty())
+        m_effects = EffectsPass::Create(m_failure);
+    return m_effects != nullptr;
+}
+
+void Renderer::Gather(const Scene& scene)
+{
+    if (m_gatheredScene == &scene && m_gatheredAt == Scene::ComponentChanges())
+        return;
+    m_gatheredScene = &scene;
+    m_gatheredAt = Scene::ComponentChanges();
+    m_gathered = {};
+    for (SceneObject* object : scene.Objects()) {
+        for (const auto& component : object->Components()) {
+            const Component* c = component.get();
+            if (auto* camera = dynamic_cast<const Camera*>(c))
+                m_gathered.Cameras.push_back(camera);
+            else if (auto* renderer = dynamic_cast<const MeshRenderer*>(c))
+                m_gathered.Meshes.push_back(renderer);
+            else if (auto* light = dynamic_cast<const DirectionalLight*>(c))
+                m_gathered.Lights.push_back(light);
+            else if (auto* particles = dynamic_cast<const ParticleEffect*>(c))
+                m_gathered.Particles.push_back(particles);
+            else if (auto* trail = dynamic_cast<const Trail*>(c))
+                m_gathered.Trails.push_back(trail);
+            else if (auto* line = dynamic_cast<const Line*>(c))
+                m_gathered.Lines.push_back(line);
+        }
+    }
 }
 
 const Renderer::CachedMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh)
@@ -161,37 +212,40 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
 
     Frame frame;
     frame.Size = drawableSize;
-    const Camera* camera = Camera::Main(scene);
 
-    // 1. Gather what is shown: meshes, the sun and the effects of every object in the active hierarchy.
-    for (SceneObject* object : scene.Objects()) {
-        if (!object->ActiveInHierarchy() || object->IsDestroyed())
+    // 1. Gather what is shown: meshes, the sun and the effects of every object in the active hierarchy,
+    // and the camera that draws: active and enabled with the highest Depth, the first made on a tie.
+    Gather(scene);
+    auto shown = [](const Component& component) {
+        return component.Enabled() && component.Object().ActiveInHierarchy() && !component.Object().IsDestroyed();
+    };
+    const Camera* camera = nullptr;
+    for (const Camera* candidate : m_gathered.Cameras)
+        if (shown(*candidate) && (!camera || candidate->Depth > camera->Depth))
+            camera = candidate;
+    for (const MeshRenderer* renderer : m_gathered.Meshes) {
+        if (!shown(*renderer) || !renderer->Mesh || renderer->Mesh->Indices.empty()
+            || renderer->Material.Colour.a <= 0.0f)
             continue;
-        for (const auto& component : object->Components()) {
-            if (!component->Enabled())
-                continue;
-            Component* c = component.get();
-            if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
-                if (renderer->Mesh && !renderer->Mesh->Indices.empty() && renderer->Material.Colour.a > 0.0f) {
-                    const CachedMesh& cached = Upload(renderer->Mesh);
-                    const glm::mat4 model = object->GetNode().LocalToWorld();
-                    DrawItem item{renderer, cached.Gpu.get(), model, InWorld(cached.Bounds, model)};
-                    (renderer->Material.Colour.a < 1.0f ? frame.Transparent : frame.Opaque).push_back(item);
-                }
-            } else if (auto* light = dynamic_cast<DirectionalLight*>(c)) {
-                if (!frame.Light)
-                    frame.Light = light;
-            } else if (auto* particles = dynamic_cast<ParticleEffect*>(c)) {
-                if (!particles->Particles().empty())
-                    frame.Particles.push_back(particles);
-            } else if (auto* trail = dynamic_cast<Trail*>(c)) {
-                if (trail->Points().size() >= 2)
-                    frame.Trails.push_back(trail);
-            } else if (auto* line = dynamic_cast<Line*>(c)) {
-                frame.Lines.push_back(line);
-            }
-        }
+        const CachedMesh& cached = Upload(renderer->Mesh);
+        const glm::mat4 model = renderer->Object().GetNode().LocalToWorld();
+        DrawItem item{renderer, cached.Gpu.get(), model, InWorld(cached.Bounds, model)};
+        (renderer->Material.Colour.a < 1.0f ? frame.Transparent : frame.Opaque).push_back(item);
     }
+    for (const DirectionalLight* light : m_gathered.Lights)
+        if (shown(*light)) {
+            frame.Light = light;
+            break;
+        }
+    for (const ParticleEffect* particles : m_gathered.Particles)
+        if (shown(*particles) && !particles->Particles().empty())
+            frame.Particles.push_back(particles);
+    for (const Trail* trail : m_gathered.Trails)
+        if (shown(*trail) && trail->Points().size() >= 2)
+            frame.Trails.push_back(trail);
+    for (const Line* line : m_gathered.Lines)
+        if (shown(*line))
+            frame.Lines.push_back(line);
 
     // 2. Clear to the camera's colour, or the scene's.
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -201,7 +255,8 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (camera) {
+    const bool world = camera && ((frame.Opaque.empty() && frame.Transparent.empty()) || MakeWorldPasses());
+    if (world) {
         const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
         frame.View = camera->ViewMatrix();
         frame.ViewProjection = camera->ProjectionMatrix(aspect) * frame.View;
@@ -210,19 +265,28 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         for (auto* list : {&frame.Opaque, &frame.Transparent})
             for (DrawItem& item : *list)
                 item.Distance = glm::dot(glm::vec3(item.Model[3]) - frame.CameraPosition, frame.CameraForward);
-        // Far to near, so each transparent object blends over what lies behind it.
+        // Near to far for the opaque ones, so that hidden fragments fail the depth test early; far to
+        // near for the transparent ones, so each blends over what lies behind it.
+        std::stable_sort(frame.Opaque.begin(), frame.Opaque.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.Distance < b.Distance; });
         std::stable_sort(frame.Transparent.begin(), frame.Transparent.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });
 
         // 3. The sun's shadow map, then the lit meshes, opaque before transparent.
-        DrawShadows(frame);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-        glViewport(0, 0, drawableSize.x, drawableSize.y);
-        DrawLit(frame);
+        if (!frame.Opaque.empty() || !frame.Transparent.empty()) {
+            DrawShadows(frame, *camera);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+            glViewport(0, 0, drawableSize.x, drawableSize.y);
+            DrawLit(frame);
+        }
 
         // 4. Particles, trails and lines over the world.
-        EffectsView view{frame.ViewProjection, frame.CameraPosition, camera->GetNode().Right(), camera->GetNode().Up()};
-        m_stats.DrawCalls += m_effects->Draw(frame.Particles, frame.Trails, frame.Lines, view, *m_pictures);
+        const bool effects = !frame.Particles.empty() || !frame.Trails.empty() || !frame.Lines.empty();
+        if (effects && MakeEffectsPass()) {
+            EffectsView view{
+                frame.ViewProjection, frame.CameraPosition, camera->GetNode().Right(), camera->GetNode().Up()};
+            m_stats.DrawCalls += m_effects->Draw(frame.Particles, frame.Trails, frame.Lines, view, *m_pictures);
+        }
     }
 
     // 5. The interface on top, in its own state.
@@ -236,7 +300,7 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     glViewport(0, 0, drawableSize.x, drawableSize.y);
 }
 
-void Renderer::DrawShadows(Frame& frame)
+void Renderer::DrawShadows(Frame& frame, const Camera& camera)
 {
     const ShadowSettings& settings = Settings.Shadows;
     if (frame.Light) {
@@ -249,22 +313,43 @@ void Renderer::DrawShadows(Frame& frame)
     if (!frame.Shadows)
         return;
 
-    // The light looks along its direction; the box sits on the camera's focus, moved in whole texels
-    // so that shadow edges hold still while the camera glides.
+    // The light looks along its direction; the box sits where the settings or the camera fix it, else on
+    // the camera's focus, moved in whole texels so that shadow edges hold still while the camera glides.
     const glm::vec3 direction = frame.LightDirection;
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), direction, up);
-    const glm::vec3 centre
-        = settings.Centre ? *settings.Centre : frame.CameraPosition + frame.CameraForward * settings.FocusDistance;
+    const float e = settings.Centre || !camera.ShadowCentre ? settings.Extent : camera.ShadowExtent;
+    const glm::vec3 centre = settings.Centre ? *settings.Centre
+        : camera.ShadowCentre               ? *camera.ShadowCentre
+                                            : frame.CameraPosition + frame.CameraForward * settings.FocusDistance;
     glm::vec3 focus = glm::vec3(turn * glm::vec4(centre, 1.0f));
-    const float texel = 2.0f * settings.Extent / static_cast<float>(m_shadowMap->Size());
+    const float texel = 2.0f * e / static_cast<float>(m_shadowMap->Size());
     focus.x = std::floor(focus.x / texel) * texel;
     focus.y = std::floor(focus.y / texel) * texel;
-    const float e = settings.Extent;
     const float d = settings.Depth * 0.5f;
     frame.LightViewProjection
         = glm::orthoLH_NO(focus.x - e, focus.x + e, focus.y - e, focus.y + e, focus.z - d, focus.z + d) * turn;
     frame.ShadowTexelWorld = texel;
+
+    // The map is drawn again only when the box or a caster in it has changed since it was last drawn.
+    // The casters are taken in the order of their renderers, not of their distance from the camera,
+    // which changes as the camera turns round a still world.
+    std::vector<const DrawItem*> drawn;
+    for (const auto* list : {&frame.Opaque, &frame.Transparent})
+        for (const DrawItem& item : *list) {
+            const Material& material = item.Renderer->Material;
+            if (material.CastShadows && material.Colour.a >= ShadowAlpha && InView(frame.LightViewProjection, item.Bounds))
+                drawn.push_back(&item);
+        }
+    std::sort(drawn.begin(), drawn.end(), [](const DrawItem* a, const DrawItem* b) { return a->Renderer < b->Renderer; });
+    std::vector<Caster> casters;
+    casters.reserve(drawn.size());
+    for (const DrawItem* item : drawn)
+        casters.push_back({item->Renderer, item->Gpu, item->Model});
+    if (casters == m_shadowCasters && frame.LightViewProjection == m_shadowBox)
+        return;
+    m_shadowCasters = std::move(casters);
+    m_shadowBox = frame.LightViewProjection;
 
     m_shadowMap->BindForDrawing();
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -278,16 +363,10 @@ void Renderer::DrawShadows(Frame& frame)
     glPolygonOffset(1.5f, 3.0f);
     m_depth->Use();
     m_depth->Set("uLightViewProjection", frame.LightViewProjection);
-    for (const auto* list : {&frame.Opaque, &frame.Transparent}) {
-        for (const DrawItem& item : *list) {
-            const Material& material = item.Renderer->Material;
-            if (!material.CastShadows || material.Colour.a < ShadowAlpha ||
-                !InView(frame.LightViewProjection, item.Bounds))
-                continue;
-            m_depth->Set("uModel", item.Model);
-            item.Gpu->Draw();
-            ++m_stats.DrawCalls;
-        }
+    for (const DrawItem* item : drawn) {
+        m_depth->Set("uModel", item->Model);
+        item->Gpu->Draw();
+        ++m_stats.DrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -327,8 +406,7 @@ void Renderer::DrawLit(const Frame& frame)
         m_lit->Set("uUnlit", material.Unlit ? 1 : 0);
         m_lit->Set("uReceiveShadows", material.ReceiveShadows && frame.Shadows ? 1 : 0);
         const Mesh& mesh = *item.Renderer->Mesh;
-        auto drawPart = [&](std::uint32_t first, std::uint32_t count, int face) {
-            const GlTexture* picture = m_pictures->Find(material.PictureFor(face));
+        auto drawRun = [&](std::uint32_t first, std::uint32_t count, const GlTexture* picture) {
             if (picture)
                 picture->Bind(PictureUnit);
             m_lit->Set("uHasPicture", picture ? 1 : 0);
@@ -336,9 +414,25 @@ void Renderer::DrawLit(const Frame& frame)
             ++m_stats.DrawCalls;
         };
         if (mesh.Parts.empty())
-            drawPart(0, static_cast<std::uint32_t>(mesh.Indices.size()), 0);
-        for (const MeshPart& part : mesh.Parts)
-            drawPart(part.First, part.Count, part.Face);
+            drawRun(0, static_cast<std::uint32_t>(mesh.Indices.size()), m_pictures->Find(material.PictureFor(0)));
+        // Neighbouring parts that show the same picture, or none, go in one call.
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        const GlTexture* runPicture = nullptr;
+        for (const MeshPart& part : mesh.Parts) {
+            const GlTexture* picture = m_pictures->Find(material.PictureFor(part.Face));
+            if (count > 0 && (picture != runPicture || part.First != first + count)) {
+                drawRun(first, count, runPicture);
+                count = 0;
+            }
+            if (count == 0) {
+                first = part.First;
+                runPicture = picture;
+            }
+            count += part.Count;
+        }
+        if (count > 0)
+            drawRun(first, count, runPicture);
         ++m_stats.Objects;
         m_stats.Triangles += static_cast<long long>(mesh.TriangleCount());
     };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -11,25 +15,35 @@
 
 namespace platform {
 
+class Camera;
+class DirectionalLight;
 class EffectsPass;
 class GlMesh;
 class GlProgram;
+class Line;
+class MeshRenderer;
+class ParticleEffect;
 class PictureTextures;
 class Scene;
 class ShadowMap;
+class Trail;
 class UiRenderer;
 struct Mesh;
 
-/// Where the sun's shadows fall: a box around what the camera looks at, drawn into one shadow map.
+/// Where the sun's shadows fall: a box drawn into one shadow map, fixed where the camera says (see
+/// Camera::ShadowCentre) or around what the camera looks at. The map is drawn again only when what casts
+/// into it or the box has changed since the last frame.
 struct ShadowSettings {
     bool Enabled = true;
-    /// Texels across the shadow map; read when the renderer is made.
+    /// Texels across the shadow map; read when the map is first made.
     int MapSize = 2048;
-    /// Half the width of the square the map covers across the light, in world units.
+    /// Half the width of the square the map covers across the light, in world units, where the camera
+    /// gives none.
     float Extent = 12.0f;
     /// Depth of the box along the light, in world units; casters beyond it leave no shadow.
     float Depth = 80.0f;
-    /// The box's centre in the world; unset puts it FocusDistance ahead of the camera.
+    /// The box's centre in the world, before the camera's own; unset with none from the camera puts it
+    /// FocusDistance ahead of the camera.
     std::optional<glm::vec3> Centre;
     float FocusDistance = 12.0f;
     /// Spread of the soft edge in texels.
@@ -52,20 +66,29 @@ struct RenderStats {
     long long Triangles = 0;
 };
 
-/// Draws a scene: clear, the sun's shadow map, lit opaque then transparent meshes seen by the main
-/// camera, particles, trails and lines, then the interface. GPU meshes and textures are made on first
-/// sight and kept while their CPU mesh or bitmap lives. Needs a current GL context for its whole life.
+/// Draws a scene: clear, the sun's shadow map, lit opaque meshes near to far then transparent ones far
+/// to near, seen by the main camera, particles, trails and lines, then the interface. GPU meshes and
+/// textures are made on first sight and kept while their CPU mesh or bitmap lives; the 3D shaders, the
+/// shadow map and the effects' shaders are made the first time a scene needs them, so a start that
+/// shows only the interface makes none. Needs a current GL context for its whole life.
 class Renderer {
 public:
-    /// Builds the shaders, the shadow map and the interface renderer; returns null and sets `error` to one
-    /// sentence when any of them fails. Call it once a GL context is current.
+    /// Builds the interface renderer; returns null and sets `error` to one sentence when it fails. Call it
+    /// once a GL context is current. The renderer made last and still alive is the current one.
     [[nodiscard]] static std::unique_ptr<Renderer> Create(std::string& error);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// The renderer of the window, for drawing pictures off screen with it; null when there is none.
+    static Renderer* Current();
+
     /// Draws `scene` into the bound framebuffer of `drawableSize` pixels, which stays bound afterwards.
+    /// Where a pass it needs cannot be made, the frame is drawn without it and Failure says why.
     void Draw(Scene& scene, glm::ivec2 drawableSize);
+
+    /// One sentence on the first pass the driver refused, or empty.
+    const std::string& Failure() const { return m_failure; }
 
     RenderSettings Settings;
 
@@ -80,8 +103,27 @@ private:
         std::unique_ptr<GlMesh> Gpu;
         glm::vec4 Bounds{0.0f}; // a sphere around the vertices in the mesh's own space: centre, radius
     };
+    // What the scene holds to draw, found once for each change of its components.
+    struct Gathered {
+        std::vector<const Camera*> Cameras;
+        std::vector<const MeshRenderer*> Meshes;
+        std::vector<const DirectionalLight*> Lights;
+        std::vector<const ParticleEffect*> Particles;
+        std::vector<const Trail*> Trails;
+        std::vector<const Line*> Lines;
+    };
+    // A caster as drawn into the shadow map, to tell whether the map is still good.
+    struct Caster {
+        const MeshRenderer* Renderer = nullptr;
+        const GlMesh* Gpu = nullptr;
+        glm::mat4 Model{1.0f};
+        bool operator==(const Caster&) const = default;
+    };
     const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
-    void DrawShadows(Frame& frame);
+    void Gather(const Scene& scene);
+    bool MakeWorldPasses();
+    bool MakeEffectsPass();
+    void DrawShadows(Frame& frame, const Camera& camera);
     void DrawLit(const Frame& frame);
     void Sweep();
 
@@ -92,6 +134,12 @@ private:
     std::unique_ptr<EffectsPass> m_effects;
     std::unique_ptr<UiRenderer> m_ui;
     std::unordered_map<const Mesh*, CachedMesh> m_meshes;
+    Gathered m_gathered;
+    const Scene* m_gatheredScene = nullptr;
+    std::uint64_t m_gatheredAt = 0;
+    std::vector<Caster> m_shadowCasters; // what the shadow map now shows
+    glm::mat4 m_shadowBox{0.0f};         // and from where
+    std::string m_failure;
     RenderStats m_stats;
     unsigned m_frames = 0;
 };

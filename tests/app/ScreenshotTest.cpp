@@ -58,4 +58,31 @@ TEST(ScreenshotTest, EverySceneDrawsAPortraitPicture)
     }
 }
 
+// The window opens at the size asked for, landscape too, and never below the smallest size at which every
+// text stays readable.
+TEST(ScreenshotTest, TheWindowTakesTheSizeAskedButNeverLessThanTheMinimum)
+{
+    testing_support::XvfbDisplay display;
+    if (display.Missing())
+        GTEST_SKIP() << display.Problem();
+    ASSERT_TRUE(display.Ready()) << display.Problem();
+
+    struct Case {
+        const char* asked;
+        int width, height;
+    };
+    for (const Case c : {Case{"1280x720", 1280, 720}, Case{"200x300", 360, 640}, Case{"1000x500", 1000, 640}}) {
+        TempDir dir;
+        const auto shot = dir.Path() / "shot.png";
+        const auto run = RunProcess({ROLLHOUSE_BINARY, "--scene", "1", "--seconds", "0.5", "--window", c.asked,
+                                        "--data-dir", dir.Path().string(), "--screenshot", shot.string()},
+            {"ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_EQ(run.exitCode, 0) << c.asked << ": " << run.err;
+        const Picture picture = Load(shot);
+        EXPECT_EQ(picture.width, c.width) << c.asked;
+        EXPECT_EQ(picture.height, c.height) << c.asked;
+        EXPECT_GT(picture.colours.size(), 64u) << c.asked;
+    }
+}
+
 } // namespace

@@ -154,6 +154,53 @@ TEST_F(RendererTest, FacePictureShowsOnItsFace)
     EXPECT_TRUE(Near(At(Draw(), 64, 64), glm::vec4(1.0f)));
 }
 
+TEST_F(RendererTest, NeighbouringPartsThatShowTheSamePictureGoInOneCall)
+{
+    AddCamera({0, 0, -6});
+    auto& box = AddBox("Die", {0, 0, 0}, glm::vec3(2.0f), glm::vec4(1.0f));
+    renderer->Settings.Shadows.Enabled = false;
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 1);
+    // A picture on the top face parts the six faces into three runs: +x and -x, +y, then the rest.
+    auto dot = std::make_shared<platform::Bitmap>();
+    dot->Width = dot->Height = 1;
+    dot->Pixels = {0, 0, 255, 255};
+    box.Material.FacePictures[2] = platform::Picture::Of(dot);
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 3);
+}
+
+TEST_F(RendererTest, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesInIt)
+{
+    auto& camera = AddCamera({0, 10, 0}, {90, 0, 0});
+    camera.ShadowCentre = glm::vec3(0.0f);
+    AddLight({45, 90, 0});
+    auto& ground = scene().CreateObject("Ground");
+    platform::Material grey;
+    grey.Colour = {0.8f, 0.8f, 0.8f, 1.0f};
+    grey.CastShadows = false;
+    ground.AddComponent<platform::MeshRenderer>(
+        std::make_shared<platform::Mesh>(platform::MeshFactory::Plane({20, 20})), grey);
+    auto& tower = AddBox("Tower", {0, 1.5f, 0}, {1, 3, 1}, Red);
+
+    const platform::Bitmap first = Draw();
+    const int withShadows = renderer->LastFrame().DrawCalls;
+    // The camera turning above a still world keeps the map: only the lit pass draws, and the shadow stays.
+    camera.GetNode().SetLocalEulerAngles({90, 10, 0});
+    camera.GetNode().SetLocalEulerAngles({90, 0, 0});
+    const platform::Bitmap again = Draw();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, withShadows - 1);
+    const glm::vec3 shaded = camera.WorldToScreenPoint({2.0f, 0, 0}, Size);
+    EXPECT_TRUE(Near(At(again, static_cast<int>(shaded.x), static_cast<int>(shaded.y)),
+        At(first, static_cast<int>(shaded.x), static_cast<int>(shaded.y))));
+    // The tower moved: the map is drawn again and the shadow goes with it.
+    tower.GetNode().SetLocalPosition({0, 1.5f, 5.0f});
+    const platform::Bitmap moved = Draw();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, withShadows);
+    EXPECT_GT(At(moved, static_cast<int>(shaded.x), static_cast<int>(shaded.y)).g,
+        At(first, static_cast<int>(shaded.x), static_cast<int>(shaded.y)).g + 0.1f);
+}
+
 TEST_F(RendererTest, LinesAndParticlesDrawOverTheWorld)
 {
     AddCamera({0, 0, -6});
