@@ -112,6 +112,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             options.Scene = text[0] - '0';
         } else if (flag == "--list-controls") {
             options.ListControls = true;
+        } else if (flag == "--mute") {
+            options.Mute = true;
         } else {
             return fail("unknown flag \"" + flag + "\"");
         }
@@ -148,7 +150,8 @@ std::string HelpText()
            "  --window WxH         open the window W x H pixels (default 540x960, at least 360x640)\n"
            "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
            "  --list-controls      at the end, print the named controls of the scene and whether\n"
-           "                       each is active\n";
+           "                       each is active\n"
+           "  --mute               play without sound, leaving the sound settings as they are\n";
 }
 
 } // namespace app

@@ -27,6 +27,7 @@ struct Options {
     int Scene = 0;                                   ///< --scene: the build index to start at
     bool Autoplay = false;                           ///< --autoplay: a bot plays the game
     bool ListControls = false;                       ///< --list-controls: the named controls at the end
+    bool Mute = false;                               ///< --mute: no sound this run, whatever the settings say
 };
 
 /// The outcome of reading the command line: the options, or one sentence saying what is wrong.

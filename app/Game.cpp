@@ -28,6 +28,8 @@
 #include "platform/services/ControllerHaptics.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SettingsStore.h"
@@ -50,8 +52,9 @@ std::set<std::string> KnownControls(scenes::GameAssets assets)
     platform::SettingsStore store;
     platform::RecordingAnalytics analytics;
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
     const std::vector<platform::SceneBuilder> builders = scenes::BuildOrder(assets);
-    platform::Engine scratch({&clock, &random, &store, &analytics, &haptics}, builders);
+    platform::Engine scratch({&clock, &random, &store, &analytics, &haptics, &audio}, builders);
     std::set<std::string> names;
     for (int index = 0; index < scratch.SceneCount(); ++index) {
         platform::Scene scene(scratch, index);
@@ -85,6 +88,26 @@ bool ScreenshotFolderExists(const std::filesystem::path& file, std::string& erro
         return true;
     error = "--screenshot " + file.string() + ": the folder " + folder.string() + " does not exist";
     return false;
+}
+
+// The window plays sound, from its second frame on; a headless run only when SDL's disk driver is
+// asked for, as a test does to hear what was mixed, and then from the start; --mute never. Without a
+// device the game plays on, silent, after one line.
+std::unique_ptr<platform::Audio> OpenAudio(const Options& options, std::ostream& err)
+{
+    if (options.Mute)
+        return std::make_unique<platform::RecordingAudio>();
+    const std::filesystem::path folder = options.Assets.value_or(scenes::InstalledAssetsDirectory()) / "sounds";
+    if (!options.Headless)
+        return platform::MixerAudio::OpenAfterFirstFrame(folder, err);
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver && std::string_view(driver) == "disk") {
+        std::string error;
+        if (std::unique_ptr<platform::MixerAudio> mixer = platform::MixerAudio::Open(folder, error))
+            return mixer;
+        err << "rollhouse: " << error << "\n";
+    }
+    return std::make_unique<platform::RecordingAudio>();
 }
 
 // With ROLLHOUSE_FIRST_FRAME_STAMP set, the wall-clock time of the first frame on the screen goes to
@@ -149,6 +172,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     platform::SeededRandom random(std::random_device{}());
     platform::FileAnalytics analytics(dataDir / "analytics.jsonl", clock);
     platform::ControllerHaptics haptics;
+    std::unique_ptr<platform::Audio> audio = OpenAudio(options, err);
 
     const std::atomic<bool>& quit = InstallQuitSignals();
     std::unique_ptr<platform::Window> window;
@@ -167,7 +191,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         }
     }
 
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics}, scenes::BuildOrder(*assets));
+    platform::Engine engine({&clock, &random, &store, &analytics, &haptics, audio.get()}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
     std::optional<Autoplay> bot;
     if (options.Autoplay)

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
@@ -27,6 +28,7 @@ struct BenchGame {
     platform::SeededRandom random{1};
     platform::RecordingAnalytics analytics{true};
     platform::RecordingHaptics haptics;
+    platform::RecordingAudio audio;
     std::unique_ptr<platform::SettingsStore> store;
     std::unique_ptr<platform::Engine> engine;
 
@@ -36,7 +38,7 @@ struct BenchGame {
         dir = mkdtemp(pattern.data());
         store = std::make_unique<platform::SettingsStore>(platform::SettingsStore::Open(dir, diagnostics));
         engine = std::make_unique<platform::Engine>(
-            platform::EngineServices{&clock, &random, store.get(), &analytics, &haptics},
+            platform::EngineServices{&clock, &random, store.get(), &analytics, &haptics, &audio},
             scenes::BuildOrder(ShippedAssets()));
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         Frame();

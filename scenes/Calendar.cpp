@@ -13,6 +13,7 @@
 
 #include "game/state/Profile.h"
 #include "game/ui/DailyRewardModule.h"
+#include "game/ui/MenuSound.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -256,6 +257,7 @@ DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& ca
     drop.ScaleTrack("", {{0.0, glm::vec3(0.85f)}, {0.18, glm::vec3(1.03f)}, {0.28, glm::vec3(1.0f)}});
     animator.AddState("Drop", std::move(drop));
     animator.DefaultState = "Drop";
+    module.DailyRewardMenu->AddComponent<MenuSound>();
     module.DailyRewardMenu->SetActive(false);
     return module;
 }

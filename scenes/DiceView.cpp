@@ -3,6 +3,7 @@
 #include "game/dice/DiceController.h"
 #include "game/dice/DiceOarticleController.h"
 #include "game/dice/DiceOfflineController.h"
+#include "game/dice/DiceRattle.h"
 #include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Scene.h"
@@ -66,6 +67,7 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
         die.MyParticleSystemTransform = look.poofNodes[i];
         die.Grani = look.grani[i];
         dice.diceOarticleController[i] = &die;
+        arena.dice[i]->AddComponent<DiceRattle>();
     }
 
     offline.diceController = &dice;

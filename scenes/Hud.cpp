@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/ui/MenuSound.h"
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/SheeldModule.h"
 #include "game/ui/UIController.h"
@@ -104,6 +105,7 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
     pop.ScaleTrack("", {{0.0, glm::vec3(0.6f)}, {0.14, glm::vec3(1.06f)}, {0.24, glm::vec3(1.0f)}});
     animator.AddState("Pop", std::move(pop));
     animator.DefaultState = "Pop";
+    menu.root->AddComponent<MenuSound>();
     menu.root->SetActive(false);
     return menu;
 }

@@ -4,8 +4,11 @@
 #include "game/dice/DiceController.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/LowPanelModule.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/TapticController.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshFactory.h"
@@ -23,6 +26,7 @@
 #include "scenes/PrizeTable.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
+#include "scenes/SettingsCard.h"
 #include "scenes/Street.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Scenes.h"
@@ -60,10 +64,12 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     low.buildingButton->OnClick = [&low, &taptic] {
         low.SetBuldingMode();
         taptic.MediumTaptic();
+        low.GetEngine().GetAudio().Play(sounds::ViewSwitch);
     };
     low.diceButton->OnClick = [&low, &taptic] {
         low.SetDiceMode();
         taptic.MediumTaptic();
+        low.GetEngine().GetAudio().Play(sounds::ViewSwitch);
     };
     core.gameController->lowPanelModule = &low;
 }
@@ -100,6 +106,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     AddMainMenus(scene, core);
     AddHouseCompleteMenu(scene, core, street);
     AddPrizeTable(scene, *core.canvas, *dicePanel.Info);
+    AddSettingsCard(scene, core);
     // The tutorial's hints point at the controls above, so they come last.
     AddTutorial(scene, *core.canvas, *core.uIController);
     core.uIController->House = game.House;

@@ -1,6 +1,7 @@
 #include "scenes/MiniGamePanel.h"
 
 #include "game/minigames/UITreasureHuntMode.h"
+#include "game/ui/MenuSound.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -80,6 +81,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
         scene, "PrizeValueCollectTxt", card.Object(), Centre, {0, 120}, {760, 110}, "0", 96, Ink, Weight::Bold);
     ui.DestroyedTxt = &AddLabel(scene, "DestroyedTxt", card.Object(), Centre, {0, 230}, {760, 70}, "", 48, Ink);
     mode.PrizeMenu = &menu.Object();
+    menu.Object().AddComponent<MenuSound>();
     menu.Object().SetActive(false);
     return panel;
 }

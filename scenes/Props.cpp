@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "game/ui/Sounds.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -160,6 +163,9 @@ platform::Button& AddButton(platform::Scene& scene, const std::string& name, pla
     button.NormalColour = colour;
     button.PressedColour = glm::vec4(glm::vec3(colour) * 0.8f, colour.a);
     button.DisabledColour = Rgb(0xbdbdbd);
+    // Every button clicks under the finger as it goes down and comes up.
+    button.OnPress = [&button] { button.GetEngine().GetAudio().Play(sounds::ClickDown, 0.7f); };
+    button.OnRelease = [&button] { button.GetEngine().GetAudio().Play(sounds::ClickUp, 0.6f); };
     if (!caption.empty())
         AddLabel(scene, name + "Caption", face.Object(), {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.42f,
             Rgb(0xffffff), Weight::Bold);

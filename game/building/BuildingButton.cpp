@@ -1,9 +1,15 @@
 #include "game/building/BuildingButton.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "game/building/BuildingMode.h"
+#include "game/state/Profile.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 
 namespace {
 
@@ -11,6 +17,9 @@ constexpr float FirstWait = 0.25f;
 constexpr float Speedup = 0.01f;
 constexpr float FastestWait = 0.05f;
 constexpr double LockSeconds = 0.1;
+// The notes a hold climbs, in semitones over the first: a major pentatonic over two octaves, so any
+// two builds in a row sound well together; the top note repeats once reached.
+constexpr int Climb[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
 
 } // namespace
 
@@ -68,10 +77,13 @@ void BuildingButton::OnDisable()
 platform::Sequence BuildingButton::BuildingIE()
 {
     Speed = FirstWait;
-    for (;;) {
+    for (size_t note = 0;; note = std::min(note + 1, std::size(Climb) - 1)) {
         Speed = std::max(Speed - Speedup, FastestWait);
         // A refused build (no coins) or a finished group stops this hold from inside the call.
+        const std::int32_t before = Profile::money();
         buildingMode->uIController->Build();
+        if (Profile::money() < before)
+            GetEngine().GetAudio().Play(sounds::BuildNote, 0.45f, std::exp2(static_cast<float>(Climb[note]) / 12.0f));
         co_await platform::WaitSeconds(Speed);
     }
 }

@@ -2,6 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/ui/Sounds.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/MoveTowards.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -35,5 +38,6 @@ void SpawnSC::FixedUpdate()
     PS->GetNode().SetParent(nullptr, platform::KeepWorldPose::Yes);
     PS->GetNode().SetPosition(BuildingObject->Position() - glm::vec3(0.0f, 1.0f, 0.0f));
     PS->Play();
+    GetEngine().GetAudio().Play(sounds::Thud, 0.55f);
     GetScene().Destroy(Object());
 }

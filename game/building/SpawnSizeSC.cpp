@@ -1,5 +1,8 @@
 #include "game/building/SpawnSizeSC.h"
 
+#include "game/ui/Sounds.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -17,6 +20,7 @@ void SpawnSizeSC::StartVoid(platform::Node& newObject)
     PS->GetNode().SetPosition(newObject.Position());
     PS->GetNode().SetParent(nullptr, platform::KeepWorldPose::Yes);
     PS->Play();
+    GetEngine().GetAudio().Play(sounds::Pop, 0.6f);
 }
 
 void SpawnSizeSC::FixedUpdate()

@@ -1,6 +1,8 @@
 #include "game/dice/DiceController.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -14,11 +16,14 @@
 #include "game/dice/PrizeChoice.h"
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPanel.h"
+#include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -121,7 +126,7 @@ void DiceController::ChoosePrize()
 
 void DiceController::GetPrize()
 {
-    platform::Haptics& haptics = GetEngine().GetHaptics();
+    platform::Haptics& haptics = player_settings::Haptics(GetEngine());
     const std::int32_t amount = prizes::IsCode(PrizeIndex) ? prizes::Table[static_cast<size_t>(PrizeIndex)].amount : 0;
     const prizes::Award award = prizes::AwardOf(PrizeIndex);
     // The jackpot pays two seconds on, and a mini-game when it is played: their prizes stay recorded until then.
@@ -137,10 +142,12 @@ void DiceController::GetPrize()
         StartSequence("Prize10000IE", Prize10000IE());
         break;
     case prizes::Award::TreasureHunt:
+        GetEngine().GetAudio().Play(sounds::HuntSting);
         uIController->ActiveTheasureHunterPrizeMenu();
         haptics.Medium();
         break;
     case prizes::Award::Attack:
+        GetEngine().GetAudio().Play(sounds::AttackSting);
         uIController->ActiveAttackPrizeMenu();
         haptics.Medium();
         break;
@@ -162,7 +169,7 @@ void DiceController::GetPrize()
 void DiceController::PayCoins(std::int32_t amount)
 {
     PayCoinsQuietly(amount);
-    GetEngine().GetHaptics().Medium();
+    player_settings::Haptics(GetEngine()).Medium();
 }
 
 void DiceController::PayCoinsQuietly(std::int32_t amount)
@@ -173,6 +180,18 @@ void DiceController::PayCoinsQuietly(std::int32_t amount)
     uIController->MoneyToString(before);
     uIController->DiceMoneyShow(amount);
     uIController->RollWinShow(amount);
+    PlayCoinShower(amount);
+}
+
+// The shower grows with the prize: a longer one from 1,000 coins, louder towards 5,000, and the music
+// steps aside for the biggest.
+void DiceController::PlayCoinShower(std::int32_t amount)
+{
+    platform::Audio& audio = GetEngine().GetAudio();
+    const float size = std::clamp(std::log10(static_cast<float>(amount) / 100.0f) / std::log10(50.0f), 0.0f, 1.0f);
+    audio.Play(amount >= 1000 ? sounds::CoinShowerBig : sounds::CoinShower, 0.6f + 0.4f * size);
+    if (amount >= 5000)
+        audio.Duck(0.35f, 2.0f);
 }
 
 void DiceController::PayQuestItems(bool compasses, std::int32_t count)
@@ -184,7 +203,8 @@ void DiceController::PayQuestItems(bool compasses, std::int32_t count)
         Profile::SetBooks(Profile::books() + count);
         BookQuestPanel->ShowTxt(count);
     }
-    GetEngine().GetHaptics().Medium();
+    GetEngine().GetAudio().Play(sounds::QuestBlip);
+    player_settings::Haptics(GetEngine()).Medium();
 }
 
 // The stagings. Each names the face every die lands on; the tuned variants do the rest.
@@ -317,6 +337,7 @@ platform::Sequence DiceController::RollIE()
         std::cerr << "rollhouse: the dice were still moving " << SettleLimitSeconds
                   << " s after the throw; stopped them where they were and paid the prize\n";
     }
+    GetEngine().GetAudio().Play(sounds::DiceSettle, 0.7f);
     uIController->SetUiBlocker(false);
     GetPrize();
     StopSequence("RollIE");
@@ -335,7 +356,9 @@ platform::Sequence DiceController::Prize10000IE()
     // Switching the chest off and on again replays its appearance.
     JackPotSunduk->SetActive(false);
     JackPotSunduk->SetActive(true);
-    GetEngine().GetHaptics().Success();
+    player_settings::Haptics(GetEngine()).Success();
+    GetEngine().GetAudio().Play(sounds::Jackpot, 0.85f);
+    GetEngine().GetAudio().Duck(0.3f, 4.0f);
     co_await platform::WaitSeconds(0.5);
 
     JackPotParticle->Play();
@@ -357,7 +380,8 @@ platform::Sequence DiceController::PrizeSheeldIE()
 {
     Profile::SetSheeld(Profile::sheeld() + prizes::Table[prizes::PrizeDefault].amount);
     uIController->SetSheeldPizeMenu(true);
-    GetEngine().GetHaptics().Medium();
+    GetEngine().GetAudio().Play(sounds::ShieldClang);
+    player_settings::Haptics(GetEngine()).Medium();
     // The menu's OK ends the prize early; closing the menu again then would cut a hold-to-roll begun since.
     const double closesAt = GetScene().Time() + 1.5;
     co_await platform::WaitUntil([this, closesAt] {

@@ -102,6 +102,7 @@ private:
     void ClearActiveParticles();
     void PayCoins(std::int32_t amount);
     void PayCoinsQuietly(std::int32_t amount);
+    void PlayCoinShower(std::int32_t amount);
     void PayQuestItems(bool compasses, std::int32_t count);
 
     void SetDiceTouque(platform::RigidBody* diceRB, glm::vec3 torqueVector, glm::vec3 startEuler);

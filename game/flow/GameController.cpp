@@ -13,9 +13,12 @@
 #include "game/dice/DiceOfflineController.h"
 #include "game/minigames/CharacterControllerTH.h"
 #include "game/minigames/THCameraController.h"
+#include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
 #include "game/ui/LowPanelModule.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -152,6 +155,8 @@ void GameController::Bulid()
     if (Profile::buildObjectIndex() == count) {
         // The spins are paid now; the next group shows only once the player closes the reward menu.
         uIController->SetSpinPrizeMenu(table[static_cast<size_t>(group)].spinValue());
+        GetEngine().GetAudio().Play(sounds::GroupFanfare, 0.8f);
+        GetEngine().GetAudio().Duck(0.3f, 2.5f);
         Profile::SetBuildGroupIndex(group + 1);
         Profile::SetBuildObjectIndex(0);
         uIController->SetButtonStateEndGroup();
@@ -164,7 +169,7 @@ void GameController::Bulid()
     }
     if (Profile::buildObjectIndex() == 1)
         AnalyticsLevelStarted();
-    GetEngine().GetHaptics().Selection();
+    player_settings::Haptics(GetEngine()).Selection();
 }
 
 void GameController::SetGroup()

@@ -1,14 +1,21 @@
 #include "game/flow/LoadingSystem.h"
 
 #include "game/flow/GameController.h"
+#include "game/state/PlayerSettings.h"
 #include "game/state/SaveSystem.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 void LoadingSystem::Start()
 {
     if (!IsInit)
         Initialization();
+    // The scene's music; it is already playing when the fade out of the scene before asked for it.
+    player_settings::ApplyToAudio(GetEngine());
+    GetEngine().GetAudio().PlayMusic(sounds::MusicOfScene(GetScene().BuildIndex()), sounds::MusicCrossfadeSeconds);
 }
 
 void LoadingSystem::Initialization()

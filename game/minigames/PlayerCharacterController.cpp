@@ -2,7 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include <string>
+
+#include "game/ui/Sounds.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 
 void PlayerCharacterController::SetMovePosition(platform::Node* NewPoint, float newMinDistanceToPoint)
@@ -53,4 +58,8 @@ void PlayerCharacterController::FixedUpdate()
         return;
     }
     node.SetPosition(MoveTowards(node.Position(), target, MoveSpeed));
+    // A step every fourteenth fixed step, left and right feet in turn.
+    if (++m_walkSteps % StepEvery == 0)
+        GetEngine().GetAudio().Play(
+            sounds::Step + std::to_string(m_walkSteps / StepEvery % sounds::StepVariants + 1), 0.6f);
 }

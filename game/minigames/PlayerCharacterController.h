@@ -41,4 +41,7 @@ protected:
 
 private:
     void SetAnim(bool digger, bool run);
+
+    static constexpr int StepEvery = 14; // fixed steps a stride takes
+    int m_walkSteps = 0;
 };

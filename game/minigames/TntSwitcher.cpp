@@ -1,6 +1,9 @@
 #include "game/minigames/TntSwitcher.h"
 
+#include "game/ui/Sounds.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
 
@@ -8,6 +11,12 @@
 void TntSwitcher::OnEnable()
 {
     StartSequence("SwitchIE", SwitchIE());
+    GetEngine().GetAudio().StartLoop(sounds::FuseHiss, 0.6f);
+}
+
+void TntSwitcher::OnDisable()
+{
+    GetEngine().GetAudio().StopLoop(sounds::FuseHiss);
 }
 
 void TntSwitcher::ExplosionVoid()
@@ -16,6 +25,10 @@ void TntSwitcher::ExplosionVoid()
     Type1->SetActive(false);
     Type2->SetActive(false);
     Explosion_PS->Play();
+    platform::Audio& audio = GetEngine().GetAudio();
+    audio.StopLoop(sounds::FuseHiss);
+    audio.Play(sounds::Explosion);
+    audio.Duck(0.4f, 1.2f);
     // The blast throws pieces of the part about and jolts the camera.
     if (Debris_PS)
         Debris_PS->Play();

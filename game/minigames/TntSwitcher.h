@@ -8,7 +8,8 @@ class ParticleEffect;
 class SceneObject;
 } // namespace platform
 
-/// The attack's TNT charge: it blinks between its two looks while it is shown, and blows up on cue.
+/// The attack's TNT charge: it blinks between its two looks, its fuse hissing, while it is shown, and
+/// blows up on cue.
 class TntSwitcher : public platform::Component {
 public:
     float Cooldown = 0.2f;                            ///< seconds each look lasts while blinking
@@ -23,6 +24,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     platform::Sequence SwitchIE();

@@ -41,4 +41,9 @@ inline constexpr std::string_view GoToBuildingModeStep = "GoToBuildingModeStep";
 inline constexpr std::string_view EnableHandCalendarButton = "EnableHandCalendarButton";
 inline constexpr std::string_view EnableHandGetDailyButton = "EnableHandGetDailyButton";
 
+// The settings card's choices: present with 1 means off; removed when turned back on.
+inline constexpr std::string_view MusicOff = "MusicOff";
+inline constexpr std::string_view SoundOff = "SoundOff";
+inline constexpr std::string_view HapticsOff = "HapticsOff";
+
 } // namespace StoreKeys

@@ -7,8 +7,10 @@
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/StoreKeys.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -140,6 +142,7 @@ void DailyRewardModule::GetReward(std::int32_t Index)
 {
     RH_ASSERT(Index >= 0 && Index < Days, "DailyRewardModule::GetReward: the day index must be 0 to 6");
     DayButton(Index).SetInteractable(false);
+    GetEngine().GetAudio().Play(sounds::Claim);
     DayImage(Index).Picture = Look(Index, GetRewardSprite, GetRewardSpriteBIG);
 
     // The streak moves on whichever day was pressed; only today's button can be pressed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/state/PlayerSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Haptics.h"
@@ -8,5 +9,5 @@
 class TapticController : public platform::Component {
 public:
     /// Fires one medium pulse.
-    void MediumTaptic() { GetEngine().GetHaptics().Medium(); }
+    void MediumTaptic() { player_settings::Haptics(GetEngine()).Medium(); }
 };

@@ -7,6 +7,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
 #include "game/state/StoreKeys.h"
+#include "game/ui/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -16,10 +18,14 @@
 namespace {
 
 // A scene may leave a hint out (the calendar button comes with the calendar); a missing one is skipped.
+// A hint that appears chimes.
 void SetActive(platform::SceneObject* object, bool active)
 {
-    if (object)
-        object->SetActive(active);
+    if (!object)
+        return;
+    if (active && !object->ActiveSelf())
+        platform::Engine::Current().GetAudio().Play(sounds::HintChime, 0.6f);
+    object->SetActive(active);
 }
 
 bool IsShown(const platform::SceneObject* object)

@@ -6,11 +6,14 @@
 #include "game/flow/ReloadingController.h"
 #include "game/flow/SceneIndex.h"
 #include "game/minigames/UITreasureHuntMode.h"
+#include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
 #include "game/ui/DailyRewardModule.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/SheeldModule.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/TutorialManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
@@ -32,6 +35,9 @@ void UIController::Initialization()
 
 void UIController::SetBlackOutOn()
 {
+    // The next scene's music takes over across the fade out and the fade in.
+    GetEngine().GetAudio().PlayMusic(
+        sounds::MusicOfScene(reloadingController->SceneIndex), sounds::MusicCrossfadeSeconds);
     BlackoutOn->SetActive(true);
 }
 
@@ -81,7 +87,8 @@ void UIController::Build()
     if (tutorialManager)
         tutorialManager->ActiveHandDiceOrMode(true);
     buildingMode->StopBuild();
-    GetEngine().GetHaptics().Medium();
+    GetEngine().GetAudio().Play(sounds::Nope);
+    player_settings::Haptics(GetEngine()).Medium();
 }
 
 void UIController::Roll()
@@ -96,6 +103,7 @@ void UIController::Roll()
         if (tutorialManager)
             tutorialManager->ActiveHandDiceOrMode(false);
         diceMode->StopVoid();
+        GetEngine().GetAudio().Play(sounds::Nope);
     } else {
         gameController->Roll();
         // The dice spent the spin before returning: the counter shows what is left.
@@ -103,7 +111,7 @@ void UIController::Roll()
         if (tutorialManager)
             tutorialManager->DisabledHandToRoll();
     }
-    GetEngine().GetHaptics().Medium();
+    player_settings::Haptics(GetEngine()).Medium();
 }
 
 void UIController::CloseNoCoinsMenu()

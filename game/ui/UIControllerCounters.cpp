@@ -10,14 +10,19 @@
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/RewardText.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
 
 namespace {
-// The counter takes a new value thirty times a second.
+// The counter takes a new value thirty times a second, and ticks aloud with every other one: fifteen
+// ticks a second are heard as a count, thirty as a buzz.
 constexpr float CountTick = 1.0f / 30.0f;
+constexpr int StepsPerTick = 2;
 
 // A spin reward in words, "+10 spins" or "+1 spin".
 std::string SpinsText(std::int32_t spins)
@@ -41,7 +46,8 @@ void UIController::MoneyToString(std::int32_t MoneyCount)
 platform::Sequence UIController::MoneyAnimIE()
 {
     const std::int32_t Nominal = (Profile::money() - VisualMoney) / 15;
-    for (bool first = true;; first = false) {
+    for (int step = 0;; ++step) {
+        const bool first = step == 0;
         if (!first)
             MoneyTxt->Text = Profile::CostToString(VisualMoney);
         const std::int32_t target = Profile::money();
@@ -49,6 +55,8 @@ platform::Sequence UIController::MoneyAnimIE()
             StopSequence("MoneyAnimIE");
             co_return;
         }
+        if (step % StepsPerTick == 0)
+            GetEngine().GetAudio().Play(sounds::CoinTick, 0.4f, 1.0f + 0.01f * static_cast<float>(step));
         VisualMoney += Nominal;
         if ((Nominal > 0 && VisualMoney > target) || (Nominal < 0 && VisualMoney < target) || Nominal == 0)
             VisualMoney = target;
@@ -64,6 +72,7 @@ void UIController::DiceMoneyShow(std::int32_t Value)
     AddMoneyTxtTransform->SetPosition(MoneyTextsRectTransforms[anchor]->Position());
     AddMoneyTxtGameObject->SetActive(false);
     AddMoneyTxtGameObject->SetActive(true);
+    GetEngine().GetAudio().Play(sounds::Ping, 0.6f);
 }
 
 void UIController::RollWinShow(std::int32_t Value)
@@ -216,13 +225,19 @@ void UIController::SpinEffectActive(std::int32_t Reward)
 // The pieces fly out and then to the spin counter, which counts up once per piece.
 platform::Sequence UIController::SpinEffectIE(std::int32_t Nominal)
 {
+    platform::Audio& audio = GetEngine().GetAudio();
     for (MoneyEffect* piece : moneyEffects)
         piece->StartEffect();
     co_await platform::WaitSeconds(0.5);
-    for (MoneyEffect* piece : moneyEffects)
-        piece->SetPos();
+    // Every piece whooshes off a little higher or lower than the next, and each one chimes as the counter
+    // takes it in, climbing.
+    for (size_t i = 0; i < moneyEffects.size(); ++i) {
+        moneyEffects[i]->SetPos();
+        audio.Play(sounds::Whoosh, 0.2f, 0.9f + 0.02f * static_cast<float>(i));
+    }
     co_await platform::WaitSeconds(0.6);
     for (size_t i = 0; i < moneyEffects.size(); ++i) {
+        audio.Play(sounds::Chime, 0.45f, 1.0f + 0.03f * static_cast<float>(i));
         UpdateSpinVisualText(Nominal / 10);
         co_await platform::WaitSeconds(0.1);
     }

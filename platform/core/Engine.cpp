@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Scene.h"
 
@@ -15,8 +16,9 @@ Engine::Engine(EngineServices services, std::vector<SceneBuilder> scenesByBuildI
     : m_services(services), m_builders(std::move(scenesByBuildIndex))
 {
     RH_ASSERT(!g_current, "a second Engine while one exists: destroy the first one before making another");
-    RH_ASSERT(services.clock && services.random && services.store && services.analytics && services.haptics,
-        "Engine needs every service: clock, random, store, analytics and haptics");
+    RH_ASSERT(services.clock && services.random && services.store && services.analytics && services.haptics
+            && services.audio,
+        "Engine needs every service: clock, random, store, analytics, haptics and audio");
     g_current = this;
 }
 
@@ -85,16 +87,19 @@ void Engine::RunFrame(double deltaTime)
     scene.UpdateComponents();
     // 6. Timed sequences whose wait has ended resume.
     scene.ResumeSequences();
-    // 7. Drawing, when there is a window.
+    // 7. Sound: music fades and ducking move on with the frame.
+    m_services.audio->Update(deltaTime);
+    // 8. Drawing, when there is a window.
     if (m_drawer)
         m_drawer(scene);
-    // 8. A requested scene load replaces the scene, ready to start at the next frame.
+    // 9. A requested scene load replaces the scene, ready to start at the next frame.
     if (m_requestedScene)
         Replace(*std::exchange(m_requestedScene, std::nullopt));
 }
 
 void Engine::SendFocus(bool focused)
 {
+    m_services.audio->SetPaused(!focused);
     if (m_scene)
         m_scene->SendFocus(focused);
 }

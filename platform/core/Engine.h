@@ -12,6 +12,7 @@
 namespace platform {
 
 class Analytics;
+class Audio;
 class Clock;
 class Haptics;
 class Random;
@@ -26,6 +27,7 @@ struct EngineServices {
     SettingsStore* store = nullptr;
     Analytics* analytics = nullptr;
     Haptics* haptics = nullptr;
+    Audio* audio = nullptr;
 };
 
 /// Builds one scene's objects and components into an empty scene.
@@ -50,6 +52,7 @@ public:
     SettingsStore& Store() const { return *m_services.store; }
     Analytics& GetAnalytics() const { return *m_services.analytics; }
     Haptics& GetHaptics() const { return *m_services.haptics; }
+    Audio& GetAudio() const { return *m_services.audio; }
 
     /// Builds the scene with `buildIndex` at once, replacing any scene, so the next frame starts it.
     void Boot(int buildIndex);
@@ -68,7 +71,7 @@ public:
     void RunFrame(double deltaTime);
     /// Queues a pointer event for the input stage of the next frame.
     void QueuePointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
-    /// Tells the active scene at once that the app gained or lost the player's focus.
+    /// Tells the active scene at once that the app gained or lost the player's focus; the sound pauses with it.
     void SendFocus(bool focused);
 
     /// The frame rate the loops aim for, in frames a second.

@@ -135,8 +135,8 @@ void Scene::RunFixedSteps()
         RemoveDestroyed();
         if (m_physics) {
             for (const ContactBegin& touch : m_physics->Step()) {
-                DeliverContact(*touch.first, Contact{touch.second, touch.point});
-                DeliverContact(*touch.second, Contact{touch.first, touch.point});
+                DeliverContact(*touch.first, Contact{touch.second, touch.point, touch.impulse});
+                DeliverContact(*touch.second, Contact{touch.first, touch.point, touch.impulse});
             }
             RemoveDestroyed();
         }

@@ -96,8 +96,10 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const btManifoldPoint* deepest = nullptr;
+        btScalar impulse = 0;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
+            impulse += point.getAppliedImpulse();
             if (point.getDistance() < 0 && (!deepest || point.getDistance() < deepest->getDistance()))
                 deepest = &point;
         }
@@ -109,7 +111,7 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
             std::swap(a, b);
         const btVector3 middle = (deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * btScalar(0.5);
         touches.push_back(
-            {{a->m_order, b->m_order}, {&a->Object(), &b->Object(), glm::vec3(middle.x(), middle.y(), middle.z())}});
+            {{a->m_order, b->m_order}, {&a->Object(), &b->Object(), glm::vec3(middle.x(), middle.y(), middle.z()), static_cast<float>(impulse)}});
     }
     std::sort(touches.begin(), touches.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
 

@@ -17,6 +17,7 @@ struct ContactBegin {
     SceneObject* first = nullptr;  ///< the object of the body made earlier
     SceneObject* second = nullptr; ///< the object of the body made later
     glm::vec3 point{0.0f};         ///< a world point of the touch, its deepest
+    float impulse = 0.0f;          ///< the push between the bodies in the step they met, newton-seconds
 };
 
 /// The Bullet world of one scene: the scene owns it and makes it on first use (the first rigid body

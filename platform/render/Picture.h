@@ -27,6 +27,10 @@ enum class Pictogram {
     Star,
     Close,
     Bolt,
+    Gear,
+    Music,
+    Speaker,
+    Phone,
 };
 
 /// Pixels in memory: rows from the top, four bytes a pixel (red, green, blue, alpha, straight alpha).

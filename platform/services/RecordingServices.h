@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/audio/RecordingAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -21,9 +22,10 @@ struct RecordingServices {
     SettingsStore store;
     RecordingAnalytics analytics{true};
     RecordingHaptics haptics;
+    RecordingAudio audio;
 
     /// The services to hand an engine; they must outlive it.
-    EngineServices Engine() { return {&clock, &random, &store, &analytics, &haptics}; }
+    EngineServices Engine() { return {&clock, &random, &store, &analytics, &haptics, &audio}; }
 };
 
 } // namespace platform

@@ -25,6 +25,8 @@ void Button::OnPointerDown(const PointerData& data)
     }
     m_pressedBy.insert(data.pointerId);
     ApplyTint();
+    if (OnPress)
+        OnPress();
 }
 
 void Button::OnPointerUp(const PointerData& data)
@@ -32,6 +34,8 @@ void Button::OnPointerUp(const PointerData& data)
     if (m_pressedBy.erase(data.pointerId) == 0)
         return;
     ApplyTint();
+    if (OnRelease)
+        OnRelease();
     if (data.overPressTarget && m_interactable && IsActiveAndEnabled() && OnClick)
         OnClick();
 }

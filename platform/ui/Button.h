@@ -18,6 +18,10 @@ class Button : public Component, public PointerHandler {
 public:
     /// Runs on a click; may change or destroy anything, load a scene included.
     std::function<void()> OnClick;
+    /// Runs when a pointer goes down on the button and it takes the press; for feedback such as a click sound.
+    std::function<void()> OnPress;
+    /// Runs when the pointer of a press goes up, over the button or not, before any OnClick.
+    std::function<void()> OnRelease;
     /// Runs when a pointer goes down on the button while it is enabled but not interactable, so that a
     /// locked control can answer the tap instead of ignoring it. May be empty.
     std::function<void()> OnRefusedClick;

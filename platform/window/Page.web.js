@@ -72,4 +72,15 @@
       removeRunDependency('rollhouse-saves');
     });
   });
+
+  // Browsers hold a page's sound until the player touches it. SDL resumes its audio context on a key, a
+  // mouse button or a touch going down; a phone may grant the sound only as the finger lifts, so every
+  // gesture tries again until the context runs.
+  const resumeSound = () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended')
+      context.resume();
+  };
+  for (const gesture of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
+    document.addEventListener(gesture, resumeSound, true);
 })();

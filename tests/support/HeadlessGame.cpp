@@ -22,7 +22,8 @@ const scenes::GameAssets& ShippedAssets()
     return *assets;
 }
 
-HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir, std::optional<scenes::GameAssets> assets)
+HeadlessGame::HeadlessGame(
+    int buildIndex, std::filesystem::path dataDir, std::optional<scenes::GameAssets> assets, platform::Audio* audio)
     : m_clock(platform::LocalDateTime::FromCivil(2026, 6, 24, 15, 5, 9)),
       m_assets(assets ? std::move(*assets) : ShippedAssets())
 {
@@ -36,7 +37,7 @@ HeadlessGame::HeadlessGame(int buildIndex, std::filesystem::path dataDir, std::o
     SaveSystem::ResetForTests();
     m_store = std::make_unique<platform::SettingsStore>(platform::SettingsStore::Open(m_dataDir, m_diagnostics));
     m_engine = std::make_unique<platform::Engine>(
-        platform::EngineServices{&m_clock, &m_random, m_store.get(), &m_analytics, &m_haptics},
+        platform::EngineServices{&m_clock, &m_random, m_store.get(), &m_analytics, &m_haptics, audio ? audio : &m_audio},
         scenes::BuildOrder(m_assets));
     m_engine->Boot(buildIndex);
 }

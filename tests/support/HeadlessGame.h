@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/random/Random.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingHaptics.h"
@@ -27,9 +28,10 @@ const scenes::GameAssets& ShippedAssets();
 class HeadlessGame {
 public:
     /// Builds the scene with `buildIndex`; the store is opened from `dataDir` when given, else from a new temporary
-    /// folder; the scenes are built from `assets` when given, else from the shipped data files.
-    explicit HeadlessGame(
-        int buildIndex = 1, std::filesystem::path dataDir = {}, std::optional<scenes::GameAssets> assets = {});
+    /// folder; the scenes are built from `assets` when given, else from the shipped data files; the sound goes to
+    /// `audio` when given (it must outlive the game), else to the recording fake.
+    explicit HeadlessGame(int buildIndex = 1, std::filesystem::path dataDir = {},
+        std::optional<scenes::GameAssets> assets = {}, platform::Audio* audio = nullptr);
     ~HeadlessGame();
 
     /// Runs frames of 1/60 s for `seconds` of play, moving the clock on with them.
@@ -62,6 +64,8 @@ public:
     platform::SettingsStore& Store() { return *m_store; }
     platform::RecordingAnalytics& Analytics() { return m_analytics; }
     platform::RecordingHaptics& Haptics() { return m_haptics; }
+    /// The recording fake (silent when the game was given another audio).
+    platform::RecordingAudio& Audio() { return m_audio; }
     /// What the store told on its diagnostics stream.
     std::string Diagnostics() const { return m_diagnostics.str(); }
 
@@ -73,6 +77,7 @@ private:
     platform::SeededRandom m_random{12345};
     platform::RecordingAnalytics m_analytics{true};
     platform::RecordingHaptics m_haptics;
+    platform::RecordingAudio m_audio;
     scenes::GameAssets m_assets;
     std::unique_ptr<platform::SettingsStore> m_store;
     std::unique_ptr<platform::Engine> m_engine;

@@ -97,7 +97,7 @@ class BrowserTest(unittest.TestCase):
         finally:
             game.close()
 
-    def test_a_finger_and_the_mouse_on_the_build_button_each_build_once(self):
+    def test_a_finger_and_the_mouse_on_the_build_button_each_build_once_and_start_the_sound(self):
         game = GamePage()
         try:
             browser = game.browser
@@ -114,8 +114,22 @@ class BrowserTest(unittest.TestCase):
             for kind in ("mousePressed", "mouseReleased"):
                 browser.call("Input.dispatchMouseEvent",
                              {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1}, session=True)
+            # The page's sound was held until the player touched it; after the taps it plays.
+            sound = browser.evaluate(
+                "window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+            self.assertEqual(sound, "running", "the sound did not start after the first taps")
+            # And it carries the game's sound: the page's last audio buffer is not silence.
+            peak = browser.evaluate(
+                "(() => { const buffer = Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer; let peak = 0;"
+                " for (let c = 0; buffer && c < buffer.numberOfChannels; ++c)"
+                "   for (const v of buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));"
+                " return peak; })()")
+            self.assertGreater(peak, 0.001, "the page's sound is silent")
             browser.wait_for("window.Module && Module.rollhouseProgramEnded", RUN_TIMEOUT)
-            profile = game.dumped_state(browser.evaluate("rollhouseOutput.join('\\n')"))["profile"]
+            output = browser.evaluate("rollhouseOutput.join('\\n')")
+            self.assertNotIn("rollhouse: sound", output, "a sound file is missing from the page's data")
+            self.assertNotIn("no sound", output)
+            profile = game.dumped_state(output)["profile"]
             # Two objects, 5 and 480 coins: a finger arrives once, not again as a mouse.
             self.assertEqual(profile["BuildObjectIndex"], 2)
             self.assertEqual(profile["Money"], 25000 - 5 - 480)

@@ -38,6 +38,10 @@ constexpr PictogramInfo Pictograms[PictogramCount] = {
     {"star", 0xF005},              // star
     {"close", 0xF00D},             // times
     {"bolt", 0xF0E7},              // bolt
+    {"gear", 0xF013},              // cog
+    {"music", 0xF001},             // music
+    {"speaker", 0xF028},           // volume-up
+    {"phone", 0xF10B},             // mobile
 };
 
 // Shares of the bitmap's size left empty on each side, so pictograms of one size look alike.

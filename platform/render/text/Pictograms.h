@@ -7,8 +7,8 @@
 
 namespace platform {
 
-/// The number of Pictogram values, None included; Bolt is the last.
-inline constexpr int PictogramCount = static_cast<int>(Pictogram::Bolt) + 1;
+/// The number of Pictogram values, None included; Phone is the last.
+inline constexpr int PictogramCount = static_cast<int>(Pictogram::Phone) + 1;
 
 /// The pictogram's name in lower case ("coin"), for messages.
 std::string_view PictogramName(Pictogram glyph);

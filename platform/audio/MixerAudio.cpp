@@ -1,0 +1,313 @@
+#include "platform/audio/MixerAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform {
+
+namespace {
+
+// Channels 0 and 1 carry the music; the rest the effects, which take the oldest when all are busy.
+constexpr int Channels = 32;
+constexpr int MusicChannels = 2;
+constexpr int EffectsGroup = 1;
+// Pitches are kept in steps of a quarter semitone: close enough to hear none, few enough to keep.
+constexpr double PitchSteps = 48.0;
+constexpr double DuckSeconds = 0.15;
+// Headroom: the mixer adds every voice and clips the sum, so the music sits well under the effects and
+// the effects under full scale, leaving room for a prize's shower over a roll's last hits and the loop.
+constexpr float MusicLevel = 0.45f;
+constexpr float EffectsLevel = 0.75f;
+constexpr double UnduckSeconds = 0.6;
+
+int MixerVolume(float volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::Open(std::filesystem::path soundFolder, std::string& error)
+{
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(std::move(soundFolder)));
+    if (!audio->OpenDevice(error))
+        return nullptr;
+    return audio;
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::OpenAfterFirstFrame(std::filesystem::path soundFolder, std::ostream& diagnostics)
+{
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(std::move(soundFolder)));
+    audio->m_diagnostics = &diagnostics;
+    return audio;
+}
+
+MixerAudio::MixerAudio(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {}
+
+bool MixerAudio::OpenDevice(std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no sound: ") + SDL_GetError();
+        return false;
+    }
+    // Signed 16-bit stereo exactly, converted by SDL when the device wants otherwise, so that resampled
+    // copies can be made in that one format.
+    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        error = std::string("no sound: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m_open = true;
+    Mix_AllocateChannels(Channels);
+    Mix_ReserveChannels(MusicChannels);
+    Mix_GroupChannels(MusicChannels, Channels - 1, EffectsGroup);
+    Mix_SetPostMix(&MixerAudio::CountMixed, this);
+    // The music asked for while the device was still closed starts now.
+    if (m_musicOn && !m_music[m_current].name.empty())
+        StartMusicChannel(m_current, 0.5);
+    if (m_paused)
+        Mix_Pause(-1);
+    return true;
+}
+
+MixerAudio::~MixerAudio()
+{
+    if (!m_open)
+        return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [name, sound] : m_sounds) {
+        Mix_FreeChunk(sound.chunk);
+        for (auto& [step, copy] : sound.pitched)
+            Mix_FreeChunk(copy.second);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::CountMixed(void* self, std::uint8_t* stream, int length)
+{
+    (void)stream;
+    static_cast<MixerAudio*>(self)->m_mixedFrames += static_cast<std::uint64_t>(length) / 4;
+}
+
+double MixerAudio::MixedSeconds() const
+{
+    return static_cast<double>(m_mixedFrames.load()) / Frequency;
+}
+
+Mix_Chunk* MixerAudio::Chunk(std::string_view name, float pitch)
+{
+    auto found = m_sounds.find(name);
+    if (found == m_sounds.end()) {
+        if (m_missing.contains(name))
+            return nullptr;
+        const std::filesystem::path file = m_folder / (std::string(name) + ".wav");
+        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+        if (!chunk) {
+            std::cerr << "rollhouse: sound " << file.string() << ": " << Mix_GetError() << "\n";
+            m_missing.emplace(std::string(name), true);
+            return nullptr;
+        }
+        found = m_sounds.emplace(std::string(name), Sound{chunk, {}}).first;
+    }
+    Sound& sound = found->second;
+    const int step = static_cast<int>(std::lround(std::log2(std::max(pitch, 0.01f)) * PitchSteps));
+    if (step == 0)
+        return sound.chunk;
+    auto copy = sound.pitched.find(step);
+    if (copy == sound.pitched.end()) {
+        // A copy played faster or slower: linear interpolation between the frames of the original.
+        const double rate = std::exp2(step / PitchSteps);
+        const auto* in = reinterpret_cast<const std::int16_t*>(sound.chunk->abuf);
+        const size_t inFrames = sound.chunk->alen / 4;
+        const auto outFrames = static_cast<size_t>(static_cast<double>(inFrames) / rate);
+        std::vector<std::int16_t> samples(outFrames * 2);
+        for (size_t i = 0; i < outFrames; ++i) {
+            const double at = static_cast<double>(i) * rate;
+            const size_t a = std::min(static_cast<size_t>(at), inFrames - 1);
+            const size_t b = std::min(a + 1, inFrames - 1);
+            const double t = at - static_cast<double>(a);
+            for (size_t c = 0; c < 2; ++c)
+                samples[i * 2 + c] = static_cast<std::int16_t>(
+                    std::lround(in[a * 2 + c] * (1.0 - t) + in[b * 2 + c] * t));
+        }
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(
+            reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * 2));
+        copy = sound.pitched.emplace(step, std::make_pair(std::move(samples), chunk)).first;
+    }
+    return copy->second.second;
+}
+
+int MixerAudio::FreeEffectChannel()
+{
+    int channel = Mix_GroupAvailable(EffectsGroup);
+    if (channel < 0) {
+        channel = Mix_GroupOldest(EffectsGroup);
+        Mix_HaltChannel(channel);
+    }
+    return channel;
+}
+
+void MixerAudio::Play(std::string_view sound, float volume, float pitch)
+{
+    if (!m_open || !m_soundOn || m_paused || volume <= 0)
+        return;
+    Mix_Chunk* chunk = Chunk(sound, pitch);
+    if (!chunk)
+        return;
+    // The volume goes on the idle channel before it starts, so not even its first samples are louder.
+    const int channel = FreeEffectChannel();
+    Mix_Volume(channel, MixerVolume(volume * EffectsLevel));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+void MixerAudio::StartLoop(std::string_view sound, float volume)
+{
+    if (!m_open || !m_soundOn || m_loops.contains(sound))
+        return;
+    Mix_Chunk* chunk = Chunk(sound, 1.0f);
+    if (!chunk)
+        return;
+    const int channel = FreeEffectChannel();
+    Mix_Volume(channel, MixerVolume(volume * EffectsLevel));
+    Mix_PlayChannel(channel, chunk, -1);
+    if (m_paused)
+        Mix_Pause(channel);
+    m_loops.emplace(std::string(sound), channel);
+}
+
+void MixerAudio::StopLoop(std::string_view sound)
+{
+    auto loop = m_loops.find(sound);
+    if (loop == m_loops.end())
+        return;
+    Mix_HaltChannel(loop->second);
+    m_loops.erase(loop);
+}
+
+void MixerAudio::StartMusicChannel(int index, double fadeSeconds)
+{
+    MusicChannel& music = m_music[index];
+    Mix_Chunk* chunk = Chunk(music.name, 1.0f);
+    if (!chunk)
+        return;
+    music.gain = fadeSeconds > 0 ? 0.0f : 1.0f;
+    music.target = 1;
+    music.rate = fadeSeconds > 0 ? static_cast<float>(1.0 / fadeSeconds) : 1.0f;
+    Mix_Volume(index, MixerVolume(music.gain * m_duck * MusicLevel));
+    Mix_PlayChannel(index, chunk, -1);
+    if (m_paused)
+        Mix_Pause(index);
+}
+
+void MixerAudio::PlayMusic(std::string_view music, double fadeSeconds)
+{
+    if (m_music[m_current].name == music && m_music[m_current].target > 0)
+        return;
+    // The loop playing fades out on its channel while the new one fades in on the other.
+    MusicChannel& old = m_music[m_current];
+    old.target = 0;
+    old.rate = fadeSeconds > 0 ? static_cast<float>(1.0 / fadeSeconds) : 1000.0f;
+    m_current = 1 - m_current;
+    m_music[m_current] = MusicChannel{std::string(music), 0, 0, 1};
+    if (!m_open)
+        return;
+    Mix_HaltChannel(m_current);
+    if (m_musicOn)
+        StartMusicChannel(m_current, fadeSeconds);
+    ApplyMusicVolumes();
+}
+
+void MixerAudio::Duck(float level, double seconds)
+{
+    m_duckLevel = std::clamp(level, 0.0f, 1.0f);
+    m_duckLeft = std::max(m_duckLeft, seconds);
+}
+
+void MixerAudio::SetSoundOn(bool on)
+{
+    m_soundOn = on;
+    if (!on && m_open) {
+        Mix_HaltGroup(EffectsGroup);
+        m_loops.clear();
+    }
+}
+
+void MixerAudio::SetMusicOn(bool on)
+{
+    if (on == m_musicOn)
+        return;
+    m_musicOn = on;
+    if (!m_open)
+        return;
+    if (!on) {
+        // Off means silent now: the loop stops where it is.
+        Mix_HaltChannel(0);
+        Mix_HaltChannel(1);
+        m_music[1 - m_current] = MusicChannel{};
+        return;
+    }
+    if (!m_music[m_current].name.empty())
+        StartMusicChannel(m_current, 0.5);
+}
+
+void MixerAudio::SetPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    if (!m_open)
+        return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void MixerAudio::Update(double deltaTime)
+{
+    if (!m_open) {
+        // The first frame is drawn after its update: the device opens at the second.
+        if (m_diagnostics && ++m_updates >= 2) {
+            std::string error;
+            if (!OpenDevice(error))
+                *m_diagnostics << "rollhouse: " << error << "\n";
+            m_diagnostics = nullptr;
+        }
+        return;
+    }
+    if (m_paused)
+        return;
+    const auto dt = static_cast<float>(deltaTime);
+    if (m_duckLeft > 0) {
+        m_duckLeft -= deltaTime;
+        m_duck = std::max(m_duckLevel, m_duck - static_cast<float>(deltaTime / DuckSeconds));
+    } else {
+        m_duck = std::min(1.0f, m_duck + static_cast<float>(deltaTime / UnduckSeconds));
+    }
+    for (int i = 0; i < MusicChannels; ++i) {
+        MusicChannel& music = m_music[i];
+        if (music.gain < music.target)
+            music.gain = std::min(music.target, music.gain + music.rate * dt);
+        else if (music.gain > music.target)
+            music.gain = std::max(music.target, music.gain - music.rate * dt);
+        if (i != m_current && music.gain <= 0 && !music.name.empty()) {
+            Mix_HaltChannel(i);
+            music = MusicChannel{};
+        }
+    }
+    ApplyMusicVolumes();
+}
+
+void MixerAudio::ApplyMusicVolumes()
+{
+    for (int i = 0; i < MusicChannels; ++i)
+        Mix_Volume(i, m_musicOn ? MixerVolume(m_music[i].gain * m_duck * MusicLevel) : 0);
+}
+
+} // namespace platform

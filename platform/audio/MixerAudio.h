@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+/// The shipped audio: SDL_mixer on the default device (or on the device SDL_AUDIODRIVER names), with the
+/// sounds read from a folder of WAV files the first time each is played, so the start reads none.
+class MixerAudio final : public Audio {
+public:
+    /// Opens the audio device; null with `error` set to one sentence when there is none. `soundFolder`
+    /// holds NAME.wav for every name played; it is read lazily.
+    static std::unique_ptr<MixerAudio> Open(std::filesystem::path soundFolder, std::string& error);
+    /// The audio of a window: the device opens once the first frame has been drawn, so that finding it
+    /// (which takes a tenth of a second on a machine without one) never delays the first picture. Until
+    /// then effects are dropped and the music asked for waits; without a device the game stays silent
+    /// after one line on `diagnostics`, which must outlive this object.
+    static std::unique_ptr<MixerAudio> OpenAfterFirstFrame(std::filesystem::path soundFolder, std::ostream& diagnostics);
+    /// Stops every sound and closes the device.
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void Play(std::string_view sound, float volume = 1.0f, float pitch = 1.0f) override;
+    void StartLoop(std::string_view sound, float volume = 1.0f) override;
+    void StopLoop(std::string_view sound) override;
+    void PlayMusic(std::string_view music, double fadeSeconds) override;
+    void Duck(float level, double seconds) override;
+    void SetSoundOn(bool on) override;
+    void SetMusicOn(bool on) override;
+    void SetPaused(bool paused) override;
+    void Update(double deltaTime) override;
+
+    /// Seconds of sound the device has mixed since Open: what a listener has heard so far (a test paces the
+    /// game by it). Safe to call from any thread.
+    double MixedSeconds() const;
+    /// The device's samples a second.
+    static constexpr int Frequency = 44100;
+
+private:
+    // A sound as the device plays it, with copies resampled to the pitches asked for so far.
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        std::map<int, std::pair<std::vector<std::int16_t>, Mix_Chunk*>> pitched;
+    };
+    // One of the two music channels that crossfade.
+    struct MusicChannel {
+        std::string name;
+        float gain = 0;
+        float target = 0;
+        float rate = 1; // gain a second
+    };
+
+    explicit MixerAudio(std::filesystem::path soundFolder);
+    bool OpenDevice(std::string& error);
+    Mix_Chunk* Chunk(std::string_view name, float pitch);
+    int FreeEffectChannel();
+    void StartMusicChannel(int index, double fadeSeconds);
+    void ApplyMusicVolumes();
+    static void CountMixed(void* self, std::uint8_t* stream, int length);
+
+    std::filesystem::path m_folder;
+    bool m_open = false;
+    std::ostream* m_diagnostics = nullptr; // set while the device waits for the first frame
+    int m_updates = 0;
+    std::map<std::string, Sound, std::less<>> m_sounds;
+    std::map<std::string, bool, std::less<>> m_missing;
+    std::map<std::string, int, std::less<>> m_loops;
+    MusicChannel m_music[2];
+    int m_current = 0; // the music channel that plays the wanted loop
+    bool m_soundOn = true;
+    bool m_musicOn = true;
+    bool m_paused = false;
+    float m_duck = 1;
+    float m_duckLevel = 1;
+    double m_duckLeft = 0;
+    std::atomic<std::uint64_t> m_mixedFrames{0};
+};
+
+} // namespace platform
