@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/sound-synth/SoundSpec.h"
+#include "tools/sound-synth/SoundRecipe.h"
 
 namespace sound_synth {
 

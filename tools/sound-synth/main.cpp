@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/store/AtomicFile.h"
-#include "tools/sound-synth/SoundSpec.h"
+#include "tools/sound-synth/SoundRecipe.h"
 #include "tools/sound-synth/Synth.h"
 #include "tools/sound-synth/WavFile.h"
 

@@ -1,4 +1,4 @@
-#include "tools/sound-synth/SoundSpec.h"
+#include "tools/sound-synth/SoundRecipe.h"
 
 #include <algorithm>
 #include <cmath>
