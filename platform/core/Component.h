@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,7 @@ private:
     void RefreshLive();
 
     SceneObject* m_object = nullptr;
+    std::uint64_t m_order = 0; // creation order within the scene
     bool m_enabled = true;
     bool m_started = false;
     bool m_live = false; // OnEnable delivered and not yet answered by OnDisable

@@ -74,9 +74,10 @@ std::vector<SceneObject*> Scene::Objects() const
 void Scene::Register(Component& component)
 {
     ++g_componentChanges;
+    component.m_order = m_componentsMade++;
     m_components.push_back(&component);
-    m_updating.push_back(&component);
-    m_fixedUpdating.push_back(&component);
+    m_updating.candidates.push_back(&component);
+    m_fixedUpdating.candidates.push_back(&component);
     m_unstarted.push_back(&component);
     m_startsDue = true;
 }
@@ -108,6 +109,7 @@ void Scene::StartComponents()
             component->m_started = true;
             component->m_live = true;
             startedAny = true;
+            ActivityChanged();
             component->OnEnable();
             component->Start();
         }
@@ -166,20 +168,41 @@ void Scene::UpdateComponents()
     RemoveDestroyed();
 }
 
-void Scene::CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has)
+void Scene::CallEach(CallList& list, void (Component::*hook)(), bool Component::*has)
 {
-    // Those made during the pass wait for the next one, as they wait for their Start.
-    const size_t count = list.size();
+    if (list.liveAt != m_activityChanges)
+        MakeLive(list, has);
+    // A callback may show, hide, start or destroy others. Those after it in creation order get their call
+    // in this pass only if they have it now; those before it wait for the next pass, as do those made
+    // during the pass, which wait for their Start.
     bool emptyOnes = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component& component = *list[i];
-        if (component.m_started && ActiveAndEnabled(component)) {
-            (component.*hook)();
-            emptyOnes = emptyOnes || !(component.*has);
+    for (size_t i = 0; i < list.live.size();) {
+        Component& component = *list.live[i++];
+        if (!ActiveAndEnabled(component))
+            continue;
+        const std::uint64_t order = component.m_order;
+        (component.*hook)();
+        emptyOnes = emptyOnes || !(component.*has);
+        if (list.liveAt != m_activityChanges) {
+            MakeLive(list, has);
+            i = static_cast<size_t>(std::upper_bound(list.live.begin(), list.live.end(), order,
+                                        [](std::uint64_t value, const Component* c) { return value < c->m_order; })
+                - list.live.begin());
         }
     }
+    // A component without the callback is left out once it has shown that it has none.
     if (emptyOnes)
-        std::erase_if(list, [has](Component* component) { return !(component->*has); });
+        MakeLive(list, has);
+}
+
+void Scene::MakeLive(CallList& list, bool Component::*has)
+{
+    std::erase_if(list.candidates, [has](Component* component) { return !(component->*has); });
+    list.live.clear();
+    for (Component* component : list.candidates)
+        if (component->m_started && ActiveAndEnabled(*component))
+            list.live.push_back(component);
+    list.liveAt = m_activityChanges;
 }
 
 void Scene::ResumeSequences()
@@ -227,10 +250,11 @@ void Scene::RemoveDestroyed()
             object->GetNode().SetParent(nullptr, KeepWorldPose::No);
     }
     ++g_componentChanges;
+    ActivityChanged();
     auto isGone = [](Component* component) { return component->Object().IsDestroyed(); };
     std::erase_if(m_components, isGone);
-    std::erase_if(m_updating, isGone);
-    std::erase_if(m_fixedUpdating, isGone);
+    std::erase_if(m_updating.candidates, isGone);
+    std::erase_if(m_fixedUpdating.candidates, isGone);
     std::erase_if(m_unstarted, isGone);
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });
 }

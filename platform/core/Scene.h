@@ -83,10 +83,22 @@ public:
 private:
     friend class Component;
     friend class SceneObject;
+    // The components that may have one callback of the frame (Update or FixedUpdate), and of those the
+    // ones that get it now: started, enabled and in the active hierarchy. Most frames change no one's
+    // activity, so `live` is made again only after a change, not searched for at every call.
+    struct CallList {
+        std::vector<Component*> candidates; // creation order
+        std::vector<Component*> live;       // creation order
+        std::uint64_t liveAt = ~std::uint64_t(0); // m_activityChanges when `live` was made
+    };
+
     void Register(Component& component);
     void RemoveDestroyed();
     static bool ActiveAndEnabled(const Component& component);
-    void CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has);
+    // A component started, was destroyed, or changed its own switch or its object's activity.
+    void ActivityChanged() { ++m_activityChanges; }
+    void CallEach(CallList& list, void (Component::*hook)(), bool Component::*has);
+    void MakeLive(CallList& list, bool Component::*has);
     void DeliverContact(SceneObject& object, const Contact& contact);
 
     Engine* m_engine;
@@ -96,11 +108,13 @@ private:
     std::unique_ptr<PhysicsWorld> m_physics;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Component*> m_components;     // creation order
-    std::vector<Component*> m_updating;       // creation order, those that may have an Update
-    std::vector<Component*> m_fixedUpdating;  // creation order, those that may have a FixedUpdate
+    CallList m_updating;
+    CallList m_fixedUpdating;
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
     PointerRouter* m_pointerRouter = nullptr;
+    std::uint64_t m_activityChanges = 0;
+    std::uint64_t m_componentsMade = 0;
     bool m_hasDestroyed = false;
     bool m_startsDue = false; // a component may start: one was made, or an unstarted one became active
     double m_time = 0.0;

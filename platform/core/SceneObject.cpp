@@ -24,6 +24,7 @@ void SceneObject::RefreshActiveInHierarchy()
     if (now == m_activeInHierarchy)
         return;
     m_activeInHierarchy = now;
+    m_scene->ActivityChanged();
     for (const auto& component : m_components)
         component->RefreshLive();
     for (int i = 0; i < m_node.ChildCount(); ++i)
