@@ -72,14 +72,23 @@ void Node::SetLocalEulerAngles(glm::vec3 degrees)
     Moved();
 }
 
+std::uint64_t Node::ChainMovedAt() const
+{
+    std::uint64_t latest = m_movedAt;
+    for (const Node* up = m_parent; up; up = up->m_parent)
+        latest = std::max(latest, up->m_movedAt);
+    return latest;
+}
+
 glm::mat4 Node::LocalToWorld() const
 {
-    if (m_worldAt == s_poseChanges)
+    const std::uint64_t movedAt = ChainMovedAt();
+    if (m_worldAt == movedAt)
         return m_world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation)
         * glm::scale(glm::mat4(1.0f), m_localScale);
     m_world = m_parent ? m_parent->LocalToWorld() * local : local;
-    m_worldAt = s_poseChanges;
+    m_worldAt = movedAt;
     return m_world;
 }
 
@@ -97,7 +106,14 @@ void Node::SetPosition(glm::vec3 position)
 
 glm::quat Node::Rotation() const
 {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    if (!m_parent)
+        return m_localRotation;
+    const std::uint64_t movedAt = ChainMovedAt();
+    if (m_rotationAt != movedAt) {
+        m_rotation = m_parent->Rotation() * m_localRotation;
+        m_rotationAt = movedAt;
+    }
+    return m_rotation;
 }
 
 void Node::SetRotation(glm::quat rotation)
