@@ -106,9 +106,9 @@ void SaveSystem::Save()
     SinceSave = Store().Save() ? 0.0 : -RetryAfterFailure;
 }
 
-void SaveSystem::SaveSoon(double deltaTime)
+void SaveSystem::SaveSoon(double realSeconds)
 {
-    SinceSave += deltaTime;
+    SinceSave += realSeconds;
     if (SinceSave < SaveEvery)
         return;
     if (ChangedSinceSave())

@@ -82,10 +82,11 @@ void Scene::Register(Component& component)
     m_startsDue = true;
 }
 
-void Scene::BeginFrame(double deltaTime)
+void Scene::BeginFrame(double deltaTime, double realDeltaTime)
 {
     ++m_frame;
     m_deltaTime = deltaTime;
+    m_realDeltaTime = realDeltaTime;
     m_time += deltaTime;
     m_sequences.SetTime(m_time, m_frame);
 }

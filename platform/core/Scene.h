@@ -48,6 +48,10 @@ public:
     double Time() const { return m_time; }
     /// The duration of the current frame in seconds.
     double DeltaTime() const { return m_deltaTime; }
+    /// The seconds of the player's own time the frame stands for: its duration, except in a run faster than
+    /// real time, where it is the time the machine took since the frame before. For what must keep pace with
+    /// the player rather than with play, such as how often progress is written to disk.
+    double RealDeltaTime() const { return m_realDeltaTime; }
     /// The duration of a fixed step in seconds.
     double FixedDeltaTime() const { return FixedStep; }
     /// The number of the current frame, 1 for the first.
@@ -72,7 +76,7 @@ public:
     static constexpr double FixedStep = 1.0 / 50.0;
 
     // The stages of one frame, in the order Engine::RunFrame calls them.
-    void BeginFrame(double deltaTime);
+    void BeginFrame(double deltaTime, double realDeltaTime);
     void StartComponents();
     void DeliverPointerEvents(std::vector<PointerEvent> events);
     void RunFixedSteps();
@@ -119,6 +123,7 @@ private:
     bool m_startsDue = false; // a component may start: one was made, or an unstarted one became active
     double m_time = 0.0;
     double m_deltaTime = 0.0;
+    double m_realDeltaTime = 0.0;
     double m_fixedAccumulator = 0.0;
     std::uint64_t m_frame = 0;
     SequenceScheduler m_sequences;
