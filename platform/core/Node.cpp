@@ -23,6 +23,7 @@ void Node::SetParent(Node* parent, KeepWorldPose keep)
 
     Detach();
     m_parent = parent;
+    ++s_hierarchyChanges;
     Moved();
     if (parent)
         parent->m_children.push_back(this);
@@ -44,6 +45,7 @@ void Node::Detach()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++s_hierarchyChanges;
     Moved();
 }
 
@@ -92,6 +94,16 @@ glm::mat4 Node::LocalToWorld() const
     return m_world;
 }
 
+const glm::mat4& Node::WorldToLocal() const
+{
+    const std::uint64_t movedAt = ChainMovedAt();
+    if (m_worldInverseAt != movedAt) {
+        m_worldInverse = glm::inverse(LocalToWorld());
+        m_worldInverseAt = movedAt;
+    }
+    return m_worldInverse;
+}
+
 glm::vec3 Node::Position() const
 {
     return m_parent ? glm::vec3(m_parent->LocalToWorld() * glm::vec4(m_localPosition, 1.0f)) : m_localPosition;
@@ -100,7 +112,7 @@ glm::vec3 Node::Position() const
 void Node::SetPosition(glm::vec3 position)
 {
     m_localPosition
-        = m_parent ? glm::vec3(glm::inverse(m_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+        = m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(position, 1.0f)) : position;
     Moved();
 }
 

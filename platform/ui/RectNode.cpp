@@ -43,10 +43,22 @@ void RectNode::Stretch(float inset)
     GetNode().SetLocalPosition(glm::vec3(0.0f, 0.0f, GetNode().LocalPosition().z));
 }
 
+const RectNode* RectNode::ParentRect() const
+{
+    const std::uint64_t hierarchy = Node::HierarchyChanges();
+    const std::uint64_t components = Scene::ComponentChanges();
+    if (m_parentRectAt[0] != hierarchy || m_parentRectAt[1] != components) {
+        m_parentRect = ParentRectNode(Object());
+        m_parentRectAt[0] = hierarchy;
+        m_parentRectAt[1] = components;
+    }
+    return m_parentRect;
+}
+
 RectNode::Frame RectNode::ParentFrame() const
 {
     Frame parent;
-    if (const RectNode* above = ParentRectNode(Object())) {
+    if (const RectNode* above = ParentRect()) {
         parent = above->LayoutFrame();
     } else {
         const Rect root = Canvas::RootRectFor(GetEngine().ScreenSize());
