@@ -79,6 +79,8 @@ private:
     bool m_live = false; // OnEnable delivered and not yet answered by OnDisable
     bool m_hasUpdate = true;      // cleared by the empty Update of this base
     bool m_hasFixedUpdate = true; // cleared by the empty FixedUpdate of this base
+    bool m_updateListed = false;      // in the scene's list of those whose Update runs
+    bool m_fixedUpdateListed = false; // in the scene's list of those whose FixedUpdate runs
 };
 
 } // namespace platform

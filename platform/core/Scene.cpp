@@ -21,7 +21,11 @@ bool Scene::ActiveAndEnabled(const Component& component)
     return component.m_enabled && component.m_object->m_activeInHierarchy;
 }
 
-Scene::Scene(Engine& engine, int buildIndex) : m_engine(&engine), m_buildIndex(buildIndex) {}
+Scene::Scene(Engine& engine, int buildIndex)
+    : m_engine(&engine), m_buildIndex(buildIndex), m_updating{{}, &Component::m_hasUpdate, &Component::m_updateListed},
+      m_fixedUpdating{{}, &Component::m_hasFixedUpdate, &Component::m_fixedUpdateListed}
+{
+}
 
 // Members go in reverse order: the sequences first, then the objects, with no callbacks; a scene that
 // is unloaded simply ends.
@@ -76,8 +80,6 @@ void Scene::Register(Component& component)
     ++g_componentChanges;
     component.m_order = m_componentsMade++;
     m_components.push_back(&component);
-    m_updating.candidates.push_back(&component);
-    m_fixedUpdating.candidates.push_back(&component);
     m_unstarted.push_back(&component);
     m_startsDue = true;
 }
@@ -110,7 +112,7 @@ void Scene::StartComponents()
             component->m_started = true;
             component->m_live = true;
             startedAny = true;
-            ActivityChanged();
+            ActivityChanged(*component);
             component->OnEnable();
             component->Start();
         }
@@ -134,7 +136,7 @@ void Scene::RunFixedSteps()
     while (m_fixedAccumulator + 1e-9 >= FixedStep && steps < MaxFixedStepsPerFrame) {
         m_fixedAccumulator -= FixedStep;
         ++steps;
-        CallEach(m_fixedUpdating, &Component::FixedUpdate, &Component::m_hasFixedUpdate);
+        CallEach(m_fixedUpdating, &Component::FixedUpdate);
         RemoveDestroyed();
         if (m_physics) {
             for (const ContactBegin& touch : m_physics->Step()) {
@@ -165,14 +167,13 @@ void Scene::DeliverContact(SceneObject& object, const Contact& contact)
 
 void Scene::UpdateComponents()
 {
-    CallEach(m_updating, &Component::Update, &Component::m_hasUpdate);
+    CallEach(m_updating, &Component::Update);
     RemoveDestroyed();
 }
 
-void Scene::CallEach(CallList& list, void (Component::*hook)(), bool Component::*has)
+void Scene::CallEach(CallList& list, void (Component::*hook)())
 {
-    if (list.liveAt != m_activityChanges)
-        MakeLive(list, has);
+    Relist();
     // A callback may show, hide, start or destroy others. Those after it in creation order get their call
     // in this pass only if they have it now; those before it wait for the next pass, as do those made
     // during the pass, which wait for their Start.
@@ -183,9 +184,9 @@ void Scene::CallEach(CallList& list, void (Component::*hook)(), bool Component::
             continue;
         const std::uint64_t order = component.m_order;
         (component.*hook)();
-        emptyOnes = emptyOnes || !(component.*has);
-        if (list.liveAt != m_activityChanges) {
-            MakeLive(list, has);
+        emptyOnes = emptyOnes || !(component.*list.has);
+        if (!m_activityChanged.empty()) {
+            Relist();
             i = static_cast<size_t>(std::upper_bound(list.live.begin(), list.live.end(), order,
                                         [](std::uint64_t value, const Component* c) { return value < c->m_order; })
                 - list.live.begin());
@@ -193,17 +194,36 @@ void Scene::CallEach(CallList& list, void (Component::*hook)(), bool Component::
     }
     // A component without the callback is left out once it has shown that it has none.
     if (emptyOnes)
-        MakeLive(list, has);
+        std::erase_if(list.live, [&list](Component* component) {
+            if (component->*list.has)
+                return false;
+            component->*list.listed = false;
+            return true;
+        });
 }
 
-void Scene::MakeLive(CallList& list, bool Component::*has)
+void Scene::Relist()
 {
-    std::erase_if(list.candidates, [has](Component* component) { return !(component->*has); });
-    list.live.clear();
-    for (Component* component : list.candidates)
-        if (component->m_started && ActiveAndEnabled(*component))
-            list.live.push_back(component);
-    list.liveAt = m_activityChanges;
+    // Taken out first: a callback of the lists' own changes could add more.
+    const std::vector<Component*> changed = std::exchange(m_activityChanged, {});
+    for (Component* component : changed) {
+        Relist(m_updating, *component);
+        Relist(m_fixedUpdating, *component);
+    }
+}
+
+void Scene::Relist(CallList& list, Component& component)
+{
+    const bool wanted = component.*list.has && component.m_started && ActiveAndEnabled(component);
+    if (wanted == component.*list.listed)
+        return;
+    component.*list.listed = wanted;
+    const auto at = std::lower_bound(list.live.begin(), list.live.end(), component.m_order,
+        [](const Component* c, std::uint64_t value) { return c->m_order < value; });
+    if (wanted)
+        list.live.insert(at, &component);
+    else
+        list.live.erase(at);
 }
 
 void Scene::ResumeSequences()
@@ -251,11 +271,11 @@ void Scene::RemoveDestroyed()
             object->GetNode().SetParent(nullptr, KeepWorldPose::No);
     }
     ++g_componentChanges;
-    ActivityChanged();
     auto isGone = [](Component* component) { return component->Object().IsDestroyed(); };
     std::erase_if(m_components, isGone);
-    std::erase_if(m_updating.candidates, isGone);
-    std::erase_if(m_fixedUpdating.candidates, isGone);
+    std::erase_if(m_updating.live, isGone);
+    std::erase_if(m_fixedUpdating.live, isGone);
+    std::erase_if(m_activityChanged, isGone);
     std::erase_if(m_unstarted, isGone);
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });
 }

@@ -87,22 +87,24 @@ public:
 private:
     friend class Component;
     friend class SceneObject;
-    // The components that may have one callback of the frame (Update or FixedUpdate), and of those the
-    // ones that get it now: started, enabled and in the active hierarchy. Most frames change no one's
-    // activity, so `live` is made again only after a change, not searched for at every call.
+    // The components that get one callback of the frame (Update or FixedUpdate) now: started, enabled, in
+    // the active hierarchy, and not known to lack it. Kept up to date as components start, go and change
+    // their activity, rather than searched for among all of them at every call.
     struct CallList {
-        std::vector<Component*> candidates; // creation order
-        std::vector<Component*> live;       // creation order
-        std::uint64_t liveAt = ~std::uint64_t(0); // m_activityChanges when `live` was made
+        std::vector<Component*> live;  // creation order
+        bool Component::*has;          // cleared by the base's empty callback
+        bool Component::*listed;       // in `live`
     };
 
     void Register(Component& component);
     void RemoveDestroyed();
     static bool ActiveAndEnabled(const Component& component);
-    // A component started, was destroyed, or changed its own switch or its object's activity.
-    void ActivityChanged() { ++m_activityChanges; }
-    void CallEach(CallList& list, void (Component::*hook)(), bool Component::*has);
-    void MakeLive(CallList& list, bool Component::*has);
+    // A component started, or changed its own switch or its object's activity: the lists follow before
+    // the next callback.
+    void ActivityChanged(Component& component) { m_activityChanged.push_back(&component); }
+    void Relist();
+    static void Relist(CallList& list, Component& component);
+    void CallEach(CallList& list, void (Component::*hook)());
     void DeliverContact(SceneObject& object, const Contact& contact);
 
     Engine* m_engine;
@@ -114,10 +116,10 @@ private:
     std::vector<Component*> m_components;     // creation order
     CallList m_updating;
     CallList m_fixedUpdating;
+    std::vector<Component*> m_activityChanged; // since the lists were last brought up to date
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
     PointerRouter* m_pointerRouter = nullptr;
-    std::uint64_t m_activityChanges = 0;
     std::uint64_t m_componentsMade = 0;
     bool m_hasDestroyed = false;
     bool m_startsDue = false; // a component may start: one was made, or an unstarted one became active

@@ -24,9 +24,10 @@ void SceneObject::RefreshActiveInHierarchy()
     if (now == m_activeInHierarchy)
         return;
     m_activeInHierarchy = now;
-    m_scene->ActivityChanged();
-    for (const auto& component : m_components)
+    for (const auto& component : m_components) {
+        m_scene->ActivityChanged(*component);
         component->RefreshLive();
+    }
     for (int i = 0; i < m_node.ChildCount(); ++i)
         m_node.Child(i).Object().RefreshActiveInHierarchy();
 }
