@@ -41,6 +41,7 @@ std::uint64_t Scene::ComponentChanges()
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
+    NamesChanged();
     m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *m_objects.back();
     if (parent)
@@ -54,16 +55,30 @@ void Scene::Destroy(SceneObject& object)
         return;
     object.m_destroyed = true;
     m_hasDestroyed = true;
+    NamesChanged();
     for (int i = 0; i < object.GetNode().ChildCount(); ++i)
         Destroy(object.GetNode().Child(i).Object());
 }
 
 SceneObject* Scene::Find(std::string_view name) const
 {
-    for (const auto& object : m_objects)
-        if (!object->m_destroyed && object->Name() == name)
-            return object.get();
-    return nullptr;
+    // A builder that makes an object, looks one up and makes more is best served by a plain search; a
+    // scene looked up again and again while its names stand still (a bot, a script) by an index.
+    if (!m_namesIndexed && ++m_findsSinceNamesChanged < 2) {
+        for (const auto& object : m_objects)
+            if (!object->m_destroyed && object->Name() == name)
+                return object.get();
+        return nullptr;
+    }
+    if (!m_namesIndexed) {
+        m_byName.clear();
+        for (const auto& object : m_objects)
+            if (!object->m_destroyed)
+                m_byName.try_emplace(object->Name(), object.get());
+        m_namesIndexed = true;
+    }
+    const auto found = m_byName.find(name);
+    return found != m_byName.end() ? found->second : nullptr;
 }
 
 std::vector<SceneObject*> Scene::Objects() const

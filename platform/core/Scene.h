@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -105,6 +106,12 @@ private:
     void Relist();
     static void Relist(CallList& list, Component& component);
     void CallEach(CallList& list, void (Component::*hook)());
+    // An object was made, renamed or destroyed: what Find learnt of the names no longer holds.
+    void NamesChanged()
+    {
+        m_namesIndexed = false;
+        m_findsSinceNamesChanged = 0;
+    }
     void DeliverContact(SceneObject& object, const Contact& contact);
 
     Engine* m_engine;
@@ -117,6 +124,10 @@ private:
     CallList m_updating;
     CallList m_fixedUpdating;
     std::vector<Component*> m_activityChanged; // since the lists were last brought up to date
+    // The first object of each name that is not destroyed, for Find while the names stand still.
+    mutable std::unordered_map<std::string_view, SceneObject*> m_byName;
+    mutable bool m_namesIndexed = false;
+    mutable int m_findsSinceNamesChanged = 0;
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
     PointerRouter* m_pointerRouter = nullptr;

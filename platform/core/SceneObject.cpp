@@ -9,6 +9,12 @@ SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_na
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetName(std::string name)
+{
+    m_name = std::move(name);
+    m_scene->NamesChanged();
+}
+
 void SceneObject::SetActive(bool active)
 {
     if (m_activeSelf == active)

@@ -127,6 +127,29 @@ TEST_F(SceneTest, AnUpdateThatShowsOrHidesOthersIsFollowedInTheSamePassByThoseAf
     EXPECT_EQ(updates, (std::vector<std::string>{"early", "switch", "late", "made"}));
 }
 
+// Find is asked again and again by a bot or a script: each answer follows the makes, renames and
+// destroys since the last one.
+TEST_F(SceneTest, FindFollowsEveryMakeRenameAndDestroy)
+{
+    Boot();
+    platform::SceneObject& first = scene().CreateObject("x");
+    platform::SceneObject& second = scene().CreateObject("x");
+    for (int ask = 0; ask < 3; ++ask)
+        EXPECT_EQ(scene().Find("x"), &first);
+    scene().Destroy(first);
+    EXPECT_EQ(scene().Find("x"), &second) << "a destroyed object is not found, even before it goes";
+    EXPECT_EQ(scene().Find("x"), &second);
+    second.SetName("y");
+    EXPECT_EQ(scene().Find("x"), nullptr);
+    EXPECT_EQ(scene().Find("y"), &second);
+    platform::SceneObject& third = scene().CreateObject("x");
+    EXPECT_EQ(scene().Find("x"), &third);
+    EXPECT_EQ(scene().Find("x"), &third);
+    Frames(1);
+    EXPECT_EQ(scene().Find("x"), &third);
+    EXPECT_EQ(scene().Find("y"), &second);
+}
+
 TEST_F(SceneTest, FixedStepsRunFiftyTimesASecondWhateverTheFrameRate)
 {
     build = [this](platform::Scene& s) { MakeProbe(s, "p"); };
