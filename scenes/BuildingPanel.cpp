@@ -75,7 +75,9 @@ glm::vec4 Shade(unsigned colour, float factor)
     return {shaded, 1.0f};
 }
 
-std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius, unsigned colour, FaceLook look)
+} // namespace
+
+std::vector<std::uint8_t> PaintButtonFace(glm::ivec2 size, float radius, unsigned colour, FaceLook look)
 {
     const glm::vec2 full(size);
     const float outline = 5.0f;
@@ -100,10 +102,7 @@ std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius,
             glm::vec4(1.0f, 1.0f, 1.0f, pressed ? 0.0f : 0.28f), glm::vec4(1.0f, 1.0f, 1.0f, pressed ? 0.0f : 0.06f)},
     };
 
-    auto bitmap = std::make_shared<platform::Bitmap>();
-    bitmap->Width = size.x;
-    bitmap->Height = size.y;
-    bitmap->Pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
             const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -119,12 +118,14 @@ std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius,
                 out = Over(shade, out);
             }
             std::uint8_t* pixel
-                = &bitmap->Pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
+                = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
             for (int c = 0; c < 4; ++c)
                 pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
         }
-    return bitmap;
+    return pixels;
 }
+
+namespace {
 
 // ---- The panel ----
 
@@ -213,7 +214,11 @@ platform::Picture ButtonFace(glm::ivec2 size, float cornerRadius, unsigned colou
     const Key key{size.x, size.y, cornerRadius, colour, look};
     auto found = painted.find(key);
     if (found == painted.end())
-        found = painted.emplace(key, Picture::Of(PaintFace(size, cornerRadius, colour, look))).first;
+        found = painted
+                    .emplace(key,
+                        Picture::Of(platform::Bitmap::Painted(size.x, size.y,
+                            [=] { return PaintButtonFace(size, cornerRadius, colour, look); })))
+                    .first;
     return found->second;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/building/BuildingMode.h"
 #include "game/building/StreetController.h"
 #include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
@@ -10,9 +11,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/render/GlContext.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/House.h"
 #include "scenes/HousePictures.h"
@@ -24,6 +27,27 @@
 namespace scenes {
 
 namespace {
+
+// Draws the group pictures the building panel shows, before the frame shows them: only the few on the
+// panel are ever drawn, not every group of the street at the start.
+class GroupPictureDrawer : public platform::Component {
+public:
+    GameController* gameController = nullptr;
+
+    void Update() override
+    {
+        if (!gameController->buildingMode)
+            return;
+        m_shown.clear();
+        for (const platform::Image* slot : gameController->buildingMode->BuldingGroupImages)
+            if (slot)
+                m_shown.push_back(slot->Picture);
+        DrawShownGroupPictures(GetEngine(), m_shown);
+    }
+
+private:
+    std::vector<platform::Picture> m_shown;
+};
 
 // The plots stand side by side along x, their fronts (and the road) toward -z. They lie far enough apart
 // that the building camera, circling a house 21 units out, never passes behind the house next door.
@@ -131,7 +155,9 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
 
     std::vector<std::vector<platform::Picture>> pictures;
     for (const StreetHouse& house : street.Houses)
-        pictures.push_back(GroupPictures(scene.GetEngine(), house.House));
+        pictures.push_back(GroupPictures(house.House));
+    if (platform::HasCurrentGlContext())
+        root.AddComponent<GroupPictureDrawer>().gameController = &game;
     for (size_t h = 0; h < street.Houses.size(); ++h) {
         const glm::vec3 centre{PlotSpacing * static_cast<float>(h), 0.0f, 0.0f};
         AddPlot(scene, centre);
