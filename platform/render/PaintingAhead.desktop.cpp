@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "platform/render/BitmapPainting.h"
 #include "platform/render/Picture.h"
+#include "platform/render/text/FontLibrary.h"
 
 namespace platform {
 
@@ -30,6 +32,9 @@ struct PaintingAhead::Workers {
 
 PaintingAhead::PaintingAhead() : m_workers(std::make_unique<Workers>())
 {
+    // Some pictures draw the font's pictograms: the fonts are loaded here, before any worker needs them.
+    std::string error;
+    (void)FontLibrary::InstalledOrDefault(error);
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const auto count = std::min<std::size_t>({MostWorkers, cores - 1, m_workers->bitmaps.size()});
     for (std::size_t t = 0; t < count; ++t)
