@@ -48,8 +48,9 @@ constexpr PictogramInfo Pictograms[PictogramCount] = {
 // Shares of the bitmap's size left empty on each side, so pictograms of one size look alike.
 constexpr float GlyphMargin = 0.06f;
 
-// Pictures painted on worker threads draw pictograms too, while the interface draws its own.
-std::mutex cacheLock;
+// Pictures painted on worker threads draw pictograms too, while the interface draws its own. Taken again
+// from inside: the coin draws its sign, and loading the fonts forgets the cache.
+std::recursive_mutex cacheLock;
 
 std::map<std::pair<Pictogram, int>, std::shared_ptr<const Bitmap>>& Cache()
 {
