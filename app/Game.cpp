@@ -136,6 +136,9 @@ void ListControls(platform::Scene& scene, std::ostream& out)
 
 int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {
+    // The window's GL driver loads while the data is read and checked.
+    if (!options.Headless)
+        platform::Window::PrepareEarly();
     // Bad data or a bad script stops the start before anything is opened or written.
     std::string error;
     if (options.Screenshot && !ScreenshotFolderExists(*options.Screenshot, error)) {

@@ -1,5 +1,10 @@
 #include "platform/window/Window.h"
 
+#include <cstdlib>
+#include <functional>
+#include <string_view>
+#include <thread>
+
 #include <SDL.h>
 
 #include <glm/common.hpp>
@@ -8,6 +13,81 @@
 #include "platform/input/PointerEvent.h"
 
 namespace platform {
+
+namespace {
+
+// Loading the GL driver is most of opening a window where the drawing is done in software: Mesa's
+// rasteriser brings LLVM, whose loading and relocation take tens of milliseconds. A connection of its own
+// to the display asks GLX about the screen on another thread, which loads the driver while SDL starts and
+// the data loads; the window's context then finds it loaded. Where anything here fails the window just
+// loads the driver itself.
+class DriverWarmUp {
+public:
+    ~DriverWarmUp() { Finish(); }
+
+    void Start()
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        // Only SDL's X11 driver goes through GLX; a display given to another driver is not ours to open.
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (driver && *driver && std::string_view(driver) != "x11")
+            return;
+        m_thread = std::thread([this] { Load(); });
+    }
+
+    // Waits for the thread and lets go of its connection; the driver stays loaded for the window's context.
+    void Finish()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_display && m_closeDisplay)
+            m_closeDisplay(m_display);
+        m_display = nullptr;
+        for (void*& library : {std::ref(m_gl), std::ref(m_x11)}) {
+            if (library)
+                SDL_UnloadObject(library);
+            library = nullptr;
+        }
+    }
+
+private:
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    using DefaultScreen = int (*)(void*);
+    using QueryExtensions = const char* (*)(void*, int);
+
+    void Load()
+    {
+        // The same libraries SDL loads: libX11 is linked already, libGL is SDL's default or the one asked for.
+        m_x11 = SDL_LoadObject("libX11.so.6");
+        const char* glName = std::getenv("SDL_OPENGL_LIBRARY");
+        m_gl = SDL_LoadObject(glName && *glName ? glName : "libGL.so.1");
+        if (!m_x11 || !m_gl)
+            return;
+        auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(m_x11, "XOpenDisplay"));
+        auto screen = reinterpret_cast<DefaultScreen>(SDL_LoadFunction(m_x11, "XDefaultScreen"));
+        auto query = reinterpret_cast<QueryExtensions>(SDL_LoadFunction(m_gl, "glXQueryExtensionsString"));
+        m_closeDisplay = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(m_x11, "XCloseDisplay"));
+        if (!open || !screen || !query || !m_closeDisplay)
+            return;
+        m_display = open(nullptr);
+        if (m_display)
+            (void)query(m_display, screen(m_display));
+    }
+
+    bool m_started = false;
+    std::thread m_thread;
+    void* m_x11 = nullptr;
+    void* m_gl = nullptr;
+    void* m_display = nullptr;
+    CloseDisplay m_closeDisplay = nullptr;
+};
+
+DriverWarmUp g_driverWarmUp;
+
+} // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -27,11 +107,17 @@ Window::Window(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 Window::~Window() = default;
 
+void Window::PrepareEarly()
+{
+    g_driverWarmUp.Start();
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, std::string& error)
 {
     // The game handles SIGINT and SIGTERM itself, as a quit that saves.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        g_driverWarmUp.Finish();
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
@@ -45,11 +131,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, 
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x, opened.y,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
+        g_driverWarmUp.Finish();
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, MinimumSize.x, MinimumSize.y);
     impl->context = SDL_GL_CreateContext(impl->window);
+    g_driverWarmUp.Finish();
     if (!impl->context) {
         error = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
         return nullptr;
