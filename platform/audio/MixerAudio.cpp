@@ -50,6 +50,15 @@ MixerAudio::MixerAudio(std::filesystem::path soundFolder) : m_folder(std::move(s
 
 bool MixerAudio::OpenDevice(std::string& error)
 {
+    if (!OpenMixer(error))
+        return false;
+    SetUpMixer();
+    return true;
+}
+
+// Touches nothing of this object, so that it may run on the opener's thread.
+bool MixerAudio::OpenMixer(std::string& error)
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
         return false;
@@ -61,6 +70,11 @@ bool MixerAudio::OpenDevice(std::string& error)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    return true;
+}
+
+void MixerAudio::SetUpMixer()
+{
     m_open = true;
     Mix_AllocateChannels(Channels);
     Mix_ReserveChannels(MusicChannels);
@@ -71,11 +85,13 @@ bool MixerAudio::OpenDevice(std::string& error)
         StartMusicChannel(m_current, 0.5);
     if (m_paused)
         Mix_Pause(-1);
-    return true;
 }
 
 MixerAudio::~MixerAudio()
 {
+    // A device that opened after the last frame is closed like any other.
+    if (std::optional<DeviceOpener::Outcome> outcome = m_opener.Take(true); outcome && outcome->Opened)
+        m_open = true;
     if (!m_open)
         return;
     Mix_SetPostMix(nullptr, nullptr);
@@ -272,14 +288,18 @@ void MixerAudio::SetPaused(bool paused)
 void MixerAudio::Update(double deltaTime)
 {
     if (!m_open) {
-        // The first frame is drawn after its update: the device opens at the second.
-        if (m_diagnostics && ++m_updates >= 2) {
-            std::string error;
-            if (!OpenDevice(error))
-                *m_diagnostics << "rollhouse: " << error << "\n";
-            m_diagnostics = nullptr;
-        }
-        return;
+        // The first frame is drawn after its update: the device starts opening at the second.
+        if (m_diagnostics && ++m_updates == 2)
+            m_opener.Start(&MixerAudio::OpenMixer);
+        std::optional<DeviceOpener::Outcome> outcome = m_opener.Take();
+        if (!outcome)
+            return;
+        if (!outcome->Opened)
+            *m_diagnostics << "rollhouse: " << outcome->Error << "\n";
+        m_diagnostics = nullptr;
+        if (!outcome->Opened)
+            return;
+        SetUpMixer();
     }
     if (m_paused)
         return;
