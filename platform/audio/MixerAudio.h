@@ -16,6 +16,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct MixerLibrary;
+
 /// The shipped audio: SDL_mixer on the default device (or on the device SDL_AUDIODRIVER names), with the
 /// sounds read from a folder of WAV files the first time each is played, so the start reads none.
 class MixerAudio final : public Audio {
@@ -79,6 +81,7 @@ private:
     std::ostream* m_diagnostics = nullptr; // set while the device waits for the first frame or its opening
     int m_updates = 0;
     DeviceOpener m_opener;
+    const MixerLibrary* m_mix = nullptr; // set when the device is open
     std::map<std::string, Sound, std::less<>> m_sounds;
     std::map<std::string, bool, std::less<>> m_missing;
     std::map<std::string, int, std::less<>> m_loops;
