@@ -1,6 +1,6 @@
 #include "platform/audio/MixerLibrary.h"
 
-#include <SDL.h>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -11,11 +11,12 @@ constexpr const char* LibraryFile = "libSDL2_mixer-2.0.so.0";
 // Fills `mixer` from the library; why it cannot, or empty.
 std::string Resolve(MixerLibrary& mixer)
 {
-    void* library = SDL_LoadObject(LibraryFile);
+    // Lazily bound, as if linked: binding all of its codecs' functions now would cost more than they do.
+    void* library = dlopen(LibraryFile, RTLD_LAZY | RTLD_LOCAL);
     if (!library)
-        return std::string("cannot load ") + LibraryFile + ": " + SDL_GetError();
+        return std::string("cannot load ") + LibraryFile + ": " + dlerror();
 #define ROLLHOUSE_MIXER_RESOLVE(name)                                                                    \
-    mixer.name = reinterpret_cast<decltype(mixer.name)>(SDL_LoadFunction(library, "Mix_" #name));      \
+    mixer.name = reinterpret_cast<decltype(mixer.name)>(dlsym(library, "Mix_" #name));      \
     if (!mixer.name)                                                                                   \
         return std::string(LibraryFile) + " has no function Mix_" #name;
     ROLLHOUSE_MIXER_FUNCTIONS(ROLLHOUSE_MIXER_RESOLVE)

@@ -1,11 +1,14 @@
 #include "platform/window/Window.h"
 
 #include <cstdlib>
-#include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <glm/common.hpp>
 
@@ -17,10 +20,11 @@ namespace platform {
 namespace {
 
 // Loading the GL driver is most of opening a window where the drawing is done in software: Mesa's
-// rasteriser brings LLVM, whose loading and relocation take tens of milliseconds. A connection of its own
-// to the display asks GLX about the screen on another thread, which loads the driver while SDL starts and
-// the data loads; the window's context then finds it loaded. Where anything here fails the window just
-// loads the driver itself.
+// driver brings LLVM, whose loading and relocation take tens of milliseconds. Another thread loads the
+// driver's library while SDL starts and the data loads, and the window's context then finds it loaded.
+// Mesa's drivers are one library under many names (swrast_dri.so, iris_dri.so, radeonsi_dri.so and so
+// on), which the loader shares by file, so loading it under one name serves the driver the display
+// picks. Where anything here is missing the window just loads the driver itself.
 class DriverWarmUp {
 public:
     ~DriverWarmUp() { Finish(); }
@@ -30,59 +34,55 @@ public:
         if (m_started)
             return;
         m_started = true;
-        // Only SDL's X11 driver goes through GLX; a display given to another driver is not ours to open.
+        // Only SDL's X11 driver goes through GLX and Mesa's GLX library.
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         if (driver && *driver && std::string_view(driver) != "x11")
             return;
-        m_thread = std::thread([this] { Load(); });
+        // SDL's first start of a subsystem loads what it links at run time (D-Bus); done before the
+        // driver's long load begins, the window's own start then never waits for that load's lock.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // as Open says
+        m_events = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+        m_thread = std::thread([this] {
+            // As Mesa's loader opens it, every symbol bound now.
+            if (const std::string path = DriverPath(); !path.empty())
+                m_driver = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        });
     }
 
-    // Waits for the thread and lets go of its connection; the driver stays loaded for the window's context.
+    // Waits for the thread; the window's context holds the driver from now on.
     void Finish()
     {
         if (m_thread.joinable())
             m_thread.join();
-        if (m_display && m_closeDisplay)
-            m_closeDisplay(m_display);
-        m_display = nullptr;
-        for (void*& library : {std::ref(m_gl), std::ref(m_x11)}) {
+        for (void* library : {m_driver, m_glx})
             if (library)
-                SDL_UnloadObject(library);
-            library = nullptr;
-        }
+                dlclose(library);
+        m_driver = m_glx = nullptr;
+        if (std::exchange(m_events, false))
+            SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
 
 private:
-    using OpenDisplay = void* (*)(const char*);
-    using CloseDisplay = int (*)(void*);
-    using DefaultScreen = int (*)(void*);
-    using QueryExtensions = const char* (*)(void*, int);
-
-    void Load()
+    // Where Mesa's loader looks: the first folder of LIBGL_DRIVERS_PATH, else dri/ beside Mesa's GLX library.
+    std::string DriverPath()
     {
-        // The same libraries SDL loads: libX11 is linked already, libGL is SDL's default or the one asked for.
-        m_x11 = SDL_LoadObject("libX11.so.6");
-        const char* glName = std::getenv("SDL_OPENGL_LIBRARY");
-        m_gl = SDL_LoadObject(glName && *glName ? glName : "libGL.so.1");
-        if (!m_x11 || !m_gl)
-            return;
-        auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(m_x11, "XOpenDisplay"));
-        auto screen = reinterpret_cast<DefaultScreen>(SDL_LoadFunction(m_x11, "XDefaultScreen"));
-        auto query = reinterpret_cast<QueryExtensions>(SDL_LoadFunction(m_gl, "glXQueryExtensionsString"));
-        m_closeDisplay = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(m_x11, "XCloseDisplay"));
-        if (!open || !screen || !query || !m_closeDisplay)
-            return;
-        m_display = open(nullptr);
-        if (m_display)
-            (void)query(m_display, screen(m_display));
+        const char* name = "/swrast_dri.so";
+        if (const char* folders = std::getenv("LIBGL_DRIVERS_PATH"); folders && *folders)
+            return std::string(folders).substr(0, std::string_view(folders).find(':')) + name;
+        // Kept open until Finish: GLVND loads it for a display that Mesa serves.
+        m_glx = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+        link_map* map = nullptr;
+        if (!m_glx || dlinfo(m_glx, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name)
+            return "";
+        const std::string glx = map->l_name;
+        return glx.substr(0, glx.rfind('/') + 1) + "dri" + name;
     }
 
     bool m_started = false;
+    bool m_events = false;
     std::thread m_thread;
-    void* m_x11 = nullptr;
-    void* m_gl = nullptr;
-    void* m_display = nullptr;
-    CloseDisplay m_closeDisplay = nullptr;
+    void* m_glx = nullptr;
+    void* m_driver = nullptr;
 };
 
 DriverWarmUp g_driverWarmUp;
