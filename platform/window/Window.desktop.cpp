@@ -34,9 +34,10 @@ public:
         if (m_started)
             return;
         m_started = true;
-        // Only SDL's X11 driver goes through GLX and Mesa's GLX library.
+        // Only SDL's X11 driver goes through GLX and Mesa's GLX library, and only with a display to open.
         const char* driver = std::getenv("SDL_VIDEODRIVER");
-        if (driver && *driver && std::string_view(driver) != "x11")
+        const char* display = std::getenv("DISPLAY");
+        if ((driver && *driver && std::string_view(driver) != "x11") || !display || !*display)
             return;
         // SDL's first start of a subsystem loads what it links at run time (D-Bus); done before the
         // driver's long load begins, the window's own start then never waits for that load's lock.
