@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -36,6 +37,23 @@ constexpr unsigned SweepEvery = 30;
 constexpr float ShadowAlpha = 0.5f;
 
 Renderer* g_current = nullptr;
+
+// What a material's variant of the lit pass does; UNLIT leaves out light and shadow.
+enum LitKind : unsigned { LitPicture = 1, LitShadows = 2, LitUnlit = 4 };
+
+std::string LitFragmentFor(unsigned kind)
+{
+    std::string defines;
+    if (kind & LitPicture)
+        defines += "#define PICTURE\n";
+    if (kind & LitShadows)
+        defines += "#define SHADOWS\n";
+    if (kind & LitUnlit)
+        defines += "#define UNLIT\n";
+    // After the version line, which must stay the first.
+    std::string source = LitShaders::LitFragment;
+    return source.insert(source.find('\n') + 1, defines);
+}
 
 struct DrawItem {
     const MeshRenderer* Renderer = nullptr;
@@ -139,17 +157,46 @@ bool Renderer::MakeWorldPasses()
         return true;
     if (!m_failure.empty())
         return false;
-    m_lit = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitShaders::LitFragment, m_failure);
-    if (m_lit)
+    // The plainest variant now, so that a driver that refuses the lit pass says so before the first frame.
+    m_lit[0] = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(0), m_failure);
+    if (m_lit[0])
         m_depth = GlProgram::Create("the shadow pass", LitShaders::DepthVertex, LitShaders::DepthFragment, m_failure);
     if (m_depth)
         m_shadowMap = ShadowMap::Create(std::max(Settings.Shadows.MapSize, 16), m_failure);
-    if (!m_shadowMap)
-        return false;
-    m_lit->Use();
-    m_lit->Set("uPicture", PictureUnit);
-    m_lit->Set("uShadowMap", ShadowUnit);
-    return true;
+    return m_shadowMap != nullptr;
+}
+
+GlProgram* Renderer::LitVariant(unsigned kind, const Frame& frame)
+{
+    std::unique_ptr<GlProgram>& program = m_lit[kind];
+    if (!program) {
+        std::string error;
+        program = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(kind), error);
+        if (!program) {
+            if (m_failure.empty())
+                m_failure = error;
+            return nullptr;
+        }
+    }
+    program->Use();
+    if (m_litReady & (1u << kind))
+        return program.get();
+    m_litReady |= 1u << kind;
+    program->Set("uPicture", PictureUnit);
+    program->Set("uShadowMap", ShadowUnit);
+    program->Set("uViewProjection", frame.ViewProjection);
+    program->Set("uLightViewProjection", frame.LightViewProjection);
+    program->Set("uNormalOffset", frame.ShadowTexelWorld * 1.5f);
+    program->Set("uToLight", -frame.LightDirection);
+    program->Set("uLightColour", frame.LightColour);
+    program->Set("uAmbient", frame.Ambient);
+    program->Set("uShadowStrength", frame.ShadowStrength);
+    program->Set("uShadowTexel", 1.0f / static_cast<float>(m_shadowMap->Size()));
+    program->Set("uShadowSoftness", Settings.Shadows.Softness);
+    program->Set("uCameraPosition", frame.CameraPosition);
+    program->Set("uWrap", std::clamp(Settings.Wrap, 0.0f, 1.0f));
+    program->Set("uRim", Settings.Rim);
+    return program.get();
 }
 
 bool Renderer::MakeEffectsPass()
@@ -377,19 +424,7 @@ void Renderer::DrawLit(const Frame& frame)
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    m_lit->Use();
-    m_lit->Set("uViewProjection", frame.ViewProjection);
-    m_lit->Set("uLightViewProjection", frame.LightViewProjection);
-    m_lit->Set("uNormalOffset", frame.ShadowTexelWorld * 1.5f);
-    m_lit->Set("uToLight", -frame.LightDirection);
-    m_lit->Set("uLightColour", frame.LightColour);
-    m_lit->Set("uAmbient", frame.Ambient);
-    m_lit->Set("uShadowStrength", frame.Shadows ? frame.ShadowStrength : 0.0f);
-    m_lit->Set("uShadowTexel", 1.0f / static_cast<float>(m_shadowMap->Size()));
-    m_lit->Set("uShadowSoftness", Settings.Shadows.Softness);
-    m_lit->Set("uCameraPosition", frame.CameraPosition);
-    m_lit->Set("uWrap", std::clamp(Settings.Wrap, 0.0f, 1.0f));
-    m_lit->Set("uRim", Settings.Rim);
+    m_litReady = 0;
     m_shadowMap->BindTexture(ShadowUnit);
 
     auto drawItem = [&](const DrawItem& item) {
@@ -399,17 +434,23 @@ void Renderer::DrawLit(const Frame& frame)
         const glm::mat3 linear(item.Model);
         // A mirroring scale turns the triangles over; the front face turns with them.
         glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-        m_lit->Set("uModel", item.Model);
-        m_lit->Set("uNormalMatrix", glm::inverseTranspose(linear));
-        m_lit->Set("uColour", material.Colour);
-        m_lit->Set("uPictureTint", material.PictureTint);
-        m_lit->Set("uUnlit", material.Unlit ? 1 : 0);
-        m_lit->Set("uReceiveShadows", material.ReceiveShadows && frame.Shadows ? 1 : 0);
         const Mesh& mesh = *item.Renderer->Mesh;
+        const unsigned kind = material.Unlit ? LitUnlit : (material.ReceiveShadows && frame.Shadows ? LitShadows : 0u);
+        GlProgram* program = nullptr;
         auto drawRun = [&](std::uint32_t first, std::uint32_t count, const GlTexture* picture) {
+            const unsigned runKind = kind | (picture ? LitPicture : 0u);
+            GlProgram* runProgram = LitVariant(runKind, frame);
+            if (!runProgram)
+                return;
+            if (runProgram != program) {
+                program = runProgram;
+                program->Set("uModel", item.Model);
+                program->Set("uNormalMatrix", glm::inverseTranspose(linear));
+                program->Set("uColour", material.Colour);
+                program->Set("uPictureTint", material.PictureTint);
+            }
             if (picture)
                 picture->Bind(PictureUnit);
-            m_lit->Set("uHasPicture", picture ? 1 : 0);
             item.Gpu->Draw(first, count);
             ++m_stats.DrawCalls;
         };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -122,12 +123,15 @@ private:
     const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void Gather(const Scene& scene);
     bool MakeWorldPasses();
+    GlProgram* LitVariant(unsigned kind, const Frame& frame);
     bool MakeEffectsPass();
     void DrawShadows(Frame& frame, const Camera& camera);
     void DrawLit(const Frame& frame);
     void Sweep();
 
-    std::unique_ptr<GlProgram> m_lit;
+    // The lit pass compiled for each kind of material (see LitKind in Renderer.cpp), made when first drawn.
+    std::array<std::unique_ptr<GlProgram>, 8> m_lit;
+    unsigned m_litReady = 0; // the kinds whose frame-wide uniforms this frame has set
     std::unique_ptr<GlProgram> m_depth;
     std::unique_ptr<ShadowMap> m_shadowMap;
     std::unique_ptr<PictureTextures> m_pictures;
