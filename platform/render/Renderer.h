@@ -37,7 +37,7 @@ struct Mesh;
 struct ShadowSettings {
     bool Enabled = true;
     /// Texels across the shadow map; read when the map is first made.
-    int MapSize = 2048;
+    int MapSize = 1024;
     /// Half the width of the square the map covers across the light, in world units, where the camera
     /// gives none.
     float Extent = 12.0f;
@@ -48,7 +48,7 @@ struct ShadowSettings {
     std::optional<glm::vec3> Centre;
     float FocusDistance = 12.0f;
     /// Spread of the soft edge in texels.
-    float Softness = 1.5f;
+    float Softness = 0.75f;
 };
 
 /// The look of the lit pass.
