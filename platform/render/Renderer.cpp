@@ -101,6 +101,36 @@ bool InView(const glm::mat4& viewProjection, glm::vec4 sphere)
     return true;
 }
 
+// A rectangle of shadow-map texels, X1 and Y1 past its last.
+struct TexelRect {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
+    TexelRect Union(const TexelRect& o) const
+    {
+        return {std::min(X0, o.X0), std::min(Y0, o.Y0), std::max(X1, o.X1), std::max(Y1, o.Y1)};
+    }
+    TexelRect Clamped(int size) const
+    {
+        return {std::clamp(X0, 0, size), std::clamp(Y0, 0, size), std::clamp(X1, 0, size), std::clamp(Y1, 0, size)};
+    }
+    bool Overlaps(const TexelRect& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+};
+
+// The texels of a map of `size` across that a world sphere can darken, seen through the light's orthographic
+// `lightViewProjection`, with a margin for the filter's reach.
+TexelRect ShadowTexels(const glm::mat4& lightViewProjection, glm::vec4 sphere, int size)
+{
+    constexpr float Margin = 3.0f;
+    const glm::vec4 centre = lightViewProjection * glm::vec4(glm::vec3(sphere), 1.0f);
+    const glm::vec2 perUnit(glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0])),
+        glm::length(glm::vec3(lightViewProjection[0][1], lightViewProjection[1][1], lightViewProjection[2][1])));
+    const float half = 0.5f * static_cast<float>(size);
+    const glm::vec2 middle = (glm::vec2(centre) * 0.5f + 0.5f) * static_cast<float>(size);
+    const glm::vec2 reach = perUnit * sphere.w * half + Margin;
+    return {static_cast<int>(std::floor(middle.x - reach.x)), static_cast<int>(std::floor(middle.y - reach.y)),
+        static_cast<int>(std::ceil(middle.x + reach.x)), static_cast<int>(std::ceil(middle.y + reach.y))};
+}
+
 } // namespace
 
 struct Renderer::Frame {
@@ -392,17 +422,48 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     std::vector<Caster> casters;
     casters.reserve(drawn.size());
     for (const DrawItem* item : drawn)
-        casters.push_back({item->Renderer, item->Gpu, item->Model});
-    if (casters == m_shadowCasters && frame.LightViewProjection == m_shadowBox)
+        casters.push_back({item->Renderer, item->Gpu, item->Model, item->Bounds});
+    const bool sameBox = frame.LightViewProjection == m_shadowBox;
+    if (sameBox && casters == m_shadowCasters)
         return;
+
+    // With the box unchanged, only the texels round the casters that moved, came or went are drawn again:
+    // a die tumbling over the still tray redraws a small square, not the whole map.
+    const int size = m_shadowMap->Size();
+    TexelRect dirty{0, 0, size, size};
+    if (sameBox && !m_shadowCasters.empty()) {
+        dirty = {size, size, 0, 0};
+        auto mark = [&](const Caster& caster) { dirty = dirty.Union(ShadowTexels(frame.LightViewProjection, caster.Bounds, size)); };
+        auto was = m_shadowCasters.begin();
+        auto now = casters.begin();
+        while (was != m_shadowCasters.end() || now != casters.end()) {
+            if (now == casters.end() || (was != m_shadowCasters.end() && was->Renderer < now->Renderer))
+                mark(*was++);
+            else if (was == m_shadowCasters.end() || now->Renderer < was->Renderer)
+                mark(*now++);
+            else {
+                if (!(*was == *now)) {
+                    mark(*was);
+                    mark(*now);
+                }
+                ++was;
+                ++now;
+            }
+        }
+        dirty = dirty.Clamped(size);
+    }
     m_shadowCasters = std::move(casters);
     m_shadowBox = frame.LightViewProjection;
+    if (dirty.Empty())
+        return;
 
     m_shadowMap->BindForDrawing();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(dirty.X0, dirty.Y0, dirty.X1 - dirty.X0, dirty.Y1 - dirty.Y0);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     // Both sides are drawn so that open shapes such as planes also cast; the offset keeps the lit side clean.
     glDisable(GL_CULL_FACE);
@@ -411,11 +472,14 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     m_depth->Use();
     m_depth->Set("uLightViewProjection", frame.LightViewProjection);
     for (const DrawItem* item : drawn) {
+        if (!ShadowTexels(frame.LightViewProjection, item->Bounds, size).Overlaps(dirty))
+            continue;
         m_depth->Set("uModel", item->Model);
         item->Gpu->Draw();
         ++m_stats.DrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawLit(const Frame& frame)

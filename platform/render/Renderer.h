@@ -33,7 +33,7 @@ struct Mesh;
 
 /// Where the sun's shadows fall: a box drawn into one shadow map, fixed where the camera says (see
 /// Camera::ShadowCentre) or around what the camera looks at. The map is drawn again only when what casts
-/// into it or the box has changed since the last frame.
+/// into it or the box has changed since the last frame, and then only round the casters that moved.
 struct ShadowSettings {
     bool Enabled = true;
     /// Texels across the shadow map; read when the map is first made.
@@ -118,6 +118,7 @@ private:
         const MeshRenderer* Renderer = nullptr;
         const GlMesh* Gpu = nullptr;
         glm::mat4 Model{1.0f};
+        glm::vec4 Bounds{0.0f}; // its sphere in the world
         bool operator==(const Caster&) const = default;
     };
     const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
