@@ -136,6 +136,9 @@ void ListControls(platform::Scene& scene, std::ostream& out)
 
 int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {
+    // The window's GL driver loads while the data is read and checked.
+    if (!options.Headless)
+        platform::Window::PrepareEarly();
     // Bad data or a bad script stops the start before anything is opened or written.
     std::string error;
     if (options.Screenshot && !ScreenshotFolderExists(*options.Screenshot, error)) {
@@ -172,7 +175,6 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     platform::SeededRandom random(std::random_device{}());
     platform::FileAnalytics analytics(dataDir / "analytics.jsonl", clock);
     platform::ControllerHaptics haptics;
-    std::unique_ptr<platform::Audio> audio = OpenAudio(options, err);
 
     const std::atomic<bool>& quit = InstallQuitSignals();
     std::unique_ptr<platform::Window> window;
@@ -191,6 +193,9 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         }
     }
 
+    // Made after the window, so it is gone before the window: a device still opening on its own thread
+    // is waited for before SDL's video shuts down.
+    std::unique_ptr<platform::Audio> audio = OpenAudio(options, err);
     platform::Engine engine({&clock, &random, &store, &analytics, &haptics, audio.get()}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
     std::optional<Autoplay> bot;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
@@ -49,6 +50,7 @@ struct DrawnMainScene {
     Where where = Where::Window540x960;
     std::vector<double> frameMs;
     double cpuMs = 0.0; // of every thread of the process, the rasteriser's included, over the frames kept
+    double gameThreadCpuMs = 0.0; // of the thread that runs the game and feeds the driver, over the frames kept
 
     bool Open(Where place, Plot plot, std::string& error)
     {
@@ -107,9 +109,19 @@ struct DrawnMainScene {
         return ms(usage.ru_utime) + ms(usage.ru_stime);
     }
 
+    // The CPU milliseconds of the calling thread so far: the driver's vertex work and the frame's
+    // hand-over to the rasteriser happen on it, and a frame cannot be quicker than this thread's part.
+    static double ThreadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+
     void Frame(bool keep = true)
     {
         const double cpuStart = ProcessCpuMs();
+        const double threadStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(1.0 / 60.0);
         if (where == Where::Window540x960)
@@ -120,6 +132,7 @@ struct DrawnMainScene {
         if (keep) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             cpuMs += ProcessCpuMs() - cpuStart;
+            gameThreadCpuMs += ThreadCpuMs() - threadStart;
         }
     }
 
@@ -133,8 +146,10 @@ struct DrawnMainScene {
         state.counters["p95_ms"] = Percentile(frameMs, 0.95);
         state.counters["max_ms"] = Percentile(frameMs, 1.0);
         state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(frameMs.size());
+        state.counters["game_thread_cpu_ms"] = gameThreadCpuMs / static_cast<double>(frameMs.size());
         state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
         state.counters["objects"] = renderer->LastFrame().Objects;
+        state.counters["triangles"] = static_cast<double>(renderer->LastFrame().Triangles);
     }
 };
 

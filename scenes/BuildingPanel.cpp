@@ -75,7 +75,9 @@ glm::vec4 Shade(unsigned colour, float factor)
     return {shaded, 1.0f};
 }
 
-std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius, unsigned colour, FaceLook look)
+} // namespace
+
+std::vector<std::uint8_t> PaintButtonFace(glm::ivec2 size, float radius, unsigned colour, FaceLook look)
 {
     const glm::vec2 full(size);
     const float outline = 5.0f;
@@ -100,12 +102,31 @@ std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius,
             glm::vec4(1.0f, 1.0f, 1.0f, pressed ? 0.0f : 0.28f), glm::vec4(1.0f, 1.0f, 1.0f, pressed ? 0.0f : 0.06f)},
     };
 
-    auto bitmap = std::make_shared<platform::Bitmap>();
-    bitmap->Width = size.x;
-    bitmap->Height = size.y;
-    bitmap->Pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
-    for (int y = 0; y < size.y; ++y)
+    // Between the round corners of every layer a row is all one colour: its first pixel there is painted
+    // and copied along, which spares most of the work on a wide button.
+    float straightFrom = 0.0f, straightTo = full.x;
+    for (const Layer& layer : layers) {
+        const float round = std::min({layer.radius, (layer.max.x - layer.min.x) * 0.5f, (layer.max.y - layer.min.y) * 0.5f});
+        if (round < 0.5f)
+            straightTo = -1.0f;
+        straightFrom = std::max(straightFrom, layer.min.x + round);
+        straightTo = std::min(straightTo, layer.max.x - round);
+    }
+    const auto straight = [&](int x) {
+        const float centre = static_cast<float>(x) + 0.5f;
+        return centre >= straightFrom && centre <= straightTo;
+    };
+
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* plain = nullptr; // the row's first pixel between the corners
         for (int x = 0; x < size.x; ++x) {
+            std::uint8_t* pixel
+                = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
+            if (plain && straight(x)) {
+                std::copy(plain, plain + 4, pixel);
+                continue;
+            }
             const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             glm::vec4 out(0.0f);
             for (const Layer& layer : layers) {
@@ -118,13 +139,16 @@ std::shared_ptr<const platform::Bitmap> PaintFace(glm::ivec2 size, float radius,
                 shade.a *= cover;
                 out = Over(shade, out);
             }
-            std::uint8_t* pixel
-                = &bitmap->Pixels[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4];
             for (int c = 0; c < 4; ++c)
                 pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
+            if (straight(x))
+                plain = pixel;
         }
-    return bitmap;
+    }
+    return pixels;
 }
+
+namespace {
 
 // ---- The panel ----
 
@@ -213,7 +237,11 @@ platform::Picture ButtonFace(glm::ivec2 size, float cornerRadius, unsigned colou
     const Key key{size.x, size.y, cornerRadius, colour, look};
     auto found = painted.find(key);
     if (found == painted.end())
-        found = painted.emplace(key, Picture::Of(PaintFace(size, cornerRadius, colour, look))).first;
+        found = painted
+                    .emplace(key,
+                        Picture::Of(platform::Bitmap::Painted(size.x, size.y,
+                            [=] { return PaintButtonFace(size, cornerRadius, colour, look); })))
+                    .first;
     return found->second;
 }
 

@@ -84,29 +84,31 @@ glm::vec4 Over(glm::vec4 source, glm::vec4 destination)
 Picture PaintDayFace(glm::vec2 size, unsigned colour, Mark mark)
 {
     const FaceLook look = mark == Mark::Tick ? FaceLook::Pressed : FaceLook::Raised;
-    const Picture face = ButtonFace(glm::ivec2(size), DayRadius, colour, look);
     if (mark == Mark::None)
-        return face;
-    auto bitmap = std::make_shared<platform::Bitmap>(*face.Image);
-    const float radius = 34.0f;
-    const glm::vec2 centre{size.x - 46.0f, 46.0f + (look == FaceLook::Pressed ? 8.0f : 0.0f)};
-    const glm::vec4 badge = Cream;
-    const glm::vec4 ink = Rgb(colour) * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
-    for (int y = 0; y < bitmap->Height; ++y)
-        for (int x = 0; x < bitmap->Width; ++x) {
-            const glm::vec2 p = (glm::vec2(x + 0.5f, y + 0.5f) - centre) / radius;
-            const float disc = std::clamp(0.5f - (glm::length(p) - 1.0f) * radius, 0.0f, 1.0f);
-            if (disc <= 0.0f)
-                continue;
-            const float shape = std::clamp(0.5f - MarkDistance(mark, p) * radius, 0.0f, 1.0f);
-            const glm::vec4 top = glm::mix(badge, ink, shape);
-            std::uint8_t* px = &bitmap->Pixels[(static_cast<size_t>(y) * bitmap->Width + x) * 4];
-            const glm::vec4 under{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
-            const glm::vec4 out = Over({glm::vec3(top), disc}, under);
-            for (int c = 0; c < 4; ++c)
-                px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
-        }
-    return Picture::Of(std::shared_ptr<const platform::Bitmap>(std::move(bitmap)));
+        return ButtonFace(glm::ivec2(size), DayRadius, colour, look);
+    const glm::ivec2 pixels(size);
+    return Picture::Of(platform::Bitmap::Painted(pixels.x, pixels.y, [pixels, colour, mark, look] {
+        std::vector<std::uint8_t> bytes = PaintButtonFace(pixels, DayRadius, colour, look);
+        const float radius = 34.0f;
+        const glm::vec2 centre{static_cast<float>(pixels.x) - 46.0f, 46.0f + (look == FaceLook::Pressed ? 8.0f : 0.0f)};
+        const glm::vec4 badge = Cream;
+        const glm::vec4 ink = Rgb(colour) * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+        for (int y = 0; y < pixels.y; ++y)
+            for (int x = 0; x < pixels.x; ++x) {
+                const glm::vec2 p = (glm::vec2(x + 0.5f, y + 0.5f) - centre) / radius;
+                const float disc = std::clamp(0.5f - (glm::length(p) - 1.0f) * radius, 0.0f, 1.0f);
+                if (disc <= 0.0f)
+                    continue;
+                const float shape = std::clamp(0.5f - MarkDistance(mark, p) * radius, 0.0f, 1.0f);
+                const glm::vec4 top = glm::mix(badge, ink, shape);
+                std::uint8_t* px = &bytes[(static_cast<size_t>(y) * static_cast<size_t>(pixels.x) + static_cast<size_t>(x)) * 4];
+                const glm::vec4 under{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+                const glm::vec4 out = Over({glm::vec3(top), disc}, under);
+                for (int c = 0; c < 4; ++c)
+                    px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(out[c], 0.0f, 1.0f) * 255.0f));
+            }
+        return bytes;
+    }));
 }
 
 // The main scene is built again after every mini-game; its day faces stay the same, painted once a process.

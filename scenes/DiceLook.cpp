@@ -249,7 +249,7 @@ DiceLook AddDiceLook(platform::Scene& scene, platform::SceneObject& diceView, co
     look.camera->Far = 80.0f;
     look.camera->ClearColour = Rgb(SkyColour);
 
-    AddDiceTray(scene, diceView);
+    AddDiceTray(scene, diceView, CameraAt);
     const DieKit kit = MakeDieKit();
     for (int i = 0; i < dice_arena::DiceCount; ++i)
         AddDieLook(scene, diceView, *arena.dice[static_cast<size_t>(i)], i, kit, look);

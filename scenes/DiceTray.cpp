@@ -148,9 +148,27 @@ Mesh CloudMesh()
     return clouds;
 }
 
+// Leaves out the triangles that face away from `viewpoint` (in the mesh's space): the cull would drop them
+// in every frame, after the driver had already spent their vertex and setup work. Clouds are round, so a
+// triangle faces the way its corners' normals do; the few along the silhouette stay.
+void KeepFacing(Mesh& mesh, glm::vec3 viewpoint)
+{
+    std::vector<std::uint32_t> kept;
+    kept.reserve(mesh.Indices.size());
+    for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const std::uint32_t a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
+        const glm::vec3 centre = (mesh.Positions[a] + mesh.Positions[b] + mesh.Positions[c]) / 3.0f;
+        const glm::vec3 normal = mesh.Normals[a] + mesh.Normals[b] + mesh.Normals[c];
+        if (glm::dot(glm::normalize(normal), glm::normalize(viewpoint - centre)) > -0.1f)
+            kept.insert(kept.end(), {a, b, c});
+    }
+    mesh.Indices = std::move(kept);
+    mesh.Parts.clear();
+}
+
 } // namespace
 
-void AddDiceTray(platform::Scene& scene, platform::SceneObject& parent)
+void AddDiceTray(platform::Scene& scene, platform::SceneObject& parent, glm::vec3 viewpoint)
 {
     platform::SceneObject& tray = scene.CreateObject("DiceTray", &parent);
     tray.GetNode().SetPosition({0.0f, dice_arena::LandingHeight, 0.0f});
@@ -162,7 +180,9 @@ void AddDiceTray(platform::Scene& scene, platform::SceneObject& parent)
     // Clouds stay bright and light: they neither take nor leave a shadow.
     cloud.CastShadows = false;
     cloud.ReceiveShadows = false;
-    clouds.AddComponent<platform::MeshRenderer>(std::make_shared<Mesh>(CloudMesh()), cloud);
+    Mesh cloudMesh = CloudMesh();
+    KeepFacing(cloudMesh, viewpoint - tray.GetNode().Position());
+    clouds.AddComponent<platform::MeshRenderer>(std::make_shared<Mesh>(std::move(cloudMesh)), cloud);
 }
 
 } // namespace scenes

@@ -210,16 +210,14 @@ struct Paint {
         p = glm::vec4((colour * alpha + glm::vec3(p) * p.a * (1.0f - alpha)) / out, out);
     }
 
-    std::shared_ptr<const Bitmap> ToBitmap() const
+    std::vector<std::uint8_t> ToBytes() const
     {
-        auto bitmap = std::make_shared<Bitmap>();
-        bitmap->Width = bitmap->Height = PictureSize;
-        bitmap->Pixels.resize(Pixels.size() * 4);
+        std::vector<std::uint8_t> bytes(Pixels.size() * 4);
         for (size_t i = 0; i < Pixels.size(); ++i)
             for (int c = 0; c < 4; ++c)
-                bitmap->Pixels[i * 4 + static_cast<size_t>(c)]
+                bytes[i * 4 + static_cast<size_t>(c)]
                     = static_cast<std::uint8_t>(std::lround(std::clamp(Pixels[i][c], 0.0f, 1.0f) * 255.0f));
-        return bitmap;
+        return bytes;
     }
 };
 
@@ -268,11 +266,12 @@ std::vector<float> GrowByDisc(const std::vector<float>& ink, int radius)
     return grown;
 }
 
-std::shared_ptr<const Bitmap> Draw(const Style& style, unsigned dieColour)
+// The picture's pixels; none when the font's pictogram cannot be drawn.
+std::vector<std::uint8_t> Draw(const Style& style, unsigned dieColour)
 {
     Coverage coverage;
     if (!Measure(style, coverage))
-        return nullptr;
+        return {};
     const int offset = (PictureSize - EmblemSize) / 2;
     auto at = [&](const std::vector<float>& layer, int x, int y) {
         x -= offset;
@@ -307,24 +306,23 @@ std::shared_ptr<const Bitmap> Draw(const Style& style, unsigned dieColour)
                 paint.Over(x, y, glm::mix(inks[k], glm::vec3(1.0f), Layers[k] == Ink::Dark ? 0.0f : gloss),
                     at(coverage[static_cast<size_t>(k)], x, y));
         }
-    return paint.ToBitmap();
+    return paint.ToBytes();
 }
 
 } // namespace
 
 platform::Picture FacePicture(FacePictureKind kind, unsigned dieColour)
 {
-    // Painting takes a while and the pictures never change, so each is painted once a process.
+    // The pictures never change, so each is painted once a process, and only once a die shows it.
     static std::map<std::pair<FacePictureKind, unsigned>, std::shared_ptr<const Bitmap>> painted;
     const auto key = std::make_pair(kind, dieColour);
     auto found = painted.find(key);
-    if (found == painted.end()) {
-        const Style style = StyleOf(kind);
-        std::shared_ptr<const Bitmap> bitmap = Draw(style, dieColour);
-        if (!bitmap)
-            return platform::Picture::Of(style.Glyph);
-        found = painted.emplace(key, std::move(bitmap)).first;
-    }
+    if (found == painted.end())
+        found = painted
+                    .emplace(key,
+                        Bitmap::Painted(PictureSize, PictureSize,
+                            [style = StyleOf(kind), dieColour] { return Draw(style, dieColour); }))
+                    .first;
     return platform::Picture::Of(found->second);
 }
 

@@ -8,8 +8,8 @@ namespace scenes {
 enum class FacePictureKind { Gold, Bronya, Izumrud, Almaz, Sunduk, Attack, Compass, Book };
 
 /// The picture of `kind` with the die's own colour `dieColour` (0xRRGGBB) around it: a faintly tinted
-/// tile with a big coloured emblem, outlined, like a sticker. Painted on first use and kept for the
-/// process; when the pictogram font is missing, the plain pictogram (which then draws nothing either).
+/// tile with a big coloured emblem, outlined, like a sticker. Painted when first drawn and kept for the
+/// process; when the pictogram font is missing it paints nothing and its face shows the die's colour.
 platform::Picture FacePicture(FacePictureKind kind, unsigned dieColour);
 
 } // namespace scenes

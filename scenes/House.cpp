@@ -23,6 +23,35 @@ namespace {
 // The house stands on the plot's bed of earth.
 constexpr glm::vec3 HouseOnPlot{0.0f, 0.3f, 0.0f};
 
+// The meshes of a house are the same every time the main scene is built again after a mini-game: its
+// objects' shapes, each group merged for its simplified form, and the finished house in one mesh are
+// made once a process.
+struct HouseMeshSet {
+    HouseData house;
+    HouseMeshes shapes;
+    std::vector<std::shared_ptr<const platform::Mesh>> simplified; ///< per group, null when it has none
+    std::shared_ptr<const platform::Mesh> finished;
+};
+
+HouseMeshSet& MeshesOf(const HouseData& data)
+{
+    static std::vector<std::unique_ptr<HouseMeshSet>> made;
+    for (const auto& set : made)
+        if (set->house == data)
+            return *set;
+    HouseMeshSet& set = *made.emplace_back(std::make_unique<HouseMeshSet>());
+    set.house = data;
+    std::vector<HouseObject> everything;
+    for (const HouseGroupData& group : data.Groups) {
+        set.simplified.push_back(group.Simplified.empty()
+                ? nullptr
+                : std::make_shared<const platform::Mesh>(MergedHouseMesh(group.Simplified, set.shapes)));
+        everything.insert(everything.end(), group.Objects.begin(), group.Objects.end());
+    }
+    set.finished = std::make_shared<const platform::Mesh>(MergedHouseMesh(everything, set.shapes));
+    return set;
+}
+
 // A soft burst of dust kicked up round a dropped object as it lands. It starts a unit below the object's
 // middle, under the ground for the low ones, so it leaves fast enough to billow up past their feet.
 platform::ParticleSettings Dust(std::uint32_t seed)
@@ -91,8 +120,7 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
     platform::SceneObject& detailed = scene.CreateObject("HouseGroups", &house);
     platform::SceneObject& simplified = scene.CreateObject("SimplifiedGroups", &house);
 
-    HouseMeshes meshes;
-    std::vector<HouseObject> everything;
+    HouseMeshSet& meshes = MeshesOf(data);
     for (size_t g = 0; g < data.Groups.size(); ++g) {
         const HouseGroupData& group = data.Groups[g];
         const std::string groupName = data.BuildingGroups[g].Name;
@@ -100,16 +128,13 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
         // A finished group never moves again: its objects draw as one mesh.
         groupObject.AddComponent<platform::StaticMeshGroup>();
         for (size_t k = 0; k < group.Objects.size(); ++k)
-            AddHouseObject(scene, groupObject, groupName + " " + std::to_string(k), group.Objects[k], meshes)
+            AddHouseObject(scene, groupObject, groupName + " " + std::to_string(k), group.Objects[k], meshes.shapes)
                 .SetActive(false);
         // A simplified form is the whole group merged into one mesh: one draw instead of many.
         platform::SceneObject& simple = scene.CreateObject(groupName + " Simplified", &simplified);
-        if (!group.Simplified.empty())
-            AddMesh(scene, groupName + " Merged", &simple,
-                std::make_shared<platform::Mesh>(MergedHouseMesh(group.Simplified, meshes)), glm::vec4(1.0f),
-                glm::vec3(0.0f));
+        if (meshes.simplified[g])
+            AddMesh(scene, groupName + " Merged", &simple, meshes.simplified[g], glm::vec4(1.0f), glm::vec3(0.0f));
         simple.SetActive(false);
-        everything.insert(everything.end(), group.Objects.begin(), group.Objects.end());
     }
 
     HouseController& controller = house.AddComponent<HouseController>();
@@ -121,8 +146,7 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
     // The finished house in one mesh, as it stands once every group is built.
     platform::SceneObject& finished = scene.CreateObject(name + " Finished");
     finished.GetNode().SetLocalPosition(plotCentre + HouseOnPlot);
-    AddMesh(scene, name + " Merged", &finished, std::make_shared<platform::Mesh>(MergedHouseMesh(everything, meshes)),
-        glm::vec4(1.0f), glm::vec3(0.0f));
+    AddMesh(scene, name + " Merged", &finished, meshes.finished, glm::vec4(1.0f), glm::vec3(0.0f));
     finished.SetActive(false);
     return BuiltHouse{&house, &controller, &finished};
 }

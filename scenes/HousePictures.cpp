@@ -121,11 +121,12 @@ std::shared_ptr<const platform::Bitmap> DrawGroup(platform::Engine& engine, plat
     return std::make_shared<const platform::Bitmap>(Downsample(target.Read(), Supersample));
 }
 
-} // namespace
 
-std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house)
+// Draws each group of `groups` whose slot in `draw` is set, into `into`, with the window's renderer
+// where there is one; false when the driver cannot draw them.
+bool DrawGroups(platform::Engine& engine, const std::vector<HouseGroupData>& groups, const std::vector<bool>& draw,
+    std::vector<std::shared_ptr<const platform::Bitmap>>& into)
 {
-    std::vector<platform::Picture> pictures;
     std::string error;
     // The window's renderer draws them where there is one; its shaders and shadow map serve both.
     std::unique_ptr<platform::Renderer> own;
@@ -137,26 +138,80 @@ std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const
     auto target = platform::OffscreenTarget::Create(glm::ivec2(GroupPictureSize * Supersample), error);
     if (renderer && target) {
         HouseMeshes meshes;
-        for (const HouseGroupData& group : house.Groups)
-            pictures.push_back(platform::Picture::Of(DrawGroup(engine, *renderer, *target, group, meshes)));
+        for (size_t g = 0; g < groups.size(); ++g)
+            if (draw[g])
+                into[g] = DrawGroup(engine, *renderer, *target, groups[g], meshes);
     }
     platform::OffscreenTarget::BindWindow();
+    return renderer && target;
+}
+
+// The pictures of the houses of this process, drawn only once shown: the main scene is built again after
+// every mini-game and its houses stay the same, and of a street of houses only a few groups are ever on
+// the panel at a time.
+struct HouseAlbum {
+    HouseData house;
+    std::vector<platform::Picture> pictures;   ///< each a bitmap without pixels until drawn
+    std::vector<bool> waiting;                 ///< the groups whose picture is not drawn yet
+};
+
+std::vector<HouseAlbum>& Houses()
+{
+    static std::vector<HouseAlbum> houses;
+    return houses;
+}
+
+} // namespace
+
+std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house)
+{
+    std::vector<std::shared_ptr<const platform::Bitmap>> drawn(house.Groups.size());
+    std::vector<platform::Picture> pictures;
+    if (DrawGroups(engine, house.Groups, std::vector<bool>(house.Groups.size(), true), drawn))
+        for (auto& bitmap : drawn)
+            pictures.push_back(platform::Picture::Of(std::move(bitmap)));
     // A driver that refuses the drawing still leaves the panel with a picture for every group.
     pictures.resize(house.Groups.size(), platform::Picture::Of(platform::Pictogram::Home));
     return pictures;
 }
 
-std::vector<platform::Picture> GroupPictures(platform::Engine& engine, const HouseData& house)
+std::vector<platform::Picture> GroupPictures(const HouseData& house)
 {
     if (!platform::HasCurrentGlContext())
         return std::vector<platform::Picture>(house.Groups.size(), platform::Picture::Of(platform::Pictogram::Home));
-    // The main scene is built again after every mini-game; the pictures of its houses stay the same.
-    static std::vector<std::pair<HouseData, std::vector<platform::Picture>>> drawn;
-    for (const auto& [known, pictures] : drawn)
-        if (known == house)
-            return pictures;
-    drawn.emplace_back(house, DrawGroupPictures(engine, house));
-    return drawn.back().second;
+    for (const HouseAlbum& known : Houses())
+        if (known.house == house)
+            return known.pictures;
+    HouseAlbum& added = Houses().emplace_back(HouseAlbum{house, {}, std::vector<bool>(house.Groups.size(), true)});
+    for (size_t g = 0; g < house.Groups.size(); ++g) {
+        auto blank = std::make_shared<platform::Bitmap>();
+        blank->Width = blank->Height = GroupPictureSize;
+        added.pictures.push_back(platform::Picture::Of(std::shared_ptr<const platform::Bitmap>(std::move(blank))));
+    }
+    return added.pictures;
+}
+
+void DrawShownGroupPictures(platform::Engine& engine, const std::vector<platform::Picture>& shown)
+{
+    for (HouseAlbum& known : Houses()) {
+        std::vector<bool> draw(known.pictures.size(), false);
+        bool any = false;
+        for (size_t g = 0; g < known.pictures.size(); ++g)
+            if (known.waiting[g] && std::find(shown.begin(), shown.end(), known.pictures[g]) != shown.end())
+                draw[g] = any = true;
+        if (!any)
+            continue;
+        std::vector<std::shared_ptr<const platform::Bitmap>> drawn(known.pictures.size());
+        // A driver that cannot draw them leaves them blank, and is not asked again.
+        (void)DrawGroups(engine, known.house.Groups, draw, drawn);
+        for (size_t g = 0; g < known.pictures.size(); ++g) {
+            if (!draw[g])
+                continue;
+            known.waiting[g] = false;
+            if (drawn[g])
+                known.pictures[g].Image->Pixels = std::move(drawn[g]->Pixels);
+        }
+    }
 }
 
 } // namespace scenes

@@ -14,10 +14,15 @@ namespace scenes {
 /// Side in pixels of a group's picture on the building panel.
 inline constexpr int GroupPictureSize = 160;
 
-/// A picture of each group of `house`, in group order: the group's own objects drawn off screen on a
-/// clear background when a GL context is current, else the home pictogram, so that the game runs the
-/// same with and without a window. Drawn once per process for a given house, then reused.
-std::vector<platform::Picture> GroupPictures(platform::Engine& engine, const HouseData& house);
+/// A picture of each group of `house`, in group order: where a GL context is current, the group's own
+/// objects drawn off screen on a clear background, else the home pictogram, so that the game runs the same
+/// with and without a window. The same pictures for the same house all through the process; each is drawn
+/// only once it is shown (DrawShownGroupPictures), and is blank until then.
+std::vector<platform::Picture> GroupPictures(const HouseData& house);
+
+/// Draws the pictures from GroupPictures among `shown` that are not drawn yet. Call it before a frame
+/// is drawn, with a GL context current.
+void DrawShownGroupPictures(platform::Engine& engine, const std::vector<platform::Picture>& shown);
 
 /// The drawn pictures of every group of `house`, not reused; a GL context must be current. For benchmarks.
 std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house);

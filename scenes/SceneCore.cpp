@@ -6,6 +6,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Picture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
@@ -17,6 +19,11 @@ namespace scenes {
 namespace {
 
 constexpr double FadeSeconds = 0.5;
+
+// Holds the workers that paint the scene's pictures ahead; the scene waits for them when it goes.
+class PicturesPaintedAhead : public platform::Component {
+    platform::PaintingAhead m_painting;
+};
 
 // A black cover over the whole window that fades each time it is shown, then calls `onEnd`. The fade-out
 // cover takes taps so nothing is pressed while the scene ends; the fade-in cover lets them through.
@@ -78,6 +85,10 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
 
 void FinishScene(SceneCore& core)
 {
+    // In a window the scene's painted pictures are painted on worker threads while its first frames are
+    // made; headless, nothing is drawn and nothing is painted.
+    if (platform::HasCurrentGlContext())
+        core.canvas->AddComponent<PicturesPaintedAhead>();
     // The blocker and the covers lie over everything the scene added to its interface.
     platform::Node& canvas = core.canvas->GetNode();
     for (platform::SceneObject* top :

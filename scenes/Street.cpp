@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/building/BuildingMode.h"
 #include "game/building/StreetController.h"
 #include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
@@ -10,9 +11,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/render/GlContext.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/House.h"
 #include "scenes/HousePictures.h"
@@ -25,6 +28,27 @@ namespace scenes {
 
 namespace {
 
+// Draws the group pictures the building panel shows, before the frame shows them: only the few on the
+// panel are ever drawn, not every group of the street at the start.
+class GroupPictureDrawer : public platform::Component {
+public:
+    GameController* gameController = nullptr;
+
+    void Update() override
+    {
+        if (!gameController->buildingMode)
+            return;
+        m_shown.clear();
+        for (const platform::Image* slot : gameController->buildingMode->BuldingGroupImages)
+            if (slot)
+                m_shown.push_back(slot->Picture);
+        DrawShownGroupPictures(GetEngine(), m_shown);
+    }
+
+private:
+    std::vector<platform::Picture> m_shown;
+};
+
 // The plots stand side by side along x, their fronts (and the road) toward -z. They lie far enough apart
 // that the building camera, circling a house 21 units out, never passes behind the house next door.
 constexpr float PlotSpacing = 28.0f;
@@ -32,35 +56,44 @@ constexpr float RoadZ = -10.6f;
 
 // The plot where a house will stand: a bed of packed earth with a low fence and a path to the front, all
 // in one mesh, since a street has several plots and none of them ever changes.
-void AddPlot(platform::Scene& scene, glm::vec3 centre)
+// Every plot shows the same mesh, made once a process.
+std::shared_ptr<const platform::Mesh> PlotMesh()
 {
-    using platform::MeshFactory::Box;
-    using platform::MeshFactory::RoundedBox;
-    platform::Mesh plot;
-    AppendMesh(plot, RoundedBox({10, 0.3f, 10}, 0.12f), {0, 0.15f, 0}, Rgb(0xd7b98e));
-    const platform::Mesh post = RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f);
-    const platform::Mesh rail = Box({1.0f, 0.1f, 0.06f});
-    for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i <= 10; ++i) {
-            const float along = -5.0f + static_cast<float>(i);
-            if (side == 0 && std::abs(along) < 1.5f)
-                continue; // the gap for the path
-            const glm::vec3 at = side == 0 ? glm::vec3(along, 0.4f, -5.3f)
-                : side == 1                ? glm::vec3(along, 0.4f, 5.3f)
-                : side == 2                ? glm::vec3(-5.3f, 0.4f, along)
-                                           : glm::vec3(5.3f, 0.4f, along);
-            AppendMesh(plot, post, at, Rgb(0xfff8e1));
-            if (i < 10 && !(side == 0 && std::abs(along + 0.5f) < 1.5f)) {
-                const glm::vec3 step = side < 2 ? glm::vec3(0.5f, 0.15f, 0) : glm::vec3(0, 0.15f, 0.5f);
-                AppendMesh(plot, rail, at + step, Rgb(0xfff8e1), {0, side < 2 ? 0.0f : 90.0f, 0});
+    static const std::shared_ptr<const platform::Mesh> made = [] {
+        using platform::MeshFactory::Box;
+        using platform::MeshFactory::RoundedBox;
+        platform::Mesh plot;
+        AppendMesh(plot, RoundedBox({10, 0.3f, 10}, 0.12f), {0, 0.15f, 0}, Rgb(0xd7b98e));
+        const platform::Mesh post = RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f);
+        const platform::Mesh rail = Box({1.0f, 0.1f, 0.06f});
+        for (int side = 0; side < 4; ++side) {
+            for (int i = 0; i <= 10; ++i) {
+                const float along = -5.0f + static_cast<float>(i);
+                if (side == 0 && std::abs(along) < 1.5f)
+                    continue; // the gap for the path
+                const glm::vec3 at = side == 0 ? glm::vec3(along, 0.4f, -5.3f)
+                    : side == 1                ? glm::vec3(along, 0.4f, 5.3f)
+                    : side == 2                ? glm::vec3(-5.3f, 0.4f, along)
+                                               : glm::vec3(5.3f, 0.4f, along);
+                AppendMesh(plot, post, at, Rgb(0xfff8e1));
+                if (i < 10 && !(side == 0 && std::abs(along + 0.5f) < 1.5f)) {
+                    const glm::vec3 step = side < 2 ? glm::vec3(0.5f, 0.15f, 0) : glm::vec3(0, 0.15f, 0.5f);
+                    AppendMesh(plot, rail, at + step, Rgb(0xfff8e1), {0, side < 2 ? 0.0f : 90.0f, 0});
+                }
             }
         }
-    }
-    const platform::Mesh stone = RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f);
-    for (int i = 0; i < 5; ++i)
-        AppendMesh(plot, stone, {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f},
-            Rgb(0xcfd8dc));
-    AddMesh(scene, "Plot", nullptr, Share(std::move(plot)), glm::vec4(1.0f), centre);
+        const platform::Mesh stone = RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f);
+        for (int i = 0; i < 5; ++i)
+            AppendMesh(plot, stone, {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f},
+                Rgb(0xcfd8dc));
+        return Share(std::move(plot));
+    }();
+    return made;
+}
+
+void AddPlot(platform::Scene& scene, glm::vec3 centre)
+{
+    AddMesh(scene, "Plot", nullptr, PlotMesh(), glm::vec4(1.0f), centre);
 }
 
 // The road in front of the plots, with a dashed middle line, running on past both ends of the street.
@@ -131,7 +164,9 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
 
     std::vector<std::vector<platform::Picture>> pictures;
     for (const StreetHouse& house : street.Houses)
-        pictures.push_back(GroupPictures(scene.GetEngine(), house.House));
+        pictures.push_back(GroupPictures(house.House));
+    if (platform::HasCurrentGlContext())
+        root.AddComponent<GroupPictureDrawer>().gameController = &game;
     for (size_t h = 0; h < street.Houses.size(); ++h) {
         const glm::vec3 centre{PlotSpacing * static_cast<float>(h), 0.0f, 0.0f};
         AddPlot(scene, centre);

@@ -5,7 +5,8 @@
 #include <iostream>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "platform/audio/MixerLibrary.h"
 
 namespace platform {
 
@@ -50,42 +51,66 @@ MixerAudio::MixerAudio(std::filesystem::path soundFolder) : m_folder(std::move(s
 
 bool MixerAudio::OpenDevice(std::string& error)
 {
+    if (!OpenMixer(error))
+        return false;
+    SetUpMixer();
+    return true;
+}
+
+// Touches nothing of this object, so that it may run on the opener's thread.
+bool MixerAudio::OpenMixer(std::string& error)
+{
+    const MixerLibrary* mixer = MixerLibrary::Load(error);
+    if (!mixer)
+        return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
         return false;
     }
     // Signed 16-bit stereo exactly, converted by SDL when the device wants otherwise, so that resampled
     // copies can be made in that one format.
-    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (mixer->OpenAudioDevice(Frequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         error = std::string("no sound: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    return true;
+}
+
+void MixerAudio::SetUpMixer()
+{
+    std::string unused;
+    m_mix = MixerLibrary::Load(unused);
     m_open = true;
-    Mix_AllocateChannels(Channels);
-    Mix_ReserveChannels(MusicChannels);
-    Mix_GroupChannels(MusicChannels, Channels - 1, EffectsGroup);
-    Mix_SetPostMix(&MixerAudio::CountMixed, this);
+    m_mix->AllocateChannels(Channels);
+    m_mix->ReserveChannels(MusicChannels);
+    m_mix->GroupChannels(MusicChannels, Channels - 1, EffectsGroup);
+    m_mix->SetPostMix(&MixerAudio::CountMixed, this);
     // The music asked for while the device was still closed starts now.
     if (m_musicOn && !m_music[m_current].name.empty())
         StartMusicChannel(m_current, 0.5);
     if (m_paused)
-        Mix_Pause(-1);
-    return true;
+        m_mix->Pause(-1);
 }
 
 MixerAudio::~MixerAudio()
 {
+    // A device that opened after the last frame is closed like any other.
+    if (std::optional<DeviceOpener::Outcome> outcome = m_opener.Take(true); outcome && outcome->Opened) {
+        std::string unused;
+        m_mix = MixerLibrary::Load(unused);
+        m_open = true;
+    }
     if (!m_open)
         return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    m_mix->SetPostMix(nullptr, nullptr);
+    m_mix->HaltChannel(-1);
     for (auto& [name, sound] : m_sounds) {
-        Mix_FreeChunk(sound.chunk);
+        m_mix->FreeChunk(sound.chunk);
         for (auto& [step, copy] : sound.pitched)
-            Mix_FreeChunk(copy.second);
+            m_mix->FreeChunk(copy.second);
     }
-    Mix_CloseAudio();
+    m_mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -107,7 +132,7 @@ Mix_Chunk* MixerAudio::Chunk(std::string_view name, float pitch)
         if (m_missing.contains(name))
             return nullptr;
         const std::filesystem::path file = m_folder / (std::string(name) + ".wav");
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+        Mix_Chunk* chunk = m_mix->LoadWAV(file.string().c_str());
         if (!chunk) {
             std::cerr << "rollhouse: sound " << file.string() << ": " << Mix_GetError() << "\n";
             m_missing.emplace(std::string(name), true);
@@ -136,7 +161,7 @@ Mix_Chunk* MixerAudio::Chunk(std::string_view name, float pitch)
                 samples[i * 2 + c] = static_cast<std::int16_t>(
                     std::lround(in[a * 2 + c] * (1.0 - t) + in[b * 2 + c] * t));
         }
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(
+        Mix_Chunk* chunk = m_mix->QuickLoad_RAW(
             reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * 2));
         copy = sound.pitched.emplace(step, std::make_pair(std::move(samples), chunk)).first;
     }
@@ -145,10 +170,10 @@ Mix_Chunk* MixerAudio::Chunk(std::string_view name, float pitch)
 
 int MixerAudio::FreeEffectChannel()
 {
-    int channel = Mix_GroupAvailable(EffectsGroup);
+    int channel = m_mix->GroupAvailable(EffectsGroup);
     if (channel < 0) {
-        channel = Mix_GroupOldest(EffectsGroup);
-        Mix_HaltChannel(channel);
+        channel = m_mix->GroupOldest(EffectsGroup);
+        m_mix->HaltChannel(channel);
     }
     return channel;
 }
@@ -162,8 +187,8 @@ void MixerAudio::Play(std::string_view sound, float volume, float pitch)
         return;
     // The volume goes on the idle channel before it starts, so not even its first samples are louder.
     const int channel = FreeEffectChannel();
-    Mix_Volume(channel, MixerVolume(volume * EffectsLevel));
-    Mix_PlayChannel(channel, chunk, 0);
+    m_mix->Volume(channel, MixerVolume(volume * EffectsLevel));
+    m_mix->PlayChannel(channel, chunk, 0);
 }
 
 void MixerAudio::StartLoop(std::string_view sound, float volume)
@@ -174,10 +199,10 @@ void MixerAudio::StartLoop(std::string_view sound, float volume)
     if (!chunk)
         return;
     const int channel = FreeEffectChannel();
-    Mix_Volume(channel, MixerVolume(volume * EffectsLevel));
-    Mix_PlayChannel(channel, chunk, -1);
+    m_mix->Volume(channel, MixerVolume(volume * EffectsLevel));
+    m_mix->PlayChannel(channel, chunk, -1);
     if (m_paused)
-        Mix_Pause(channel);
+        m_mix->Pause(channel);
     m_loops.emplace(std::string(sound), channel);
 }
 
@@ -186,7 +211,7 @@ void MixerAudio::StopLoop(std::string_view sound)
     auto loop = m_loops.find(sound);
     if (loop == m_loops.end())
         return;
-    Mix_HaltChannel(loop->second);
+    m_mix->HaltChannel(loop->second);
     m_loops.erase(loop);
 }
 
@@ -199,10 +224,10 @@ void MixerAudio::StartMusicChannel(int index, double fadeSeconds)
     music.gain = fadeSeconds > 0 ? 0.0f : 1.0f;
     music.target = 1;
     music.rate = fadeSeconds > 0 ? static_cast<float>(1.0 / fadeSeconds) : 1.0f;
-    Mix_Volume(index, MixerVolume(music.gain * m_duck * MusicLevel));
-    Mix_PlayChannel(index, chunk, -1);
+    m_mix->Volume(index, MixerVolume(music.gain * m_duck * MusicLevel));
+    m_mix->PlayChannel(index, chunk, -1);
     if (m_paused)
-        Mix_Pause(index);
+        m_mix->Pause(index);
 }
 
 void MixerAudio::PlayMusic(std::string_view music, double fadeSeconds)
@@ -217,7 +242,7 @@ void MixerAudio::PlayMusic(std::string_view music, double fadeSeconds)
     m_music[m_current] = MusicChannel{std::string(music), 0, 0, 1};
     if (!m_open)
         return;
-    Mix_HaltChannel(m_current);
+    m_mix->HaltChannel(m_current);
     if (m_musicOn)
         StartMusicChannel(m_current, fadeSeconds);
     ApplyMusicVolumes();
@@ -233,7 +258,7 @@ void MixerAudio::SetSoundOn(bool on)
 {
     m_soundOn = on;
     if (!on && m_open) {
-        Mix_HaltGroup(EffectsGroup);
+        m_mix->HaltGroup(EffectsGroup);
         m_loops.clear();
     }
 }
@@ -247,8 +272,8 @@ void MixerAudio::SetMusicOn(bool on)
         return;
     if (!on) {
         // Off means silent now: the loop stops where it is.
-        Mix_HaltChannel(0);
-        Mix_HaltChannel(1);
+        m_mix->HaltChannel(0);
+        m_mix->HaltChannel(1);
         m_music[1 - m_current] = MusicChannel{};
         return;
     }
@@ -264,22 +289,26 @@ void MixerAudio::SetPaused(bool paused)
     if (!m_open)
         return;
     if (paused)
-        Mix_Pause(-1);
+        m_mix->Pause(-1);
     else
-        Mix_Resume(-1);
+        m_mix->Resume(-1);
 }
 
 void MixerAudio::Update(double deltaTime)
 {
     if (!m_open) {
-        // The first frame is drawn after its update: the device opens at the second.
-        if (m_diagnostics && ++m_updates >= 2) {
-            std::string error;
-            if (!OpenDevice(error))
-                *m_diagnostics << "rollhouse: " << error << "\n";
-            m_diagnostics = nullptr;
-        }
-        return;
+        // The first frame is drawn after its update: the device starts opening at the second.
+        if (m_diagnostics && ++m_updates == 2)
+            m_opener.Start(&MixerAudio::OpenMixer);
+        std::optional<DeviceOpener::Outcome> outcome = m_opener.Take();
+        if (!outcome)
+            return;
+        if (!outcome->Opened)
+            *m_diagnostics << "rollhouse: " << outcome->Error << "\n";
+        m_diagnostics = nullptr;
+        if (!outcome->Opened)
+            return;
+        SetUpMixer();
     }
     if (m_paused)
         return;
@@ -297,7 +326,7 @@ void MixerAudio::Update(double deltaTime)
         else if (music.gain > music.target)
             music.gain = std::max(music.target, music.gain - music.rate * dt);
         if (i != m_current && music.gain <= 0 && !music.name.empty()) {
-            Mix_HaltChannel(i);
+            m_mix->HaltChannel(i);
             music = MusicChannel{};
         }
     }
@@ -307,7 +336,7 @@ void MixerAudio::Update(double deltaTime)
 void MixerAudio::ApplyMusicVolumes()
 {
     for (int i = 0; i < MusicChannels; ++i)
-        Mix_Volume(i, m_musicOn ? MixerVolume(m_music[i].gain * m_duck * MusicLevel) : 0);
+        m_mix->Volume(i, m_musicOn ? MixerVolume(m_music[i].gain * m_duck * MusicLevel) : 0);
 }
 
 } // namespace platform

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/DeviceOpener.h"
 
 struct Mix_Chunk;
 
 namespace platform {
+
+struct MixerLibrary;
 
 /// The shipped audio: SDL_mixer on the default device (or on the device SDL_AUDIODRIVER names), with the
 /// sounds read from a folder of WAV files the first time each is played, so the start reads none.
@@ -22,10 +25,11 @@ public:
     /// Opens the audio device; null with `error` set to one sentence when there is none. `soundFolder`
     /// holds NAME.wav for every name played; it is read lazily.
     static std::unique_ptr<MixerAudio> Open(std::filesystem::path soundFolder, std::string& error);
-    /// The audio of a window: the device opens once the first frame has been drawn, so that finding it
-    /// (which takes a tenth of a second on a machine without one) never delays the first picture. Until
-    /// then effects are dropped and the music asked for waits; without a device the game stays silent
-    /// after one line on `diagnostics`, which must outlive this object.
+    /// The audio of a window: the device starts opening once the first frame has been drawn, away from
+    /// the frames (see DeviceOpener), so that finding it (which takes a tenth of a second on a machine
+    /// without one) never delays a picture. Until it is open effects are dropped and the music asked for
+    /// waits; without a device the game stays silent after one line on `diagnostics`, which must outlive
+    /// this object.
     static std::unique_ptr<MixerAudio> OpenAfterFirstFrame(std::filesystem::path soundFolder, std::ostream& diagnostics);
     /// Stops every sound and closes the device.
     ~MixerAudio() override;
@@ -64,6 +68,8 @@ private:
 
     explicit MixerAudio(std::filesystem::path soundFolder);
     bool OpenDevice(std::string& error);
+    static bool OpenMixer(std::string& error);
+    void SetUpMixer();
     Mix_Chunk* Chunk(std::string_view name, float pitch);
     int FreeEffectChannel();
     void StartMusicChannel(int index, double fadeSeconds);
@@ -72,8 +78,10 @@ private:
 
     std::filesystem::path m_folder;
     bool m_open = false;
-    std::ostream* m_diagnostics = nullptr; // set while the device waits for the first frame
+    std::ostream* m_diagnostics = nullptr; // set while the device waits for the first frame or its opening
     int m_updates = 0;
+    DeviceOpener m_opener;
+    const MixerLibrary* m_mix = nullptr; // set when the device is open
     std::map<std::string, Sound, std::less<>> m_sounds;
     std::map<std::string, bool, std::less<>> m_missing;
     std::map<std::string, int, std::less<>> m_loops;

@@ -38,6 +38,9 @@ void main()
 }
 )";
 
+// One source for every kind of lit material; the renderer compiles a variant for each kind it meets, with
+// PICTURE, SHADOWS or UNLIT defined after the version line. A software rasteriser runs both sides of a
+// branch under a mask, so a material pays only for the lookups its own variant makes.
 inline constexpr const char* LitFragment = R"(#version 330 core
 precision highp float;
 precision highp sampler2DShadow;
@@ -50,15 +53,12 @@ in vec3 vShadow;
 
 uniform vec4 uColour;
 uniform sampler2D uPicture;
-uniform int uHasPicture;
 uniform vec4 uPictureTint;
-uniform int uUnlit;
 
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform int uReceiveShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uShadowSoftness;
@@ -68,10 +68,10 @@ uniform float uRim;
 
 out vec4 fragColour;
 
+#ifdef SHADOWS
 float Lit()
 {
-    if (uReceiveShadows == 0 || vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0
-        || vShadow.z >= 1.0)
+    if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0)
         return 1.0;
     // Four filtered comparisons: each blends four texels, together a soft edge a few texels wide.
     float sum = 0.0;
@@ -81,27 +81,32 @@ float Lit()
             sum += texture(uShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * step, vShadow.z - 0.0005));
     return sum / 4.0;
 }
+#endif
 
 void main()
 {
     vec4 base = uColour * vColour;
-    if (uHasPicture == 1) {
-        // The picture lies on the colour like a decal, by its own alpha.
-        vec4 picture = texture(uPicture, vUv) * uPictureTint;
-        base.rgb = mix(base.rgb, picture.rgb, picture.a);
-    }
-    if (uUnlit == 1) {
-        fragColour = base;
-        return;
-    }
+#ifdef PICTURE
+    // The picture lies on the colour like a decal, by its own alpha.
+    vec4 picture = texture(uPicture, vUv) * uPictureTint;
+    base.rgb = mix(base.rgb, picture.rgb, picture.a);
+#endif
+#ifdef UNLIT
+    fragColour = base;
+#else
     vec3 normal = normalize(vNormal);
     // Wrapped light reaches past the terminator, so the dark side stays soft instead of flat black.
     float diffuse = clamp((dot(normal, uToLight) + uWrap) / (1.0 + uWrap), 0.0, 1.0);
+#ifdef SHADOWS
     float lit = mix(1.0 - uShadowStrength, 1.0, Lit());
+#else
+    float lit = 1.0;
+#endif
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     float rim = pow(1.0 - clamp(dot(normal, toCamera), 0.0, 1.0), 3.0) * uRim;
     vec3 light = uAmbient + uLightColour * diffuse * lit;
     fragColour = vec4(min(base.rgb * light + rim * (uAmbient + uLightColour) * 0.5, vec3(1.0)), base.a);
+#endif
 }
 )";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,43 @@ enum class Pictogram {
     Phone,
 };
 
+struct BitmapPainter;
+
 /// Pixels in memory: rows from the top, four bytes a pixel (red, green, blue, alpha, straight alpha).
+/// A bitmap made by Painted has no pixels until they are first needed (Ready), so a run that draws
+/// nothing never paints them; once they are on the GPU it lets them go (Release) and paints them again
+/// if they are ever needed anew.
 struct Bitmap {
     int Width = 0;
     int Height = 0;
-    std::vector<std::uint8_t> Pixels; ///< Width * Height * 4 bytes
+    /// Width * Height * 4 bytes; on a painted bitmap empty until Ready.
+    mutable std::vector<std::uint8_t> Pixels;
+    /// Set on a painted bitmap only.
+    std::shared_ptr<BitmapPainter> Painter = nullptr;
+
+    /// A `width` x `height` bitmap whose pixels `paint` returns when first needed; `paint` must give
+    /// width * height * 4 bytes (anything else leaves the bitmap malformed) and may run on any thread.
+    static std::shared_ptr<const Bitmap> Painted(
+        int width, int height, std::function<std::vector<std::uint8_t>()> paint);
+    /// The pixels, painted first when they are not there; safe from any thread.
+    const std::vector<std::uint8_t>& Ready() const;
+    /// Drops the pixels of a painted bitmap, which paints them again when next Ready; others keep theirs.
+    void Release() const;
+};
+
+/// Paints, on worker threads where the target has them, every painted bitmap not yet painted, so that
+/// the first frames that show them find them ready. The handle waits for the workers when it goes;
+/// on the web, which has no threads, it does nothing and the bitmaps are painted when first drawn.
+class PaintingAhead {
+public:
+    PaintingAhead();
+    ~PaintingAhead();
+    PaintingAhead(const PaintingAhead&) = delete;
+    PaintingAhead& operator=(const PaintingAhead&) = delete;
+
+private:
+    struct Workers;
+    std::unique_ptr<Workers> m_workers;
 };
 
 /// What an image or a 3D face shows: nothing, a pictogram, or a bitmap. A value type that holds no

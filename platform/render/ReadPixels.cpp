@@ -36,11 +36,11 @@ Bitmap ReadPixels(glm::ivec2 size)
 
 bool WritePng(const std::filesystem::path& path, const Bitmap& bitmap, std::string& error)
 {
+    const std::vector<std::uint8_t>& pixels = bitmap.Ready();
     if (bitmap.Width <= 0 || bitmap.Height <= 0
-        || bitmap.Pixels.size()
-            != static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4) {
+        || pixels.size() != static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4) {
         error = "cannot write " + path.string() + ": the picture of " + std::to_string(bitmap.Width) + " x "
-            + std::to_string(bitmap.Height) + " pixels has " + std::to_string(bitmap.Pixels.size()) + " bytes.";
+            + std::to_string(bitmap.Height) + " pixels has " + std::to_string(pixels.size()) + " bytes.";
         return false;
     }
     // Encoded in memory first and then written atomically, so a failure never leaves half a picture behind.
@@ -48,7 +48,7 @@ bool WritePng(const std::filesystem::path& path, const Bitmap& bitmap, std::stri
     auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
-    if (!stbi_write_png_to_func(append, &png, bitmap.Width, bitmap.Height, 4, bitmap.Pixels.data(), bitmap.Width * 4)) {
+    if (!stbi_write_png_to_func(append, &png, bitmap.Width, bitmap.Height, 4, pixels.data(), bitmap.Width * 4)) {
         error = "cannot write " + path.string() + ": the picture could not be encoded as PNG.";
         return false;
     }

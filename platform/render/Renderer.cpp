@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -36,6 +37,23 @@ constexpr unsigned SweepEvery = 30;
 constexpr float ShadowAlpha = 0.5f;
 
 Renderer* g_current = nullptr;
+
+// What a material's variant of the lit pass does; UNLIT leaves out light and shadow.
+enum LitKind : unsigned { LitPicture = 1, LitShadows = 2, LitUnlit = 4 };
+
+std::string LitFragmentFor(unsigned kind)
+{
+    std::string defines;
+    if (kind & LitPicture)
+        defines += "#define PICTURE\n";
+    if (kind & LitShadows)
+        defines += "#define SHADOWS\n";
+    if (kind & LitUnlit)
+        defines += "#define UNLIT\n";
+    // After the version line, which must stay the first.
+    std::string source = LitShaders::LitFragment;
+    return source.insert(source.find('\n') + 1, defines);
+}
 
 struct DrawItem {
     const MeshRenderer* Renderer = nullptr;
@@ -81,6 +99,36 @@ bool InView(const glm::mat4& viewProjection, glm::vec4 sphere)
             return false;
     }
     return true;
+}
+
+// A rectangle of shadow-map texels, X1 and Y1 past its last.
+struct TexelRect {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
+    TexelRect Union(const TexelRect& o) const
+    {
+        return {std::min(X0, o.X0), std::min(Y0, o.Y0), std::max(X1, o.X1), std::max(Y1, o.Y1)};
+    }
+    TexelRect Clamped(int size) const
+    {
+        return {std::clamp(X0, 0, size), std::clamp(Y0, 0, size), std::clamp(X1, 0, size), std::clamp(Y1, 0, size)};
+    }
+    bool Overlaps(const TexelRect& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+};
+
+// The texels of a map of `size` across that a world sphere can darken, seen through the light's orthographic
+// `lightViewProjection`, with a margin for the filter's reach.
+TexelRect ShadowTexels(const glm::mat4& lightViewProjection, glm::vec4 sphere, int size)
+{
+    constexpr float Margin = 3.0f;
+    const glm::vec4 centre = lightViewProjection * glm::vec4(glm::vec3(sphere), 1.0f);
+    const glm::vec2 perUnit(glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0])),
+        glm::length(glm::vec3(lightViewProjection[0][1], lightViewProjection[1][1], lightViewProjection[2][1])));
+    const float half = 0.5f * static_cast<float>(size);
+    const glm::vec2 middle = (glm::vec2(centre) * 0.5f + 0.5f) * static_cast<float>(size);
+    const glm::vec2 reach = perUnit * sphere.w * half + Margin;
+    return {static_cast<int>(std::floor(middle.x - reach.x)), static_cast<int>(std::floor(middle.y - reach.y)),
+        static_cast<int>(std::ceil(middle.x + reach.x)), static_cast<int>(std::ceil(middle.y + reach.y))};
 }
 
 } // namespace
@@ -139,17 +187,46 @@ bool Renderer::MakeWorldPasses()
         return true;
     if (!m_failure.empty())
         return false;
-    m_lit = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitShaders::LitFragment, m_failure);
-    if (m_lit)
+    // The plainest variant now, so that a driver that refuses the lit pass says so before the first frame.
+    m_lit[0] = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(0), m_failure);
+    if (m_lit[0])
         m_depth = GlProgram::Create("the shadow pass", LitShaders::DepthVertex, LitShaders::DepthFragment, m_failure);
     if (m_depth)
         m_shadowMap = ShadowMap::Create(std::max(Settings.Shadows.MapSize, 16), m_failure);
-    if (!m_shadowMap)
-        return false;
-    m_lit->Use();
-    m_lit->Set("uPicture", PictureUnit);
-    m_lit->Set("uShadowMap", ShadowUnit);
-    return true;
+    return m_shadowMap != nullptr;
+}
+
+GlProgram* Renderer::LitVariant(unsigned kind, const Frame& frame)
+{
+    std::unique_ptr<GlProgram>& program = m_lit[kind];
+    if (!program) {
+        std::string error;
+        program = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(kind), error);
+        if (!program) {
+            if (m_failure.empty())
+                m_failure = error;
+            return nullptr;
+        }
+    }
+    program->Use();
+    if (m_litReady & (1u << kind))
+        return program.get();
+    m_litReady |= 1u << kind;
+    program->Set("uPicture", PictureUnit);
+    program->Set("uShadowMap", ShadowUnit);
+    program->Set("uViewProjection", frame.ViewProjection);
+    program->Set("uLightViewProjection", frame.LightViewProjection);
+    program->Set("uNormalOffset", frame.ShadowTexelWorld * 1.5f);
+    program->Set("uToLight", -frame.LightDirection);
+    program->Set("uLightColour", frame.LightColour);
+    program->Set("uAmbient", frame.Ambient);
+    program->Set("uShadowStrength", frame.ShadowStrength);
+    program->Set("uShadowTexel", 1.0f / static_cast<float>(m_shadowMap->Size()));
+    program->Set("uShadowSoftness", Settings.Shadows.Softness);
+    program->Set("uCameraPosition", frame.CameraPosition);
+    program->Set("uWrap", std::clamp(Settings.Wrap, 0.0f, 1.0f));
+    program->Set("uRim", Settings.Rim);
+    return program.get();
 }
 
 bool Renderer::MakeEffectsPass()
@@ -345,17 +422,48 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     std::vector<Caster> casters;
     casters.reserve(drawn.size());
     for (const DrawItem* item : drawn)
-        casters.push_back({item->Renderer, item->Gpu, item->Model});
-    if (casters == m_shadowCasters && frame.LightViewProjection == m_shadowBox)
+        casters.push_back({item->Renderer, item->Gpu, item->Model, item->Bounds});
+    const bool sameBox = frame.LightViewProjection == m_shadowBox;
+    if (sameBox && casters == m_shadowCasters)
         return;
+
+    // With the box unchanged, only the texels round the casters that moved, came or went are drawn again:
+    // a die tumbling over the still tray redraws a small square, not the whole map.
+    const int size = m_shadowMap->Size();
+    TexelRect dirty{0, 0, size, size};
+    if (sameBox && !m_shadowCasters.empty()) {
+        dirty = {size, size, 0, 0};
+        auto mark = [&](const Caster& caster) { dirty = dirty.Union(ShadowTexels(frame.LightViewProjection, caster.Bounds, size)); };
+        auto was = m_shadowCasters.begin();
+        auto now = casters.begin();
+        while (was != m_shadowCasters.end() || now != casters.end()) {
+            if (now == casters.end() || (was != m_shadowCasters.end() && was->Renderer < now->Renderer))
+                mark(*was++);
+            else if (was == m_shadowCasters.end() || now->Renderer < was->Renderer)
+                mark(*now++);
+            else {
+                if (!(*was == *now)) {
+                    mark(*was);
+                    mark(*now);
+                }
+                ++was;
+                ++now;
+            }
+        }
+        dirty = dirty.Clamped(size);
+    }
     m_shadowCasters = std::move(casters);
     m_shadowBox = frame.LightViewProjection;
+    if (dirty.Empty())
+        return;
 
     m_shadowMap->BindForDrawing();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(dirty.X0, dirty.Y0, dirty.X1 - dirty.X0, dirty.Y1 - dirty.Y0);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     // Both sides are drawn so that open shapes such as planes also cast; the offset keeps the lit side clean.
     glDisable(GL_CULL_FACE);
@@ -364,11 +472,14 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     m_depth->Use();
     m_depth->Set("uLightViewProjection", frame.LightViewProjection);
     for (const DrawItem* item : drawn) {
+        if (!ShadowTexels(frame.LightViewProjection, item->Bounds, size).Overlaps(dirty))
+            continue;
         m_depth->Set("uModel", item->Model);
         item->Gpu->Draw();
         ++m_stats.DrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawLit(const Frame& frame)
@@ -377,19 +488,7 @@ void Renderer::DrawLit(const Frame& frame)
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    m_lit->Use();
-    m_lit->Set("uViewProjection", frame.ViewProjection);
-    m_lit->Set("uLightViewProjection", frame.LightViewProjection);
-    m_lit->Set("uNormalOffset", frame.ShadowTexelWorld * 1.5f);
-    m_lit->Set("uToLight", -frame.LightDirection);
-    m_lit->Set("uLightColour", frame.LightColour);
-    m_lit->Set("uAmbient", frame.Ambient);
-    m_lit->Set("uShadowStrength", frame.Shadows ? frame.ShadowStrength : 0.0f);
-    m_lit->Set("uShadowTexel", 1.0f / static_cast<float>(m_shadowMap->Size()));
-    m_lit->Set("uShadowSoftness", Settings.Shadows.Softness);
-    m_lit->Set("uCameraPosition", frame.CameraPosition);
-    m_lit->Set("uWrap", std::clamp(Settings.Wrap, 0.0f, 1.0f));
-    m_lit->Set("uRim", Settings.Rim);
+    m_litReady = 0;
     m_shadowMap->BindTexture(ShadowUnit);
 
     auto drawItem = [&](const DrawItem& item) {
@@ -399,17 +498,23 @@ void Renderer::DrawLit(const Frame& frame)
         const glm::mat3 linear(item.Model);
         // A mirroring scale turns the triangles over; the front face turns with them.
         glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-        m_lit->Set("uModel", item.Model);
-        m_lit->Set("uNormalMatrix", glm::inverseTranspose(linear));
-        m_lit->Set("uColour", material.Colour);
-        m_lit->Set("uPictureTint", material.PictureTint);
-        m_lit->Set("uUnlit", material.Unlit ? 1 : 0);
-        m_lit->Set("uReceiveShadows", material.ReceiveShadows && frame.Shadows ? 1 : 0);
         const Mesh& mesh = *item.Renderer->Mesh;
+        const unsigned kind = material.Unlit ? LitUnlit : (material.ReceiveShadows && frame.Shadows ? LitShadows : 0u);
+        GlProgram* program = nullptr;
         auto drawRun = [&](std::uint32_t first, std::uint32_t count, const GlTexture* picture) {
+            const unsigned runKind = kind | (picture ? LitPicture : 0u);
+            GlProgram* runProgram = LitVariant(runKind, frame);
+            if (!runProgram)
+                return;
+            if (runProgram != program) {
+                program = runProgram;
+                program->Set("uModel", item.Model);
+                program->Set("uNormalMatrix", glm::inverseTranspose(linear));
+                program->Set("uColour", material.Colour);
+                program->Set("uPictureTint", material.PictureTint);
+            }
             if (picture)
                 picture->Bind(PictureUnit);
-            m_lit->Set("uHasPicture", picture ? 1 : 0);
             item.Gpu->Draw(first, count);
             ++m_stats.DrawCalls;
         };

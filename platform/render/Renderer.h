@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,11 +33,11 @@ struct Mesh;
 
 /// Where the sun's shadows fall: a box drawn into one shadow map, fixed where the camera says (see
 /// Camera::ShadowCentre) or around what the camera looks at. The map is drawn again only when what casts
-/// into it or the box has changed since the last frame.
+/// into it or the box has changed since the last frame, and then only round the casters that moved.
 struct ShadowSettings {
     bool Enabled = true;
     /// Texels across the shadow map; read when the map is first made.
-    int MapSize = 2048;
+    int MapSize = 1024;
     /// Half the width of the square the map covers across the light, in world units, where the camera
     /// gives none.
     float Extent = 12.0f;
@@ -47,7 +48,7 @@ struct ShadowSettings {
     std::optional<glm::vec3> Centre;
     float FocusDistance = 12.0f;
     /// Spread of the soft edge in texels.
-    float Softness = 1.5f;
+    float Softness = 0.75f;
 };
 
 /// The look of the lit pass.
@@ -117,17 +118,21 @@ private:
         const MeshRenderer* Renderer = nullptr;
         const GlMesh* Gpu = nullptr;
         glm::mat4 Model{1.0f};
+        glm::vec4 Bounds{0.0f}; // its sphere in the world
         bool operator==(const Caster&) const = default;
     };
     const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void Gather(const Scene& scene);
     bool MakeWorldPasses();
+    GlProgram* LitVariant(unsigned kind, const Frame& frame);
     bool MakeEffectsPass();
     void DrawShadows(Frame& frame, const Camera& camera);
     void DrawLit(const Frame& frame);
     void Sweep();
 
-    std::unique_ptr<GlProgram> m_lit;
+    // The lit pass compiled for each kind of material (see LitKind in Renderer.cpp), made when first drawn.
+    std::array<std::unique_ptr<GlProgram>, 8> m_lit;
+    unsigned m_litReady = 0; // the kinds whose frame-wide uniforms this frame has set
     std::unique_ptr<GlProgram> m_depth;
     std::unique_ptr<ShadowMap> m_shadowMap;
     std::unique_ptr<PictureTextures> m_pictures;

@@ -27,6 +27,11 @@ public:
     /// The smallest window, in screen coordinates, at which every text of the interface stays readable.
     static constexpr glm::ivec2 MinimumSize{360, 640};
 
+    /// Starts readying what opening a window needs and the first frame is slowest to get (the GL driver),
+    /// on another thread where there is one, so that an Open soon after finds it done. Call it as early
+    /// as the process knows it will open a window; calling it again does nothing.
+    static void PrepareEarly();
+
     /// Opens a resizable window of `size` pixels (never below MinimumSize) with an OpenGL 3.3 core context.
     /// Returns null and sets `error` to one sentence when there is no display or no such context.
     [[nodiscard]] static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size, std::string& error);

@@ -115,6 +115,9 @@ Window::Window(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 Window::~Window() = default;
 
+// The browser's WebGL is ready with the page.
+void Window::PrepareEarly() {}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2, std::string& error)
 {
     // The page sets the canvas's place and size; the window's size is whatever it gives.

@@ -70,6 +70,9 @@ public:
     {
         if (m_audio)
             Finish();
+        // The games later tests start must not find the pipe, long gone, as their sound device.
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
+            unsetenv(name);
     }
 
     testing_support::HeadlessGame& Game() { return *m_game; }

@@ -4,10 +4,10 @@ namespace platform {
 
 namespace {
 
-bool IsWellFormed(const Bitmap& bitmap)
+bool IsWellFormed(const Bitmap& bitmap, const std::vector<std::uint8_t>& pixels)
 {
     return bitmap.Width > 0 && bitmap.Height > 0
-        && bitmap.Pixels.size() == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4;
+        && pixels.size() == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4;
 }
 
 // Uploads go through unit 0, which every draw that samples a picture binds afresh. Whatever unit was
@@ -28,9 +28,10 @@ GlTexture::~GlTexture()
 
 std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& error, TextureFilter filter)
 {
-    if (!IsWellFormed(bitmap)) {
+    const std::vector<std::uint8_t>& pixels = bitmap.Ready();
+    if (!IsWellFormed(bitmap, pixels)) {
         error = "cannot make a texture of a " + std::to_string(bitmap.Width) + " x " + std::to_string(bitmap.Height)
-            + " bitmap with " + std::to_string(bitmap.Pixels.size()) + " bytes.";
+            + " bitmap with " + std::to_string(pixels.size()) + " bytes.";
         return nullptr;
     }
     GLuint id = 0;
@@ -48,21 +49,24 @@ std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& 
 
 bool GlTexture::Update(const Bitmap& bitmap)
 {
-    if (!IsWellFormed(bitmap))
+    const std::vector<std::uint8_t>& pixels = bitmap.Ready();
+    if (!IsWellFormed(bitmap, pixels))
         return false;
     BindForUpload(m_id);
     // Bitmaps are tightly packed; rows of odd widths are not four-byte aligned in general.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (m_size != glm::ivec2(bitmap.Width, bitmap.Height)) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-            bitmap.Pixels.data());
+            pixels.data());
         m_size = {bitmap.Width, bitmap.Height};
     } else {
         glTexSubImage2D(
-            GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+            GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     if (m_filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
+    // The GPU holds the pixels now; a painted bitmap can paint them again should they be wanted.
+    bitmap.Release();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/text/GlyphAtlas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include <glm/common.hpp>
@@ -10,9 +9,14 @@ namespace platform {
 
 namespace {
 
-int NextPowerOfTwo(int value)
+// A side of `wanted` pixels or a little more: a whole number of 48-pixel steps, a multiple of three and
+// so never a power of two, the kind of size the interface's pictures have too. A software rasteriser
+// that specialises its shaders on whether a texture's sides are powers of two then compiles one
+// interface shader for pictures and text alike, which is most of the first frame's time on a cold start.
+int AtlasSide(int wanted, int largest)
 {
-    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(value, 1))));
+    constexpr int Step = 48;
+    return std::min((std::max(wanted, 1) + Step - 1) / Step * Step, largest);
 }
 
 } // namespace
@@ -20,8 +24,8 @@ int NextPowerOfTwo(int value)
 GlyphAtlas::GlyphAtlas(int pixelSize) : m_pixelSize(std::max(pixelSize, 1))
 {
     // Room for about a dozen glyphs a row and a few rows: a label's text usually fits at once.
-    m_bitmap.Width = std::clamp(NextPowerOfTwo(m_pixelSize * 12), 128, MaxDimension);
-    m_bitmap.Height = std::clamp(NextPowerOfTwo(m_pixelSize * 3), 64, MaxDimension);
+    m_bitmap.Width = AtlasSide(m_pixelSize * 12, MaxDimension);
+    m_bitmap.Height = AtlasSide(m_pixelSize * 3, MaxDimension);
     m_bitmap.Pixels.assign(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height * 4, 0);
     Clear();
 }
@@ -43,8 +47,8 @@ void GlyphAtlas::Grow()
 {
     // Rows keep their place when the height doubles, so the glyphs already packed stay valid.
     const std::size_t oldBytes = m_bitmap.Pixels.size();
-    m_bitmap.Height *= 2;
-    m_bitmap.Pixels.resize(oldBytes * 2);
+    m_bitmap.Height = std::min(m_bitmap.Height * 2, MaxDimension);
+    m_bitmap.Pixels.resize(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height * 4);
     for (std::size_t i = oldBytes; i < m_bitmap.Pixels.size(); i += 4) {
         m_bitmap.Pixels[i] = m_bitmap.Pixels[i + 1] = m_bitmap.Pixels[i + 2] = 255;
         m_bitmap.Pixels[i + 3] = 0;

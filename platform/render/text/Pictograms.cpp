@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,10 @@ constexpr PictogramInfo Pictograms[PictogramCount] = {
 
 // Shares of the bitmap's size left empty on each side, so pictograms of one size look alike.
 constexpr float GlyphMargin = 0.06f;
+
+// Pictures painted on worker threads draw pictograms too, while the interface draws its own. Taken again
+// from inside: the coin draws its sign, and loading the fonts forgets the cache.
+std::recursive_mutex cacheLock;
 
 std::map<std::pair<Pictogram, int>, std::shared_ptr<const Bitmap>>& Cache()
 {
@@ -127,6 +132,7 @@ std::shared_ptr<const Bitmap> RenderPictogram(Pictogram glyph, int sizePx)
 {
     if (glyph == Pictogram::None || sizePx < 1 || static_cast<int>(glyph) >= PictogramCount)
         return nullptr;
+    const std::lock_guard lock(cacheLock);
     if (auto found = Cache().find({glyph, sizePx}); found != Cache().end())
         return found->second;
     // Loading the fonts on first use clears the cache, so the entry is made only once the picture exists.
@@ -154,6 +160,7 @@ std::shared_ptr<const Bitmap> RenderPictogram(Pictogram glyph, int sizePx)
 
 void ForgetRenderedPictograms()
 {
+    const std::lock_guard lock(cacheLock);
     Cache().clear();
 }
 

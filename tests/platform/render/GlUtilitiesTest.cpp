@@ -95,4 +95,32 @@ TEST_F(GlUtilities, TexturesAndTargetsRefuseBadSizes)
     EXPECT_NE(error.find("0 x 10"), std::string::npos) << error;
 }
 
+// A painted bitmap is painted only when its pixels are first needed, once, and lets them go once they are on
+// the GPU; asked again, it paints them afresh. One painted wrong (too few bytes) makes no texture.
+TEST_F(GlUtilities, PaintedBitmapsArePaintedWhenUploadedAndLetGoAfter)
+{
+    int paints = 0;
+    const auto bitmap = platform::Bitmap::Painted(2, 1, [&paints] {
+        ++paints;
+        return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+    });
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(bitmap->Pixels.empty());
+    EXPECT_EQ(bitmap->Ready().size(), 8u);
+    EXPECT_EQ(bitmap->Ready().size(), 8u);
+    EXPECT_EQ(paints, 1);
+
+    std::string error;
+    const auto texture = platform::GlTexture::Create(*bitmap, error);
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(texture->Size(), glm::ivec2(2, 1));
+    EXPECT_TRUE(bitmap->Pixels.empty());
+    EXPECT_EQ(bitmap->Ready()[4], 0);
+    EXPECT_EQ(paints, 2);
+
+    const auto torn = platform::Bitmap::Painted(2, 2, [] { return std::vector<std::uint8_t>(15); });
+    EXPECT_FALSE(platform::GlTexture::Create(*torn, error));
+    EXPECT_NE(error.find("15 bytes"), std::string::npos) << error;
+}
+
 } // namespace render_test

@@ -201,6 +201,35 @@ TEST_F(RendererTest, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesInIt)
         At(first, static_cast<int>(shaded.x), static_cast<int>(shaded.y)).g + 0.1f);
 }
 
+TEST_F(RendererTest, AMovingCasterRedrawsOnlyItsPartOfTheShadowMap)
+{
+    auto& camera = AddCamera({0, 14, 0}, {90, 0, 0});
+    camera.ShadowCentre = glm::vec3(0.0f);
+    AddLight({45, 90, 0});
+    auto& ground = scene().CreateObject("Ground");
+    platform::Material grey;
+    grey.Colour = {0.8f, 0.8f, 0.8f, 1.0f};
+    grey.CastShadows = false;
+    ground.AddComponent<platform::MeshRenderer>(
+        std::make_shared<platform::Mesh>(platform::MeshFactory::Plane({30, 30})), grey);
+    auto& left = AddBox("Left", {-5, 1.5f, 0}, {1, 3, 1}, Red);
+    AddBox("Right", {5, 1.5f, 0}, {1, 3, 1}, Red);
+
+    auto green = [&](const platform::Bitmap& picture, glm::vec3 world) {
+        const glm::vec3 p = camera.WorldToScreenPoint(world, Size);
+        return At(picture, static_cast<int>(p.x), static_cast<int>(p.y)).g;
+    };
+    const platform::Bitmap first = Draw();
+    const int bothDrawn = renderer->LastFrame().DrawCalls;
+    // Far apart, the right tower lies outside the square the left one leaves and enters: only the left is drawn.
+    left.GetNode().SetLocalPosition({-5, 1.5f, 4.0f});
+    const platform::Bitmap moved = Draw();
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, bothDrawn - 1);
+    EXPECT_GT(green(moved, {-3.0f, 0, 0}), green(first, {-3.0f, 0, 0}) + 0.1f) << "the old shadow is gone";
+    EXPECT_NEAR(green(moved, {-3.0f, 0, 4.0f}), green(first, {-3.0f, 0, 0}), 0.02f) << "the new one is cast";
+    EXPECT_NEAR(green(moved, {7.0f, 0, 0}), green(first, {7.0f, 0, 0}), 0.01f) << "the other tower's stays";
+}
+
 TEST_F(RendererTest, LinesAndParticlesDrawOverTheWorld)
 {
     AddCamera({0, 0, -6});

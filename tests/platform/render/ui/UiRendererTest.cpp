@@ -95,8 +95,8 @@ TEST_F(UiRendererTest, DrawsImagesInTheirColourAndLabelsAsText)
     EXPECT_GT(inkInside, 300);
     EXPECT_EQ(inkOutside, 0);
 
-    // Plain colours join any run; the atlas and the star are one texture change.
-    EXPECT_EQ(renderer->LastDrawCalls(), 2);
+    // Each kind of quad is a run of its own: the plain panel, the pictured star, the glyphs.
+    EXPECT_EQ(renderer->LastDrawCalls(), 3);
 }
 
 TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
