@@ -1,6 +1,8 @@
 #include "scenes/DiceTray.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -173,16 +175,24 @@ void AddDiceTray(platform::Scene& scene, platform::SceneObject& parent, glm::vec
     platform::SceneObject& tray = scene.CreateObject("DiceTray", &parent);
     tray.GetNode().SetPosition({0.0f, dice_arena::LandingHeight, 0.0f});
     platform::Material wood;
-    tray.AddComponent<platform::MeshRenderer>(std::make_shared<Mesh>(TrayMesh()), wood);
+    // The tray and its clouds never change: made once a process, not at each return from a mini-game.
+    static const auto trayMesh = std::make_shared<const Mesh>(TrayMesh());
+    tray.AddComponent<platform::MeshRenderer>(trayMesh, wood);
 
     platform::SceneObject& clouds = scene.CreateObject("DiceClouds", &tray);
     platform::Material cloud;
     // Clouds stay bright and light: they neither take nor leave a shadow.
     cloud.CastShadows = false;
     cloud.ReceiveShadows = false;
-    Mesh cloudMesh = CloudMesh();
-    KeepFacing(cloudMesh, viewpoint - tray.GetNode().Position());
-    clouds.AddComponent<platform::MeshRenderer>(std::make_shared<Mesh>(std::move(cloudMesh)), cloud);
+    static std::map<std::array<float, 3>, std::shared_ptr<const Mesh>> cloudMeshes; // by viewpoint
+    const glm::vec3 from = viewpoint - tray.GetNode().Position();
+    std::shared_ptr<const Mesh>& cloudMesh = cloudMeshes[{from.x, from.y, from.z}];
+    if (!cloudMesh) {
+        Mesh facing = CloudMesh();
+        KeepFacing(facing, from);
+        cloudMesh = std::make_shared<const Mesh>(std::move(facing));
+    }
+    clouds.AddComponent<platform::MeshRenderer>(cloudMesh, cloud);
 }
 
 } // namespace scenes
