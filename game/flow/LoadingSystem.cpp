@@ -28,11 +28,12 @@ void LoadingSystem::Initialization()
     IsInit = true;
 }
 
-// Progress reaches the disk soon after it is made, so a crash or a kill takes back at most a second of play.
+// Progress reaches the disk soon after it is made, so a crash or a kill takes back at most a second of the
+// player's time.
 void LoadingSystem::Update()
 {
     if (IsInit)
-        SaveSystem::SaveSoon(GetScene().DeltaTime());
+        SaveSystem::SaveSoon(GetScene().RealDeltaTime());
 }
 
 void LoadingSystem::OnApplicationFocus(bool focus)

@@ -1,6 +1,7 @@
 #include "game/state/SaveSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <variant>
 
@@ -61,11 +62,22 @@ std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field
     return sound;
 }
 
-// Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept.
+// Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept. The
+// check of a save during play writes the profile at every frame; while neither the profile nor the store has
+// changed since the last writing it would change nothing, and it is skipped.
 void WriteProfile(platform::SettingsStore& store)
 {
-    for (const ProfileField& field : ProfileFields)
-        store.SetInt(field.key, std::clamp(field.get(), field.min, field.max));
+    static std::uint64_t writtenInto = 0; // the store's version just after the last writing
+    static std::array<std::int32_t, ProfileFields.size()> written{};
+    std::array<std::int32_t, ProfileFields.size()> values{};
+    for (size_t i = 0; i < ProfileFields.size(); ++i)
+        values[i] = std::clamp(ProfileFields[i].get(), ProfileFields[i].min, ProfileFields[i].max);
+    if (store.Version() == writtenInto && values == written)
+        return;
+    for (size_t i = 0; i < ProfileFields.size(); ++i)
+        store.SetInt(ProfileFields[i].key, values[i]);
+    writtenInto = store.Version();
+    written = values;
 }
 
 // The spin timer writes its two keys every second; they reach the disk with the next save that something
@@ -106,9 +118,9 @@ void SaveSystem::Save()
     SinceSave = Store().Save() ? 0.0 : -RetryAfterFailure;
 }
 
-void SaveSystem::SaveSoon(double deltaTime)
+void SaveSystem::SaveSoon(double realSeconds)
 {
-    SinceSave += deltaTime;
+    SinceSave += realSeconds;
     if (SinceSave < SaveEvery)
         return;
     if (ChangedSinceSave())

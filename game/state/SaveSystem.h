@@ -15,15 +15,17 @@ public:
     static void Initialization();
     /// Writes every persisted profile field and flushes the store to disk.
     static void Save();
-    /// Saves soon after a change the player would miss; called once a frame with the frame's `deltaTime` in seconds.
-    /// Writes at most once every `SaveEvery` seconds, and only when a profile field or a stored key other than the
-    /// spin timer's changed since the last save, so a hold-to-build does not write at every build.
-    static void SaveSoon(double deltaTime);
+    /// Saves soon after a change the player would miss; called once a frame with the seconds of the player's own
+    /// time the frame stands for (Scene::RealDeltaTime). Writes at most once every `SaveEvery` of those seconds, and
+    /// only when a profile field or a stored key other than the spin timer's changed since the last save, so a
+    /// hold-to-build does not write at every build, and a run faster than real time writes no more often than play
+    /// in real time does.
+    static void SaveSoon(double realSeconds);
     /// Saves at once when anything but the spin timer changed since the last save; called before a scene change.
     static void SaveIfChanged();
-    /// Most seconds of play a crash can take back.
+    /// Most seconds of the player's time whose play a crash can take back.
     static constexpr double SaveEvery = 1.0;
-    /// Seconds of play before a save that failed (a full disk, a folder gone) is tried again during play.
+    /// Seconds of the player's time before a save that failed (a full disk, a folder gone) is tried again during play.
     static constexpr double RetryAfterFailure = 30.0;
 
     /// Records the prize code of a roll whose spin is spent and whose prize is not paid yet, so that a quit or a
@@ -58,5 +60,5 @@ public:
 
 private:
     static bool IsInit;
-    static double SinceSave; // seconds of play since the last save, or since the first change after it
+    static double SinceSave; // the player's seconds since the last save, or since the first change after it
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
@@ -46,8 +45,7 @@ void MoneyEffect::FixedUpdate()
     const float fraction = std::clamp(realSpeed, 0.0f, 1.0f);
     platform::RectNode& piece = platform::RequireRectNode(MoneyTransform->Object(), "MoneyEffect");
     const glm::vec2 target = CentreOf(*MoveTranform);
-    const glm::vec2 at = glm::mix(piece.CanvasRect().Center(), target, fraction);
-    piece.PlacePivotAt(at + piece.CanvasPivot() - piece.CanvasRect().Center());
+    const glm::vec2 at = piece.MoveCentreTowards(target, fraction);
     // On the counter the piece is spent: it goes out rather than hang there over the count.
     if (MoveTranform == MainMoneyPosPanel && glm::distance(at, target) <= LandingDistance)
         Object().SetActive(false);

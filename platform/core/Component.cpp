@@ -33,6 +33,7 @@ void Component::SetEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
+    GetScene().ActivityChanged(*this);
     RefreshLive();
 }
 

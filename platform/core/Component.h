@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -72,11 +73,14 @@ private:
     void RefreshLive();
 
     SceneObject* m_object = nullptr;
+    std::uint64_t m_order = 0; // creation order within the scene
     bool m_enabled = true;
     bool m_started = false;
     bool m_live = false; // OnEnable delivered and not yet answered by OnDisable
     bool m_hasUpdate = true;      // cleared by the empty Update of this base
     bool m_hasFixedUpdate = true; // cleared by the empty FixedUpdate of this base
+    bool m_updateListed = false;      // in the scene's list of those whose Update runs
+    bool m_fixedUpdateListed = false; // in the scene's list of those whose FixedUpdate runs
 };
 
 } // namespace platform

@@ -72,11 +72,11 @@ void Engine::Replace(int buildIndex)
     m_builders[static_cast<size_t>(buildIndex)](*m_scene);
 }
 
-void Engine::RunFrame(double deltaTime)
+void Engine::RunFrame(double deltaTime, std::optional<double> realSeconds)
 {
     Scene& scene = ActiveScene();
     // 1. Time: the scene's clock moves on by this frame's duration.
-    scene.BeginFrame(deltaTime);
+    scene.BeginFrame(deltaTime, realSeconds.value_or(deltaTime));
     // 2. Components active for the first time get OnEnable, then Start.
     scene.StartComponents();
     // 3. Input: the pointer events since the last frame go to the interface.

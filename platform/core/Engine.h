@@ -67,8 +67,9 @@ public:
     /// The build index of the scene now active.
     int ActiveSceneIndex() const;
 
-    /// Runs one frame of `deltaTime` seconds on the active scene.
-    void RunFrame(double deltaTime);
+    /// Runs one frame of `deltaTime` seconds on the active scene. `realSeconds` is the time the player saw
+    /// pass, when that differs: a run faster than real time passes the machine's time since the last frame.
+    void RunFrame(double deltaTime, std::optional<double> realSeconds = std::nullopt);
     /// Queues a pointer event for the input stage of the next frame.
     void QueuePointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
     /// Tells the active scene at once that the app gained or lost the player's focus; the sound pauses with it.

@@ -23,6 +23,7 @@ void Node::SetParent(Node* parent, KeepWorldPose keep)
 
     Detach();
     m_parent = parent;
+    ++s_hierarchyChanges;
     Moved();
     if (parent)
         parent->m_children.push_back(this);
@@ -44,6 +45,7 @@ void Node::Detach()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++s_hierarchyChanges;
     Moved();
 }
 
@@ -72,15 +74,34 @@ void Node::SetLocalEulerAngles(glm::vec3 degrees)
     Moved();
 }
 
+std::uint64_t Node::ChainMovedAt() const
+{
+    std::uint64_t latest = m_movedAt;
+    for (const Node* up = m_parent; up; up = up->m_parent)
+        latest = std::max(latest, up->m_movedAt);
+    return latest;
+}
+
 glm::mat4 Node::LocalToWorld() const
 {
-    if (m_worldAt == s_poseChanges)
+    const std::uint64_t movedAt = ChainMovedAt();
+    if (m_worldAt == movedAt)
         return m_world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation)
         * glm::scale(glm::mat4(1.0f), m_localScale);
     m_world = m_parent ? m_parent->LocalToWorld() * local : local;
-    m_worldAt = s_poseChanges;
+    m_worldAt = movedAt;
     return m_world;
+}
+
+const glm::mat4& Node::WorldToLocal() const
+{
+    const std::uint64_t movedAt = ChainMovedAt();
+    if (m_worldInverseAt != movedAt) {
+        m_worldInverse = glm::inverse(LocalToWorld());
+        m_worldInverseAt = movedAt;
+    }
+    return m_worldInverse;
 }
 
 glm::vec3 Node::Position() const
@@ -91,13 +112,20 @@ glm::vec3 Node::Position() const
 void Node::SetPosition(glm::vec3 position)
 {
     m_localPosition
-        = m_parent ? glm::vec3(glm::inverse(m_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+        = m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(position, 1.0f)) : position;
     Moved();
 }
 
 glm::quat Node::Rotation() const
 {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    if (!m_parent)
+        return m_localRotation;
+    const std::uint64_t movedAt = ChainMovedAt();
+    if (m_rotationAt != movedAt) {
+        m_rotation = m_parent->Rotation() * m_localRotation;
+        m_rotationAt = movedAt;
+    }
+    return m_rotation;
 }
 
 void Node::SetRotation(glm::quat rotation)

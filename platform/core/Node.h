@@ -32,6 +32,9 @@ public:
     Node* Parent() const { return m_parent; }
     /// Moves this node under `parent` (null for the root), appended as the last child.
     void SetParent(Node* parent, KeepWorldPose keep = KeepWorldPose::Yes);
+    /// A number that grows whenever any node changes parent; what a cache learnt about ancestors holds while it
+    /// stays the same.
+    static std::uint64_t HierarchyChanges() { return s_hierarchyChanges; }
     /// The number of direct children.
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     /// The child at `index`, in the order children were attached; the index must be in range.
@@ -94,9 +97,15 @@ public:
 
 private:
     void Detach();
-    // Any change of any node's pose or parent makes every kept world matrix stale.
-    static void Moved() { ++s_poseChanges; }
+    // A change of this node's own pose or parent; what was worked out for it or for any node under it
+    // from an earlier pose no longer holds.
+    void Moved() { m_movedAt = ++s_poseChanges; }
+    // The latest change of this node or of an ancestor: world poses worked out since then still hold.
+    std::uint64_t ChainMovedAt() const;
+    // The inverse of LocalToWorld, kept as that is: placing a die in the world asks its tray's at every step.
+    const glm::mat4& WorldToLocal() const;
     static inline std::uint64_t s_poseChanges = 0;
+    static inline std::uint64_t s_hierarchyChanges = 0;
 
     SceneObject* m_owner;
     Node* m_parent = nullptr;
@@ -104,10 +113,16 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
-    // LocalToWorld as last worked out, good while no pose has changed since: a die's world pose is read
-    // many times a step, each reading otherwise a walk up the hierarchy.
+    std::uint64_t m_movedAt = 0;
+    // LocalToWorld and Rotation as last worked out, good while neither this node nor an ancestor has moved
+    // since: a die's world pose is read many times a step, each reading otherwise a walk up the hierarchy
+    // with a product at every level, and the dice move while most of the scene stands still.
     mutable glm::mat4 m_world{1.0f};
     mutable std::uint64_t m_worldAt = ~std::uint64_t(0);
+    mutable glm::quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t m_rotationAt = ~std::uint64_t(0);
+    mutable glm::mat4 m_worldInverse{1.0f};
+    mutable std::uint64_t m_worldInverseAt = ~std::uint64_t(0);
 };
 
 } // namespace platform

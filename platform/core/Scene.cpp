@@ -21,7 +21,11 @@ bool Scene::ActiveAndEnabled(const Component& component)
     return component.m_enabled && component.m_object->m_activeInHierarchy;
 }
 
-Scene::Scene(Engine& engine, int buildIndex) : m_engine(&engine), m_buildIndex(buildIndex) {}
+Scene::Scene(Engine& engine, int buildIndex)
+    : m_engine(&engine), m_buildIndex(buildIndex), m_updating{{}, &Component::m_hasUpdate, &Component::m_updateListed},
+      m_fixedUpdating{{}, &Component::m_hasFixedUpdate, &Component::m_fixedUpdateListed}
+{
+}
 
 // Members go in reverse order: the sequences first, then the objects, with no callbacks; a scene that
 // is unloaded simply ends.
@@ -37,6 +41,7 @@ std::uint64_t Scene::ComponentChanges()
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
+    NamesChanged();
     m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *m_objects.back();
     if (parent)
@@ -50,16 +55,30 @@ void Scene::Destroy(SceneObject& object)
         return;
     object.m_destroyed = true;
     m_hasDestroyed = true;
+    NamesChanged();
     for (int i = 0; i < object.GetNode().ChildCount(); ++i)
         Destroy(object.GetNode().Child(i).Object());
 }
 
 SceneObject* Scene::Find(std::string_view name) const
 {
-    for (const auto& object : m_objects)
-        if (!object->m_destroyed && object->Name() == name)
-            return object.get();
-    return nullptr;
+    // A builder that makes an object, looks one up and makes more is best served by a plain search; a
+    // scene looked up again and again while its names stand still (a bot, a script) by an index.
+    if (!m_namesIndexed && ++m_findsSinceNamesChanged < 2) {
+        for (const auto& object : m_objects)
+            if (!object->m_destroyed && object->Name() == name)
+                return object.get();
+        return nullptr;
+    }
+    if (!m_namesIndexed) {
+        m_byName.clear();
+        for (const auto& object : m_objects)
+            if (!object->m_destroyed)
+                m_byName.try_emplace(object->Name(), object.get());
+        m_namesIndexed = true;
+    }
+    const auto found = m_byName.find(name);
+    return found != m_byName.end() ? found->second : nullptr;
 }
 
 std::vector<SceneObject*> Scene::Objects() const
@@ -74,17 +93,17 @@ std::vector<SceneObject*> Scene::Objects() const
 void Scene::Register(Component& component)
 {
     ++g_componentChanges;
+    component.m_order = m_componentsMade++;
     m_components.push_back(&component);
-    m_updating.push_back(&component);
-    m_fixedUpdating.push_back(&component);
     m_unstarted.push_back(&component);
     m_startsDue = true;
 }
 
-void Scene::BeginFrame(double deltaTime)
+void Scene::BeginFrame(double deltaTime, double realDeltaTime)
 {
     ++m_frame;
     m_deltaTime = deltaTime;
+    m_realDeltaTime = realDeltaTime;
     m_time += deltaTime;
     m_sequences.SetTime(m_time, m_frame);
 }
@@ -108,6 +127,7 @@ void Scene::StartComponents()
             component->m_started = true;
             component->m_live = true;
             startedAny = true;
+            ActivityChanged(*component);
             component->OnEnable();
             component->Start();
         }
@@ -131,7 +151,7 @@ void Scene::RunFixedSteps()
     while (m_fixedAccumulator + 1e-9 >= FixedStep && steps < MaxFixedStepsPerFrame) {
         m_fixedAccumulator -= FixedStep;
         ++steps;
-        CallEach(m_fixedUpdating, &Component::FixedUpdate, &Component::m_hasFixedUpdate);
+        CallEach(m_fixedUpdating, &Component::FixedUpdate);
         RemoveDestroyed();
         if (m_physics) {
             for (const ContactBegin& touch : m_physics->Step()) {
@@ -162,24 +182,63 @@ void Scene::DeliverContact(SceneObject& object, const Contact& contact)
 
 void Scene::UpdateComponents()
 {
-    CallEach(m_updating, &Component::Update, &Component::m_hasUpdate);
+    CallEach(m_updating, &Component::Update);
     RemoveDestroyed();
 }
 
-void Scene::CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has)
+void Scene::CallEach(CallList& list, void (Component::*hook)())
 {
-    // Those made during the pass wait for the next one, as they wait for their Start.
-    const size_t count = list.size();
+    Relist();
+    // A callback may show, hide, start or destroy others. Those after it in creation order get their call
+    // in this pass only if they have it now; those before it wait for the next pass, as do those made
+    // during the pass, which wait for their Start.
     bool emptyOnes = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component& component = *list[i];
-        if (component.m_started && ActiveAndEnabled(component)) {
-            (component.*hook)();
-            emptyOnes = emptyOnes || !(component.*has);
+    for (size_t i = 0; i < list.live.size();) {
+        Component& component = *list.live[i++];
+        if (!ActiveAndEnabled(component))
+            continue;
+        const std::uint64_t order = component.m_order;
+        (component.*hook)();
+        emptyOnes = emptyOnes || !(component.*list.has);
+        if (!m_activityChanged.empty()) {
+            Relist();
+            i = static_cast<size_t>(std::upper_bound(list.live.begin(), list.live.end(), order,
+                                        [](std::uint64_t value, const Component* c) { return value < c->m_order; })
+                - list.live.begin());
         }
     }
+    // A component without the callback is left out once it has shown that it has none.
     if (emptyOnes)
-        std::erase_if(list, [has](Component* component) { return !(component->*has); });
+        std::erase_if(list.live, [&list](Component* component) {
+            if (component->*list.has)
+                return false;
+            component->*list.listed = false;
+            return true;
+        });
+}
+
+void Scene::Relist()
+{
+    // Taken out first: a callback of the lists' own changes could add more.
+    const std::vector<Component*> changed = std::exchange(m_activityChanged, {});
+    for (Component* component : changed) {
+        Relist(m_updating, *component);
+        Relist(m_fixedUpdating, *component);
+    }
+}
+
+void Scene::Relist(CallList& list, Component& component)
+{
+    const bool wanted = component.*list.has && component.m_started && ActiveAndEnabled(component);
+    if (wanted == component.*list.listed)
+        return;
+    component.*list.listed = wanted;
+    const auto at = std::lower_bound(list.live.begin(), list.live.end(), component.m_order,
+        [](const Component* c, std::uint64_t value) { return c->m_order < value; });
+    if (wanted)
+        list.live.insert(at, &component);
+    else
+        list.live.erase(at);
 }
 
 void Scene::ResumeSequences()
@@ -229,8 +288,9 @@ void Scene::RemoveDestroyed()
     ++g_componentChanges;
     auto isGone = [](Component* component) { return component->Object().IsDestroyed(); };
     std::erase_if(m_components, isGone);
-    std::erase_if(m_updating, isGone);
-    std::erase_if(m_fixedUpdating, isGone);
+    std::erase_if(m_updating.live, isGone);
+    std::erase_if(m_fixedUpdating.live, isGone);
+    std::erase_if(m_activityChanged, isGone);
     std::erase_if(m_unstarted, isGone);
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -48,6 +49,10 @@ public:
     double Time() const { return m_time; }
     /// The duration of the current frame in seconds.
     double DeltaTime() const { return m_deltaTime; }
+    /// The seconds of the player's own time the frame stands for: its duration, except in a run faster than
+    /// real time, where it is the time the machine took since the frame before. For what must keep pace with
+    /// the player rather than with play, such as how often progress is written to disk.
+    double RealDeltaTime() const { return m_realDeltaTime; }
     /// The duration of a fixed step in seconds.
     double FixedDeltaTime() const { return FixedStep; }
     /// The number of the current frame, 1 for the first.
@@ -72,7 +77,7 @@ public:
     static constexpr double FixedStep = 1.0 / 50.0;
 
     // The stages of one frame, in the order Engine::RunFrame calls them.
-    void BeginFrame(double deltaTime);
+    void BeginFrame(double deltaTime, double realDeltaTime);
     void StartComponents();
     void DeliverPointerEvents(std::vector<PointerEvent> events);
     void RunFixedSteps();
@@ -83,10 +88,30 @@ public:
 private:
     friend class Component;
     friend class SceneObject;
+    // The components that get one callback of the frame (Update or FixedUpdate) now: started, enabled, in
+    // the active hierarchy, and not known to lack it. Kept up to date as components start, go and change
+    // their activity, rather than searched for among all of them at every call.
+    struct CallList {
+        std::vector<Component*> live;  // creation order
+        bool Component::*has;          // cleared by the base's empty callback
+        bool Component::*listed;       // in `live`
+    };
+
     void Register(Component& component);
     void RemoveDestroyed();
     static bool ActiveAndEnabled(const Component& component);
-    void CallEach(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*has);
+    // A component started, or changed its own switch or its object's activity: the lists follow before
+    // the next callback.
+    void ActivityChanged(Component& component) { m_activityChanged.push_back(&component); }
+    void Relist();
+    static void Relist(CallList& list, Component& component);
+    void CallEach(CallList& list, void (Component::*hook)());
+    // An object was made, renamed or destroyed: what Find learnt of the names no longer holds.
+    void NamesChanged()
+    {
+        m_namesIndexed = false;
+        m_findsSinceNamesChanged = 0;
+    }
     void DeliverContact(SceneObject& object, const Contact& contact);
 
     Engine* m_engine;
@@ -96,15 +121,22 @@ private:
     std::unique_ptr<PhysicsWorld> m_physics;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Component*> m_components;     // creation order
-    std::vector<Component*> m_updating;       // creation order, those that may have an Update
-    std::vector<Component*> m_fixedUpdating;  // creation order, those that may have a FixedUpdate
+    CallList m_updating;
+    CallList m_fixedUpdating;
+    std::vector<Component*> m_activityChanged; // since the lists were last brought up to date
+    // The first object of each name that is not destroyed, for Find while the names stand still.
+    mutable std::unordered_map<std::string_view, SceneObject*> m_byName;
+    mutable bool m_namesIndexed = false;
+    mutable int m_findsSinceNamesChanged = 0;
     std::vector<Component*> m_unstarted;  // waiting for their first active frame
     std::vector<PointerEvent> m_pointerEvents;
     PointerRouter* m_pointerRouter = nullptr;
+    std::uint64_t m_componentsMade = 0;
     bool m_hasDestroyed = false;
     bool m_startsDue = false; // a component may start: one was made, or an unstarted one became active
     double m_time = 0.0;
     double m_deltaTime = 0.0;
+    double m_realDeltaTime = 0.0;
     double m_fixedAccumulator = 0.0;
     std::uint64_t m_frame = 0;
     SequenceScheduler m_sequences;

@@ -9,6 +9,12 @@ SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(&scene), m_na
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetName(std::string name)
+{
+    m_name = std::move(name);
+    m_scene->NamesChanged();
+}
+
 void SceneObject::SetActive(bool active)
 {
     if (m_activeSelf == active)
@@ -24,8 +30,10 @@ void SceneObject::RefreshActiveInHierarchy()
     if (now == m_activeInHierarchy)
         return;
     m_activeInHierarchy = now;
-    for (const auto& component : m_components)
+    for (const auto& component : m_components) {
+        m_scene->ActivityChanged(*component);
         component->RefreshLive();
+    }
     for (int i = 0; i < m_node.ChildCount(); ++i)
         m_node.Child(i).Object().RefreshActiveInHierarchy();
 }

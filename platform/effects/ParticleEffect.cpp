@@ -67,6 +67,12 @@ void ParticleEffect::Update()
 void ParticleEffect::Advance(double seconds)
 {
     const ParticleSettings& s = Settings;
+    // Most effects of a scene wait for their next play with nothing in the air.
+    if (!m_playing && m_particles.empty()) {
+        if (s.DestroyWhenFinished && m_played)
+            GetScene().Destroy(Object());
+        return;
+    }
     const float step = static_cast<float>(seconds);
 
     // Live particles move first, so those emitted below start this frame where they were born.

@@ -12,7 +12,8 @@ class ManualClock;
 /// How a headless run is paced and when it ends.
 struct HeadlessRun {
     double Seconds = std::numeric_limits<double>::infinity(); ///< simulated seconds to run
-    bool Fast = false;                                        ///< as fast as the CPU allows instead of in real time
+    /// As fast as the CPU allows instead of in real time; each frame then tells the scene the real time it took.
+    bool Fast = false;
     /// Called before each frame with the seconds run so far; returning false ends the run.
     std::function<bool(double runSeconds)> BeforeFrame;
 };

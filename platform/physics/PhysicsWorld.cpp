@@ -26,17 +26,31 @@ btDefaultCollisionConstructionInfo PoolsForATray()
 
 } // namespace
 
+// What meets what: the table of collision algorithms for each pair of shapes and the pools their memory
+// comes from. It holds nothing of a throw once every body has left the world (each pair then gives its
+// algorithm and its contact manifold back), and making the table is most of the cost of a fresh world, so
+// it lasts as long as the physics world.
+struct PhysicsWorld::Collision {
+    btDefaultCollisionConfiguration configuration{PoolsForATray()};
+    btCollisionDispatcher dispatcher{&configuration};
+};
+
 // Everything Bullet keeps between steps; Rebuild replaces all of it, so no cache of an earlier throw
 // (warm starts, broadphase ids, pair order) can reach the next one.
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration{PoolsForATray()};
-    btCollisionDispatcher dispatcher{&configuration};
+    explicit Bullet(Collision& collision)
+        : world(&collision.dispatcher, &broadphase, &solver, &collision.configuration)
+    {
+    }
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btDiscreteDynamicsWorld world;
 };
 
-PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {}
+PhysicsWorld::PhysicsWorld()
+    : m_collision(std::make_unique<Collision>()), m_bullet(std::make_unique<Bullet>(*m_collision))
+{
+}
 
 PhysicsWorld::~PhysicsWorld()
 {
@@ -53,7 +67,8 @@ void PhysicsWorld::Rebuild()
     for (RigidBody* body : m_bodies)
         Drop(*body);
     m_bullet.reset();
-    m_bullet = std::make_unique<Bullet>();
+    RH_ASSERT(m_collision->dispatcher.getNumManifolds() == 0, "a contact manifold outlived its world");
+    m_bullet = std::make_unique<Bullet>(*m_collision);
     Sync();
 }
 
@@ -92,7 +107,7 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
         ContactBegin contact;
     };
     std::vector<Touch> touches;
-    btCollisionDispatcher& dispatcher = m_bullet->dispatcher;
+    btCollisionDispatcher& dispatcher = m_collision->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const btManifoldPoint* deepest = nullptr;
@@ -183,7 +198,7 @@ void PhysicsWorld::WakeTouching(const RigidBody& leaving)
 {
     // Bullet leaves a sleeping body hanging when what held it up goes; so whatever touches it wakes and falls.
     const btCollisionObject* gone = leaving.m_body.get();
-    btCollisionDispatcher& dispatcher = m_bullet->dispatcher;
+    btCollisionDispatcher& dispatcher = m_collision->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* other = nullptr;

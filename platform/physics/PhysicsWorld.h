@@ -47,6 +47,7 @@ public:
 
 private:
     friend class RigidBody;
+    struct Collision;
     struct Bullet;
 
     void Join(RigidBody& body);
@@ -64,6 +65,7 @@ private:
     const RigidBody* Find(std::uint64_t order) const;
     static bool Resting(const RigidBody& body);
 
+    std::unique_ptr<Collision> m_collision; // outlives every world made with it
     std::unique_ptr<Bullet> m_bullet;
     std::vector<RigidBody*> m_bodies;                                // every joined body, in creation order
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching; // creation numbers, sorted

@@ -286,6 +286,7 @@ void SettingsStore::Set(std::string_view key, SettingValue value)
         found->second = std::move(value);
     else
         m_values.emplace(std::string(key), std::move(value));
+    m_version = NextVersion();
     if (!m_unsavedKeys.contains(key))
         m_unsavedKeys.emplace(key);
 }
@@ -294,6 +295,7 @@ void SettingsStore::DeleteKey(std::string_view key)
 {
     if (const auto found = m_values.find(key); found != m_values.end()) {
         m_values.erase(found);
+        m_version = NextVersion();
         m_unsavedKeys.emplace(key);
     }
 }
@@ -331,6 +333,7 @@ std::string SettingsStore::LoadLastGoodCopy(std::string& faults)
     const Parsed parsed = ParseObject(read);
     if (parsed.object) {
         Adopt(*parsed.object, backup, m_values, faults);
+        m_version = NextVersion();
         return "loaded the last good copy " + name;
     }
     // Left in place, the next save's rotation would overwrite it.
@@ -389,6 +392,7 @@ void SettingsStore::Load()
         Tell(m_file.string() + " is missing; " + outcome);
     } else if (Parsed parsed = ParseObject(read); parsed.object) {
         Adopt(*parsed.object, m_file, m_values, faults);
+        m_version = NextVersion();
         m_diskContent = *read.bytes;
         KeepDamagedBackupAside();
     } else {

@@ -60,6 +60,9 @@ public:
 
     /// Every key with its value, sorted by key (for the state dump at exit).
     const ValueMap& Values() const;
+    /// A number that changes with every change of the values and that no other state of any store has: what a
+    /// caller learnt of the values holds while it stays the same.
+    std::uint64_t Version() const { return m_version; }
 
     /// Tells `line` on the store's diagnostics stream as "rollhouse: LINE"; for the readers of stored values to report
     /// a value they could not take as it was.
@@ -79,9 +82,15 @@ private:
     std::filesystem::path BackupPath() const;
 
     void Set(std::string_view key, SettingValue value);
+    static std::uint64_t NextVersion()
+    {
+        static std::uint64_t versions = 0;
+        return ++versions;
+    }
 
     ValueMap m_values;
     std::set<std::string, std::less<>> m_unsavedKeys;
+    std::uint64_t m_version = NextVersion();
     std::filesystem::path m_file;
     std::ostream* m_diagnostics;
     // The bytes of settings.json as this store last loaded or wrote them; empty when it expects no

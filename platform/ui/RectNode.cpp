@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/common.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -41,10 +43,22 @@ void RectNode::Stretch(float inset)
     GetNode().SetLocalPosition(glm::vec3(0.0f, 0.0f, GetNode().LocalPosition().z));
 }
 
+const RectNode* RectNode::ParentRect() const
+{
+    const std::uint64_t hierarchy = Node::HierarchyChanges();
+    const std::uint64_t components = Scene::ComponentChanges();
+    if (m_parentRectAt[0] != hierarchy || m_parentRectAt[1] != components) {
+        m_parentRect = ParentRectNode(Object());
+        m_parentRectAt[0] = hierarchy;
+        m_parentRectAt[1] = components;
+    }
+    return m_parentRect;
+}
+
 RectNode::Frame RectNode::ParentFrame() const
 {
     Frame parent;
-    if (const RectNode* above = ParentRectNode(Object())) {
+    if (const RectNode* above = ParentRect()) {
         parent = above->LayoutFrame();
     } else {
         const Rect root = Canvas::RootRectFor(GetEngine().ScreenSize());
@@ -56,13 +70,21 @@ RectNode::Frame RectNode::ParentFrame() const
 
 glm::vec2 RectNode::CanvasPivot() const
 {
-    const Frame frame = LayoutFrame();
+    return CanvasPivotOf(LayoutFrame());
+}
+
+glm::vec2 RectNode::CanvasPivotOf(const Frame& frame) const
+{
     return frame.origin + frame.scale * Pivot * frame.size;
 }
 
 void RectNode::PlacePivotAt(glm::vec2 canvasPoint)
 {
-    const Frame parent = ParentFrame();
+    PlacePivotIn(ParentFrame(), canvasPoint);
+}
+
+void RectNode::PlacePivotIn(const Frame& parent, glm::vec2 canvasPoint)
+{
     const glm::vec2 spanMin = AnchorMin * parent.size;
     const glm::vec2 spanMax = AnchorMax * parent.size;
     const glm::vec2 anchorPoint = spanMin + (spanMax - spanMin) * Pivot;
@@ -72,8 +94,11 @@ void RectNode::PlacePivotAt(glm::vec2 canvasPoint)
 
 RectNode::Frame RectNode::LayoutFrame() const
 {
-    const Frame parent = ParentFrame();
+    return LayoutFrameIn(ParentFrame());
+}
 
+RectNode::Frame RectNode::LayoutFrameIn(const Frame& parent) const
+{
     // In the parent's unscaled space: the anchor span, the size added to it, and the pivot placed at
     // the matching point of the span plus the node's offset.
     const glm::vec2 spanMin = AnchorMin * parent.size;
@@ -94,11 +119,25 @@ RectNode::Frame RectNode::LayoutFrame() const
 
 Rect RectNode::CanvasRect() const
 {
-    const Frame frame = LayoutFrame();
+    return CanvasRectOf(LayoutFrame());
+}
+
+Rect RectNode::CanvasRectOf(const Frame& frame)
+{
     const glm::vec2 a = frame.origin;
     const glm::vec2 b = frame.origin + frame.scale * frame.size;
     // A negative scale mirrors the rect; it still covers the same area.
     return Rect{std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+glm::vec2 RectNode::MoveCentreTowards(glm::vec2 canvasPoint, float fraction)
+{
+    const Frame parent = ParentFrame();
+    const Frame frame = LayoutFrameIn(parent);
+    const glm::vec2 centre = CanvasRectOf(frame).Center();
+    const glm::vec2 at = glm::mix(centre, canvasPoint, fraction);
+    PlacePivotIn(parent, at + CanvasPivotOf(frame) - centre);
+    return at;
 }
 
 bool RectNode::Contains(glm::vec2 canvasPoint) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
@@ -36,6 +38,9 @@ public:
     void PlacePivotAt(glm::vec2 canvasPoint);
     /// True when `canvasPoint` (reference pixels) is inside CanvasRect().
     bool Contains(glm::vec2 canvasPoint) const;
+    /// Moves the node so that the centre of its rect covers `fraction` of the way to `canvasPoint` (reference
+    /// pixels), keeping its size; returns the centre reached. The ancestors are laid out once for all of it.
+    glm::vec2 MoveCentreTowards(glm::vec2 canvasPoint, float fraction);
 
     /// How the rect's own unscaled space maps onto the canvas: canvas = origin + scale * local, with local
     /// (0, 0) the rect's top left corner and `size` its unscaled size. Children are laid out in this space.
@@ -50,6 +55,16 @@ public:
 private:
     // The frame this rect is laid out in: its nearest RectNode ancestor's, or the canvas rect's.
     Frame ParentFrame() const;
+    // The nearest RectNode ancestor, or null, looked up again only after a change of parents or components.
+    const RectNode* ParentRect() const;
+    // This rect's frame, its canvas rect and its pivot, and a placement, given the frame it is laid out in.
+    Frame LayoutFrameIn(const Frame& parent) const;
+    static Rect CanvasRectOf(const Frame& frame);
+    glm::vec2 CanvasPivotOf(const Frame& frame) const;
+    void PlacePivotIn(const Frame& parent, glm::vec2 canvasPoint);
+
+    mutable const RectNode* m_parentRect = nullptr;
+    mutable std::uint64_t m_parentRectAt[2] = {~std::uint64_t(0), ~std::uint64_t(0)}; // hierarchy, components
 };
 
 /// The RectNode that lays out `object`, asserting with a sentence that names the object and `user` (the

@@ -16,11 +16,13 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec3 aShape;
+layout(location = 5) in float aTextured;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColour;
 out vec2 vLocal;
 out vec3 vShape;
+out float vTextured;
 void main() {
     vec2 ndc = aPosition / uViewport * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
@@ -28,13 +30,11 @@ void main() {
     vColour = aColour;
     vLocal = aLocal;
     vShape = aShape;
+    vTextured = aTextured;
 }
 )";
 
 // The rounded rectangle is a signed distance in pixels, so its edge is smoothed over one pixel at any scale.
-// Compiled for each kind of quad, with PICTURE or SHAPE defined after the version line: a software
-// rasteriser runs both sides of a branch, so a plain panel would pay for a texture lookup and a glyph for
-// the distance. A fragment of alpha 0 changes nothing under this blending, so none is discarded.
 constexpr const char* FragmentSource = R"(#version 330 core
 precision mediump float;
 uniform sampler2D uTexture;
@@ -42,38 +42,22 @@ in vec2 vUv;
 in vec4 vColour;
 in vec2 vLocal;
 in vec3 vShape;
+in float vTextured;
 out vec4 fragColour;
 void main() {
     vec4 colour = vColour;
-#ifdef PICTURE
-    colour *= texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
-#endif
-#ifdef SHAPE
-    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-    colour.a *= clamp(0.5 - distance, 0.0, 1.0);
-#endif
+    if (vTextured > 0.5)
+        colour *= texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+    if (vShape.z >= 0.0) {
+        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+        colour.a *= clamp(0.5 - distance, 0.0, 1.0);
+    }
+    if (colour.a <= 0.0)
+        discard;
     fragColour = colour;
 }
 )";
-
-enum QuadKind : unsigned { QuadPicture = 1, QuadShape = 2 };
-
-unsigned KindOf(const UiQuad& quad)
-{
-    return (quad.Textured() ? QuadPicture : 0u) | (quad.CornerRadius >= 0.0f ? QuadShape : 0u);
-}
-
-std::string FragmentFor(unsigned kind)
-{
-    std::string defines;
-    if (kind & QuadPicture)
-        defines += "#define PICTURE\n";
-    if (kind & QuadShape)
-        defines += "#define SHAPE\n";
-    std::string source = FragmentSource;
-    return source.insert(source.find('\n') + 1, defines);
-}
 
 // A picture not drawn for this many frames gives its texture back; pictograms stay cached on the CPU.
 constexpr std::uint64_t ImageFramesKept = 300;
@@ -96,9 +80,11 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error)
     if (!fonts)
         return nullptr;
     auto renderer = std::unique_ptr<UiRenderer>(new UiRenderer(*fonts));
-    // The kind most quads are, so a driver that refuses the pass says so here; the others when first drawn.
-    if (!renderer->Program(QuadPicture, error))
+    renderer->m_program = GlProgram::Create("the interface pass", VertexSource, FragmentSource, error);
+    if (!renderer->m_program)
         return nullptr;
+    renderer->m_program->Use();
+    renderer->m_program->Set("uTexture", 0);
 
     glGenVertexArrays(1, &renderer->m_vertexArray);
     glGenBuffers(1, &renderer->m_vertexBuffer);
@@ -113,22 +99,10 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error)
     attribute(2, 4, offsetof(Vertex, Colour));
     attribute(3, 2, offsetof(Vertex, Local));
     attribute(4, 3, offsetof(Vertex, Shape));
+    attribute(5, 1, offsetof(Vertex, Textured));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return renderer;
-}
-
-GlProgram* UiRenderer::Program(unsigned kind, std::string& error)
-{
-    std::unique_ptr<GlProgram>& program = m_programs[kind];
-    if (!program) {
-        program = GlProgram::Create("the interface pass", VertexSource, FragmentFor(kind), error);
-        if (!program)
-            return nullptr;
-        program->Use();
-        program->Set("uTexture", 0);
-    }
-    return program.get();
 }
 
 const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
@@ -158,13 +132,14 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
 void UiRenderer::AppendQuad(const UiQuad& quad)
 {
     const glm::vec2 half = (quad.Max - quad.Min) * 0.5f;
+    const float textured = quad.Textured() ? 1.0f : 0.0f;
     const auto corner = [&](float sx, float sy) {
         const float u = sx > 0.0f ? quad.UvMax.x : quad.UvMin.x;
         const float v = sy > 0.0f ? quad.UvMax.y : quad.UvMin.y;
         const glm::vec2 centre = (quad.Min + quad.Max) * 0.5f;
         return Vertex{{centre.x + sx * half.x, centre.y + sy * half.y}, {u, v},
             {quad.Colour.r, quad.Colour.g, quad.Colour.b, quad.Colour.a}, {sx * half.x, sy * half.y},
-            {half.x, half.y, quad.CornerRadius}};
+            {half.x, half.y, quad.CornerRadius}, textured};
     };
     const Vertex topLeft = corner(-1, -1), topRight = corner(1, -1);
     const Vertex bottomLeft = corner(-1, 1), bottomRight = corner(1, 1);
@@ -190,9 +165,8 @@ void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     if (m_builder.Quads().empty())
         return;
 
-    // Runs of quads of one kind that share a texture, in draw order.
+    // Runs of quads that share a texture; plain colours sample nothing and join any run.
     struct Run {
-        unsigned kind = 0;
         const GlTexture* texture = nullptr;
         GLint first = 0;
         GLsizei count = 0;
@@ -206,9 +180,10 @@ void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
             if (!texture)
                 continue;
         }
-        const unsigned kind = KindOf(quad);
-        if (runs.empty() || runs.back().kind != kind || runs.back().texture != texture)
-            runs.push_back(Run{kind, texture, static_cast<GLint>(m_vertices.size()), 0});
+        if (runs.empty() || (texture && runs.back().texture && runs.back().texture != texture))
+            runs.push_back(Run{texture, static_cast<GLint>(m_vertices.size()), 0});
+        else if (texture)
+            runs.back().texture = texture;
         AppendQuad(quad);
         runs.back().count += 6;
     }
@@ -222,6 +197,8 @@ void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
 
+    m_program->Use();
+    m_program->Set("uViewport", glm::vec2(drawableSize));
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     const std::size_t bytes = m_vertices.size() * sizeof(Vertex);
@@ -230,17 +207,7 @@ void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     // A fresh store each frame, so the driver need not wait for last frame's draws to finish reading it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_bufferBytes), nullptr, GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
-    const GlProgram* current = nullptr;
     for (const Run& run : runs) {
-        std::string error;
-        GlProgram* program = Program(run.kind, error);
-        if (!program)
-            continue;
-        if (program != current) {
-            program->Use();
-            program->Set("uViewport", glm::vec2(drawableSize));
-            current = program;
-        }
         if (run.texture)
             run.texture->Bind(0);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +20,7 @@ class Scene;
 
 /// Draws the interface of a scene over the 3D picture: every canvas, its images as rounded, tinted
 /// rectangles or pictures and its labels as text, alpha blended in draw order, one draw call for each
-/// run of quads of one kind that share a texture. Needs a current GL context for its whole life.
+/// run of quads that share a texture. Needs a current GL context for its whole life.
 class UiRenderer {
 public:
     /// Builds the shader and buffers and takes the installed fonts (installing those of
@@ -59,16 +58,16 @@ private:
         float Colour[4];
         float Local[2]; // pixels from the quad's centre
         float Shape[3]; // half width, half height, corner radius
+        float Textured;
     };
 
-    GlProgram* Program(unsigned kind, std::string& error);
     const GlTexture* TextureFor(const UiQuad& quad);
     void AppendQuad(const UiQuad& quad);
     void SweepImages();
 
     FontLibrary m_fonts;
     UiQuadBuilder m_builder;
-    std::array<std::unique_ptr<GlProgram>, 4> m_programs; // one for each kind of quad, made when first drawn
+    std::unique_ptr<GlProgram> m_program;
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     std::size_t m_bufferBytes = 0;

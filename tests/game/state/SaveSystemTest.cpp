@@ -213,6 +213,25 @@ TEST(SaveSystemTest, ProgressReachesTheDiskWithinASecondAndAHoldToBuildWritesOnc
     EXPECT_EQ(OnDisk(game)["BuildObjectIndex"], Profile::buildObjectIndex());
 }
 
+// A run faster than real time (the bot's) writes by the player's time, not by play: a minute of play that
+// changes the coins at every frame, in three seconds of real time, saves about three times.
+TEST(SaveSystemTest, PlayFasterThanRealTimeSavesOnceASecondOfThePlayersTime)
+{
+    HeadlessGame game;
+    game.Step(1.5);
+    std::vector<std::string> contents{ReadFile(game.DataDir() / "settings.json")};
+    constexpr double Frame = 1.0 / 60.0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        Profile::SetMoney(1000 + frame);
+        game.Engine().RunFrame(Frame, Frame / 20.0);
+        game.Clock().Advance(Frame);
+        if (ReadFile(game.DataDir() / "settings.json") != contents.back())
+            contents.push_back(ReadFile(game.DataDir() / "settings.json"));
+    }
+    EXPECT_GE(contents.size(), 3u) << "saved during the run";
+    EXPECT_LE(contents.size(), 5u) << "three seconds of the player's time, at most one save a second";
+}
+
 TEST(SaveSystemTest, TheSpinTimerAloneDoesNotWriteButAChangeIsSavedAtOnceBeforeASceneChange)
 {
     HeadlessGame game;

@@ -91,6 +91,65 @@ TEST_F(SceneTest, DestroyedObjectsLeaveAtTheEndOfTheStageWithTheirChildren)
     EXPECT_EQ(updatesOfDoomed, 1);
 }
 
+// An Update that shows or hides others: those after it in creation order follow the change in the same
+// pass, the one before it and the one made during the pass only from the next.
+TEST_F(SceneTest, AnUpdateThatShowsOrHidesOthersIsFollowedInTheSamePassByThoseAfterIt)
+{
+    std::vector<std::string> updates;
+    std::vector<Probe*> probes;
+    bool switchNow = false;
+    build = [&](platform::Scene& s) {
+        for (const char* name : {"early", "switch", "late", "doomed"}) {
+            probes.push_back(&MakeProbe(s, name));
+            probes.back()->onUpdate = [&updates, name](Probe&) { updates.push_back(name); };
+        }
+        probes[1]->onUpdate = [&](Probe&) {
+            updates.push_back("switch");
+            if (!std::exchange(switchNow, false))
+                return;
+            probes[0]->Object().SetActive(true);
+            probes[2]->SetEnabled(true);
+            probes[3]->Object().SetActive(false);
+            Probe& made = MakeProbe(s, "made");
+            made.onUpdate = [&updates](Probe&) { updates.push_back("made"); };
+        };
+    };
+    Boot();
+    Frames(1);
+    probes[0]->Object().SetActive(false);
+    probes[2]->SetEnabled(false);
+    updates.clear();
+    switchNow = true;
+    Frames(1);
+    EXPECT_EQ(updates, (std::vector<std::string>{"switch", "late"}));
+    updates.clear();
+    Frames(1);
+    EXPECT_EQ(updates, (std::vector<std::string>{"early", "switch", "late", "made"}));
+}
+
+// Find is asked again and again by a bot or a script: each answer follows the makes, renames and
+// destroys since the last one.
+TEST_F(SceneTest, FindFollowsEveryMakeRenameAndDestroy)
+{
+    Boot();
+    platform::SceneObject& first = scene().CreateObject("x");
+    platform::SceneObject& second = scene().CreateObject("x");
+    for (int ask = 0; ask < 3; ++ask)
+        EXPECT_EQ(scene().Find("x"), &first);
+    scene().Destroy(first);
+    EXPECT_EQ(scene().Find("x"), &second) << "a destroyed object is not found, even before it goes";
+    EXPECT_EQ(scene().Find("x"), &second);
+    second.SetName("y");
+    EXPECT_EQ(scene().Find("x"), nullptr);
+    EXPECT_EQ(scene().Find("y"), &second);
+    platform::SceneObject& third = scene().CreateObject("x");
+    EXPECT_EQ(scene().Find("x"), &third);
+    EXPECT_EQ(scene().Find("x"), &third);
+    Frames(1);
+    EXPECT_EQ(scene().Find("x"), &third);
+    EXPECT_EQ(scene().Find("y"), &second);
+}
+
 TEST_F(SceneTest, FixedStepsRunFiftyTimesASecondWhateverTheFrameRate)
 {
     build = [this](platform::Scene& s) { MakeProbe(s, "p"); };

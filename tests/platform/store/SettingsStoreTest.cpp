@@ -100,6 +100,30 @@ TEST_F(SettingsStoreTest, ValuesSurviveSaveAndReopen)
     EXPECT_EQ(diagnostics.str(), "");
 }
 
+// What a caller learnt of the values holds while the version stays: it moves with every change and with
+// nothing else, and no two stores share one, not even a reopened one with the same values.
+TEST_F(SettingsStoreTest, TheVersionMovesWithEveryChangeOfTheValuesAndOnlyThen)
+{
+    SettingsStore store = Open();
+    std::vector<std::uint64_t> versions{store.Version()};
+    store.SetInt("Money", 5);
+    versions.push_back(store.Version());
+    store.SetInt("Money", 5);
+    EXPECT_EQ(store.Version(), versions.back()) << "the value it holds";
+    (void)store.HasKey("Money");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Version(), versions.back()) << "reading and saving";
+    store.SetString("Money", "5");
+    versions.push_back(store.Version());
+    store.DeleteKey("Money");
+    versions.push_back(store.Version());
+    store.DeleteKey("Money");
+    EXPECT_EQ(store.Version(), versions.back()) << "a key already gone";
+    versions.push_back(Open().Version());
+    std::sort(versions.begin(), versions.end());
+    EXPECT_EQ(std::adjacent_find(versions.begin(), versions.end()), versions.end());
+}
+
 TEST_F(SettingsStoreTest, FileIsPrettySortedJsonWithTrailingNewline)
 {
     SettingsStore store = Open();
