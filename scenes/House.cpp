@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/StaticMeshGroup.h"
 #include "scenes/HouseMeshes.h"
+#include "scenes/MeshWhenShown.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -25,12 +26,30 @@ constexpr glm::vec3 HouseOnPlot{0.0f, 0.3f, 0.0f};
 
 // The meshes of a house are the same every time the main scene is built again after a mini-game: its
 // objects' shapes, each group merged for its simplified form, and the finished house in one mesh are
-// made once a process.
+// made once a process, the merged ones when first shown.
 struct HouseMeshSet {
     HouseData house;
     HouseMeshes shapes;
-    std::vector<std::shared_ptr<const platform::Mesh>> simplified; ///< per group, null when it has none
+    std::vector<std::shared_ptr<const platform::Mesh>> simplified; ///< per group, null until first made
     std::shared_ptr<const platform::Mesh> finished;
+
+    std::shared_ptr<const platform::Mesh> Simplified(size_t group)
+    {
+        if (!simplified[group])
+            simplified[group]
+                = std::make_shared<const platform::Mesh>(MergedHouseMesh(house.Groups[group].Simplified, shapes));
+        return simplified[group];
+    }
+    std::shared_ptr<const platform::Mesh> Finished()
+    {
+        if (!finished) {
+            std::vector<HouseObject> everything;
+            for (const HouseGroupData& group : house.Groups)
+                everything.insert(everything.end(), group.Objects.begin(), group.Objects.end());
+            finished = std::make_shared<const platform::Mesh>(MergedHouseMesh(everything, shapes));
+        }
+        return finished;
+    }
 };
 
 HouseMeshSet& MeshesOf(const HouseData& data)
@@ -41,14 +60,7 @@ HouseMeshSet& MeshesOf(const HouseData& data)
             return *set;
     HouseMeshSet& set = *made.emplace_back(std::make_unique<HouseMeshSet>());
     set.house = data;
-    std::vector<HouseObject> everything;
-    for (const HouseGroupData& group : data.Groups) {
-        set.simplified.push_back(group.Simplified.empty()
-                ? nullptr
-                : std::make_shared<const platform::Mesh>(MergedHouseMesh(group.Simplified, set.shapes)));
-        everything.insert(everything.end(), group.Objects.begin(), group.Objects.end());
-    }
-    set.finished = std::make_shared<const platform::Mesh>(MergedHouseMesh(everything, set.shapes));
+    set.simplified.resize(data.Groups.size());
     return set;
 }
 
@@ -132,9 +144,11 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
                 .SetActive(false);
         // A simplified form is the whole group merged into one mesh: one draw instead of many.
         platform::SceneObject& simple = scene.CreateObject(groupName + " Simplified", &simplified);
-        if (meshes.simplified[g])
-            AddMesh(scene, groupName + " Merged", &simple, meshes.simplified[g], glm::vec4(1.0f), glm::vec3(0.0f));
         simple.SetActive(false);
+        if (!group.Simplified.empty())
+            AddMesh(scene, groupName + " Merged", &simple, nullptr, glm::vec4(1.0f), glm::vec3(0.0f))
+                .Object()
+                .AddComponent<MeshWhenShown>([&meshes, g] { return meshes.Simplified(g); });
     }
 
     HouseController& controller = house.AddComponent<HouseController>();
@@ -146,8 +160,10 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
     // The finished house in one mesh, as it stands once every group is built.
     platform::SceneObject& finished = scene.CreateObject(name + " Finished");
     finished.GetNode().SetLocalPosition(plotCentre + HouseOnPlot);
-    AddMesh(scene, name + " Merged", &finished, meshes.finished, glm::vec4(1.0f), glm::vec3(0.0f));
     finished.SetActive(false);
+    AddMesh(scene, name + " Merged", &finished, nullptr, glm::vec4(1.0f), glm::vec3(0.0f))
+        .Object()
+        .AddComponent<MeshWhenShown>([&meshes] { return meshes.Finished(); });
     return BuiltHouse{&house, &controller, &finished};
 }
 

@@ -32,4 +32,17 @@ struct Mesh {
     std::size_t TriangleCount() const { return Indices.size() / 3; }
 };
 
+/// Frees the vertex arrays and indices of a mesh that is only drawn, once the renderer keeps it on the
+/// GPU (Renderer::Keep), keeping its runs of indices so that it still draws as it did.
+inline void ReleaseVertices(Mesh& mesh)
+{
+    if (mesh.Parts.empty() && !mesh.Indices.empty())
+        mesh.Parts.push_back({0, static_cast<std::uint32_t>(mesh.Indices.size()), 0});
+    mesh.Positions = {};
+    mesh.Normals = {};
+    mesh.Uvs = {};
+    mesh.Colours = {};
+    mesh.Indices = {};
+}
+
 } // namespace platform

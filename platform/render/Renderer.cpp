@@ -271,6 +271,11 @@ const Renderer::CachedMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& 
     return m_meshes.insert_or_assign(mesh.get(), std::move(entry)).first->second;
 }
 
+void Renderer::Keep(const std::shared_ptr<const Mesh>& mesh)
+{
+    Upload(mesh);
+}
+
 void Renderer::Sweep()
 {
     std::erase_if(m_meshes, [](const auto& item) { return item.second.Source.expired(); });
@@ -301,10 +306,13 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         if (shown(*candidate) && (!camera || candidate->Depth > camera->Depth))
             camera = candidate;
     for (const MeshRenderer* renderer : m_gathered.Meshes) {
-        if (!shown(*renderer) || !renderer->Mesh || renderer->Mesh->Indices.empty()
+        // A draw-only mesh has let its indices go and keeps its runs.
+        if (!shown(*renderer) || !renderer->Mesh || (renderer->Mesh->Indices.empty() && renderer->Mesh->Parts.empty())
             || renderer->Material.Colour.a <= 0.0f)
             continue;
         const CachedMesh& cached = Upload(renderer->Mesh);
+        if (cached.Gpu->IndexCount() == 0)
+            continue;
         const glm::mat4 model = renderer->Object().GetNode().LocalToWorld();
         DrawItem item{renderer, cached.Gpu.get(), model, InWorld(cached.Bounds, model)};
         (renderer->Material.Colour.a < 1.0f ? frame.Transparent : frame.Opaque).push_back(item);
@@ -519,7 +527,7 @@ void Renderer::DrawLit(const Frame& frame)
             ++m_stats.DrawCalls;
         };
         if (mesh.Parts.empty())
-            drawRun(0, static_cast<std::uint32_t>(mesh.Indices.size()), m_pictures->Find(material.PictureFor(0)));
+            drawRun(0, item.Gpu->IndexCount(), m_pictures->Find(material.PictureFor(0)));
         // Neighbouring parts that show the same picture, or none, go in one call.
         std::uint32_t first = 0;
         std::uint32_t count = 0;

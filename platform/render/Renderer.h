@@ -88,6 +88,10 @@ public:
     /// Where a pass it needs cannot be made, the frame is drawn without it and Failure says why.
     void Draw(Scene& scene, glm::ivec2 drawableSize);
 
+    /// Uploads `mesh` now, so that its owner may let its vertices go (see ReleaseVertices): the GPU copy
+    /// and its bounds stay for as long as the mesh lives.
+    void Keep(const std::shared_ptr<const Mesh>& mesh);
+
     /// One sentence on the first pass the driver refused, or empty.
     const std::string& Failure() const { return m_failure; }
 

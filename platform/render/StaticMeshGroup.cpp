@@ -66,6 +66,9 @@ void StaticMeshGroup::Update()
     // Merging only spares a renderer work; headless there is none.
     if (!Renderer::Current())
         return;
+    // The merged meshes live on the GPU of the renderer that took them: another one has none of them.
+    if (m_merged && m_keptBy != Renderer::Current())
+        Split();
     if (!Look()) {
         if (m_merged)
             Split();
@@ -114,7 +117,11 @@ void StaticMeshGroup::Merge()
         if (used == m_mergedRenderers.size())
             m_mergedRenderers.push_back(&Object().AddComponent<MeshRenderer>());
         MeshRenderer& merged = *m_mergedRenderers[used++];
-        merged.Mesh = std::move(mesh);
+        // Drawn only, never read: once on the GPU its vertices go.
+        const std::shared_ptr<const Mesh> shown = mesh;
+        Renderer::Current()->Keep(shown);
+        ReleaseVertices(*mesh);
+        merged.Mesh = shown;
         merged.Material = {};
         std::tie(merged.Material.Unlit, merged.Material.CastShadows, merged.Material.ReceiveShadows) = key;
         merged.SetEnabled(true);
@@ -125,6 +132,7 @@ void StaticMeshGroup::Merge()
     }
     for (MeshRenderer* renderer : m_hidden)
         renderer->SetEnabled(false);
+    m_keptBy = Renderer::Current();
     m_merged = true;
 }
 

@@ -12,6 +12,7 @@
 namespace platform {
 
 class MeshRenderer;
+class Renderer;
 class SceneObject;
 struct Mesh;
 
@@ -58,6 +59,7 @@ private:
     std::vector<Seen> m_seen;
     int m_stillFor = 0;
     bool m_merged = false;
+    const Renderer* m_keptBy = nullptr; // the renderer that holds the merged meshes
     std::vector<MeshRenderer*> m_mergedRenderers; // on this object, one per look
     std::vector<MeshRenderer*> m_hidden;          // the children's renderers switched off while merged
 };

@@ -12,7 +12,7 @@ namespace platform {
 enum class MeshUsage { Static, Dynamic };
 
 /// A vertex array with its vertex and index buffers, made from a CPU mesh. Attribute locations:
-/// 0 position (vec3), 1 normal (vec3), 2 uv (vec2), 3 colour (vec4); a stream the mesh lacks reads as
+/// 0 position (vec3), 1 normal (vec3, 10 bits a component), 2 uv (vec2), 3 colour (vec4, a byte a channel); a stream the mesh lacks reads as
 /// (0, 0, 1) for normals, (0, 0) for uvs and white for colours. Needs a current GL context for its whole life.
 class GlMesh {
 public:
@@ -44,6 +44,7 @@ private:
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
     std::uint32_t m_indexCount = 0;
+    bool m_shortIndices = false; // 16-bit indices
     MeshUsage m_usage;
 };
 

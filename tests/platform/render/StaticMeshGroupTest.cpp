@@ -48,6 +48,10 @@ TEST_F(StaticMeshGroupTest, AStillGroupDrawsAsOneMeshThatLooksTheSame)
     const platform::Bitmap merged = Draw();
     EXPECT_EQ(renderer->LastFrame().Objects, 1);
     EXPECT_EQ(renderer->LastFrame().DrawCalls, 1);
+    // The merged mesh is only drawn: once on the GPU its vertices are gone, and it still draws the same.
+    const auto* mergedRenderer = group->Object().GetComponent<platform::MeshRenderer>();
+    ASSERT_NE(mergedRenderer, nullptr);
+    EXPECT_TRUE(mergedRenderer->Mesh->Positions.empty());
     int differing = 0;
     for (size_t i = 0; i < apart.Pixels.size(); ++i)
         differing += std::abs(apart.Pixels[i] - merged.Pixels[i]) > 3;

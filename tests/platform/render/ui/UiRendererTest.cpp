@@ -95,8 +95,8 @@ TEST_F(UiRendererTest, DrawsImagesInTheirColourAndLabelsAsText)
     EXPECT_GT(inkInside, 300);
     EXPECT_EQ(inkOutside, 0);
 
-    // Each kind of quad is a run of its own: the plain panel, the pictured star, the glyphs.
-    EXPECT_EQ(renderer->LastDrawCalls(), 3);
+    // A run for each texture: the plain panel joins the star's, the glyphs have their own.
+    EXPECT_EQ(renderer->LastDrawCalls(), 2);
 }
 
 TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
