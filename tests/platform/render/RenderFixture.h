@@ -79,6 +79,17 @@ protected:
             std::make_shared<platform::Mesh>(platform::MeshFactory::Box(size)), material);
     }
 
+    /// A light grey square of `side` on the ground that takes shadows and casts none.
+    platform::MeshRenderer& AddGround(float side)
+    {
+        auto& ground = scene().CreateObject("Ground");
+        platform::Material grey;
+        grey.Colour = {0.8f, 0.8f, 0.8f, 1.0f};
+        grey.CastShadows = false;
+        return ground.AddComponent<platform::MeshRenderer>(
+            std::make_shared<platform::Mesh>(platform::MeshFactory::Plane({side, side})), grey);
+    }
+
     platform::Bitmap Draw()
     {
         target->Bind();

@@ -175,12 +175,7 @@ TEST_F(RendererTest, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesInIt)
     auto& camera = AddCamera({0, 10, 0}, {90, 0, 0});
     camera.ShadowCentre = glm::vec3(0.0f);
     AddLight({45, 90, 0});
-    auto& ground = scene().CreateObject("Ground");
-    platform::Material grey;
-    grey.Colour = {0.8f, 0.8f, 0.8f, 1.0f};
-    grey.CastShadows = false;
-    ground.AddComponent<platform::MeshRenderer>(
-        std::make_shared<platform::Mesh>(platform::MeshFactory::Plane({20, 20})), grey);
+    AddGround(20);
     auto& tower = AddBox("Tower", {0, 1.5f, 0}, {1, 3, 1}, Red);
 
     const platform::Bitmap first = Draw();
@@ -206,12 +201,7 @@ TEST_F(RendererTest, AMovingCasterRedrawsOnlyItsPartOfTheShadowMap)
     auto& camera = AddCamera({0, 14, 0}, {90, 0, 0});
     camera.ShadowCentre = glm::vec3(0.0f);
     AddLight({45, 90, 0});
-    auto& ground = scene().CreateObject("Ground");
-    platform::Material grey;
-    grey.Colour = {0.8f, 0.8f, 0.8f, 1.0f};
-    grey.CastShadows = false;
-    ground.AddComponent<platform::MeshRenderer>(
-        std::make_shared<platform::Mesh>(platform::MeshFactory::Plane({30, 30})), grey);
+    AddGround(30);
     auto& left = AddBox("Left", {-5, 1.5f, 0}, {1, 3, 1}, Red);
     AddBox("Right", {5, 1.5f, 0}, {1, 3, 1}, Red);
 
