@@ -28,9 +28,6 @@ public:
     static void BindWindow();
     /// The pixels drawn so far, rows from the top; binds this target.
     Bitmap Read() const;
-    /// Copies the colour into the framebuffer `target` (0 is the window's), pixel for pixel from its
-    /// bottom left, and leaves `target` bound; the scissor test must be off.
-    void CopyTo(GLuint target) const;
     /// Width and height in pixels.
     glm::ivec2 Size() const { return m_size; }
 

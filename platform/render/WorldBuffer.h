@@ -15,7 +15,7 @@
 
 namespace platform {
 
-class OffscreenTarget;
+class GlProgram;
 struct Mesh;
 
 /// What every pixel of the lit world depends on: any change to it draws the whole view again.
@@ -69,7 +69,8 @@ public:
     /// Whether this frame of `look` is drawn through the buffer: true once the look has held for a
     /// few frames. Call once a frame.
     bool Worthwhile(const WorldLook& look);
-    /// Makes or remakes the buffer at `size` pixels; false with `error` set when the driver refuses it.
+    /// Makes or remakes the buffer at `size` pixels, and the copy's shader the first time; false with
+    /// `error` set when the driver refuses either.
     bool Ready(glm::ivec2 size, std::string& error);
     /// The region of this frame to draw again, given the frame's `items` (sorted by Renderer), which
     /// are kept for the next frame; all of it while the buffer holds no good picture.
@@ -84,7 +85,13 @@ public:
     void CopyTo(GLuint target) const;
 
 private:
-    std::unique_ptr<OffscreenTarget> m_target;
+    void Release();
+    GLuint m_framebuffer = 0;
+    GLuint m_colour = 0; // a texture, which the copy reads
+    GLuint m_depth = 0;
+    glm::ivec2 m_size{0, 0};
+    std::unique_ptr<GlProgram> m_copy;
+    GLuint m_copyVertices = 0; // an empty vertex array: the copy's triangle comes from the vertex index
     bool m_valid = false;
     WorldLook m_look;
     std::vector<WorldItem> m_items;
