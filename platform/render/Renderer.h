@@ -75,7 +75,9 @@ struct RenderStats {
 /// to near, seen by the main camera, particles, trails and lines, then the interface. GPU meshes and
 /// textures are made on first sight and kept while their CPU mesh or bitmap lives; the 3D shaders, the
 /// shadow map and the effects' shaders are made the first time a scene needs them, so a start that
-/// shows only the interface makes none. Needs a current GL context for its whole life.
+/// shows only the interface makes none. In the window, a world that holds still from frame to frame is
+/// kept in a buffer of its own and drawn again only where it changed (see WorldBuffer); pictures drawn
+/// off screen are always drawn whole. Needs a current GL context for its whole life.
 class Renderer {
 public:
     /// Builds the interface renderer; returns null and sets `error` to one sentence when it fails. Call it
