@@ -292,6 +292,7 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     // 1. Gather what is shown: meshes, the sun and the effects of every object in the active hierarchy,
     // and the camera that draws: active and enabled with the highest Depth, the first made on a tie.
     Gather(scene);
+    m_ui->Prepare(scene, drawableSize);
     auto shown = [](const Component& component) {
         return component.Enabled() && component.Object().ActiveInHierarchy() && !component.Object().IsDestroyed();
     };
@@ -369,8 +370,10 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (world && meshes)
+        if (world && meshes) {
+            HideUnderInterface(drawableSize);
             DrawLit(frame, nullptr);
+        }
         if (world)
             DrawEffects(frame, *camera);
     }
@@ -381,7 +384,7 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    m_ui->Draw(scene, drawableSize);
+    m_ui->DrawPrepared(drawableSize);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, drawableSize.x, drawableSize.y);
 }
@@ -494,6 +497,28 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
         ++m_stats.DrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::HideUnderInterface(glm::ivec2 size)
+{
+    // The depth is set nearest where the interface will lay an opaque colour, so the lit pass and the
+    // effects shade nothing there: those pixels never show. The kept world skips this, since it keeps
+    // its pixels for frames whose interface may differ.
+    const std::vector<glm::ivec4> areas = m_ui->OpaqueAreas();
+    if (areas.empty())
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0.0f);
+    for (const glm::ivec4& area : areas) {
+        const PixelRect rect = PixelRect{area.x, size.y - area.w, area.z, size.y - area.y}.Clamped(size);
+        if (rect.Empty())
+            continue;
+        glScissor(rect.X0, rect.Y0, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1.0f);
     glDisable(GL_SCISSOR_TEST);
 }
 

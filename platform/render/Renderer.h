@@ -141,6 +141,7 @@ private:
     void DrawShadows(Frame& frame, const Camera& camera);
     // Draws the lit meshes, or of them only those that reach into `only` when it is set.
     void DrawLit(const Frame& frame, const PixelRect* only);
+    void HideUnderInterface(glm::ivec2 size);
     void DrawEffects(const Frame& frame, const Camera& camera);
     // Draws the world through the kept world buffer into the window; false when it is not worth it now.
     bool DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& scene, glm::vec4 clear);
