@@ -51,6 +51,7 @@ struct DrawnMainScene {
     std::vector<double> frameMs;
     double cpuMs = 0.0; // of every thread of the process, the rasteriser's included, over the frames kept
     double gameThreadCpuMs = 0.0; // of the thread that runs the game and feeds the driver, over the frames kept
+    double worldRedrawn = 0.0; // the shares of the window's world drawn again, summed over the frames kept
 
     bool Open(Where place, Plot plot, std::string& error)
     {
@@ -133,6 +134,7 @@ struct DrawnMainScene {
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             cpuMs += ProcessCpuMs() - cpuStart;
             gameThreadCpuMs += ThreadCpuMs() - threadStart;
+            worldRedrawn += renderer->LastFrame().WorldRedrawn;
         }
     }
 
@@ -147,6 +149,7 @@ struct DrawnMainScene {
         state.counters["max_ms"] = Percentile(frameMs, 1.0);
         state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(frameMs.size());
         state.counters["game_thread_cpu_ms"] = gameThreadCpuMs / static_cast<double>(frameMs.size());
+        state.counters["world_redrawn"] = worldRedrawn / static_cast<double>(frameMs.size());
         state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
         state.counters["objects"] = renderer->LastFrame().Objects;
         state.counters["triangles"] = static_cast<double>(renderer->LastFrame().Triangles);

@@ -1,7 +1,9 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,13 @@
 #include "platform/effects/Trail.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/EffectsPass.h"
 #include "platform/render/LitShaders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PictureTextures.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/WorldBuffer.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/ui/UiRenderer.h"
@@ -61,14 +65,17 @@ struct DrawItem {
     glm::mat4 Model{1.0f};
     glm::vec4 Bounds{0.0f}; // the mesh's sphere in the world: centre, radius
     float Distance = 0.0f;  // along the camera's forward, for sorting the transparent ones
+    std::array<glm::vec3, 8> Corners{}; // of the mesh's box in the world
+    PixelRect Screen;                   // the pixels it may cover, where the world is kept between frames
 };
 
-glm::vec4 SphereAround(const Mesh& mesh)
+// The sphere round a mesh's vertices, and their box in `low` and `high`.
+glm::vec4 SphereAround(const Mesh& mesh, glm::vec3& low, glm::vec3& high)
 {
     if (mesh.Positions.empty())
         return glm::vec4(0.0f);
-    glm::vec3 low = mesh.Positions.front();
-    glm::vec3 high = low;
+    low = mesh.Positions.front();
+    high = low;
     for (const glm::vec3& p : mesh.Positions) {
         low = glm::min(low, p);
         high = glm::max(high, p);
@@ -101,24 +108,9 @@ bool InView(const glm::mat4& viewProjection, glm::vec4 sphere)
     return true;
 }
 
-// A rectangle of shadow-map texels, X1 and Y1 past its last.
-struct TexelRect {
-    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-    bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
-    TexelRect Union(const TexelRect& o) const
-    {
-        return {std::min(X0, o.X0), std::min(Y0, o.Y0), std::max(X1, o.X1), std::max(Y1, o.Y1)};
-    }
-    TexelRect Clamped(int size) const
-    {
-        return {std::clamp(X0, 0, size), std::clamp(Y0, 0, size), std::clamp(X1, 0, size), std::clamp(Y1, 0, size)};
-    }
-    bool Overlaps(const TexelRect& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
-};
-
 // The texels of a map of `size` across that a world sphere can darken, seen through the light's orthographic
 // `lightViewProjection`, with a margin for the filter's reach.
-TexelRect ShadowTexels(const glm::mat4& lightViewProjection, glm::vec4 sphere, int size)
+PixelRect ShadowTexels(const glm::mat4& lightViewProjection, glm::vec4 sphere, int size)
 {
     constexpr float Margin = 3.0f;
     const glm::vec4 centre = lightViewProjection * glm::vec4(glm::vec3(sphere), 1.0f);
@@ -148,6 +140,7 @@ struct Renderer::Frame {
     float ShadowStrength = 0.0f;
     bool Shadows = false;
     float ShadowTexelWorld = 0.0f;
+    std::vector<PixelRect> ShadowRedrawn; // texels of the shadow map drawn again this frame, round each change
     std::vector<DrawItem> Opaque;
     std::vector<DrawItem> Transparent;
     std::vector<const ParticleEffect*> Particles;
@@ -267,7 +260,8 @@ const Renderer::CachedMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& 
     auto found = m_meshes.find(mesh.get());
     if (found != m_meshes.end() && found->second.Source.lock() == mesh)
         return found->second;
-    CachedMesh entry{mesh, GlMesh::Create(*mesh), SphereAround(*mesh)};
+    CachedMesh entry{mesh, GlMesh::Create(*mesh)};
+    entry.Bounds = SphereAround(*mesh, entry.Low, entry.High);
     return m_meshes.insert_or_assign(mesh.get(), std::move(entry)).first->second;
 }
 
@@ -298,6 +292,7 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     // 1. Gather what is shown: meshes, the sun and the effects of every object in the active hierarchy,
     // and the camera that draws: active and enabled with the highest Depth, the first made on a tie.
     Gather(scene);
+    m_ui->Prepare(scene, drawableSize);
     auto shown = [](const Component& component) {
         return component.Enabled() && component.Object().ActiveInHierarchy() && !component.Object().IsDestroyed();
     };
@@ -314,7 +309,11 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         if (cached.Gpu->IndexCount() == 0)
             continue;
         const glm::mat4 model = renderer->Object().GetNode().LocalToWorld();
-        DrawItem item{renderer, cached.Gpu.get(), model, InWorld(cached.Bounds, model)};
+        DrawItem item{renderer, cached.Gpu.get(), model, InWorld(cached.Bounds, model), 0.0f, {}, {}};
+        for (int i = 0; i < 8; ++i)
+            item.Corners[static_cast<std::size_t>(i)] = glm::vec3(model
+                * glm::vec4(i & 1 ? cached.High.x : cached.Low.x, i & 2 ? cached.High.y : cached.Low.y,
+                    i & 4 ? cached.High.z : cached.Low.z, 1.0f));
         (renderer->Material.Colour.a < 1.0f ? frame.Transparent : frame.Opaque).push_back(item);
     }
     for (const DirectionalLight* light : m_gathered.Lights)
@@ -332,15 +331,10 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         if (shown(*line))
             frame.Lines.push_back(line);
 
-    // 2. Clear to the camera's colour, or the scene's.
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, drawableSize.x, drawableSize.y);
     const glm::vec4 clear = camera && camera->ClearColour ? *camera->ClearColour : scene.ClearColor;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     const bool world = camera && ((frame.Opaque.empty() && frame.Transparent.empty()) || MakeWorldPasses());
+    const bool meshes = !frame.Opaque.empty() || !frame.Transparent.empty();
+    bool kept = false;
     if (world) {
         const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
         frame.View = camera->ViewMatrix();
@@ -357,21 +351,31 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         std::stable_sort(frame.Transparent.begin(), frame.Transparent.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });
 
-        // 3. The sun's shadow map, then the lit meshes, opaque before transparent.
-        if (!frame.Opaque.empty() || !frame.Transparent.empty()) {
+        // 2. The sun's shadow map.
+        if (meshes)
             DrawShadows(frame, *camera);
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-            glViewport(0, 0, drawableSize.x, drawableSize.y);
-            DrawLit(frame);
-        }
 
-        // 4. Particles, trails and lines over the world.
-        const bool effects = !frame.Particles.empty() || !frame.Trails.empty() || !frame.Lines.empty();
-        if (effects && MakeEffectsPass()) {
-            EffectsView view{
-                frame.ViewProjection, frame.CameraPosition, camera->GetNode().Right(), camera->GetNode().Up()};
-            m_stats.DrawCalls += m_effects->Draw(frame.Particles, frame.Trails, frame.Lines, view, *m_pictures);
+        // 3. The window's world kept from the last frame, drawn again only where it changed, then copied out.
+        kept = target == 0 && DrawKeptWorld(frame, *camera, scene, clear);
+    }
+    // A picture drawn off screen moves the shadow map's box, so the kept world no longer matches it.
+    if (target != 0 && m_worldBuffer)
+        m_worldBuffer->Invalidate();
+
+    // 4. Otherwise cleared to the camera's colour, or the scene's, and drawn whole: the lit meshes, opaque
+    // before transparent, then particles, trails and lines over them.
+    if (!kept) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, drawableSize.x, drawableSize.y);
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (world && meshes) {
+            HideUnderInterface(drawableSize);
+            DrawLit(frame, nullptr);
         }
+        if (world)
+            DrawEffects(frame, *camera);
     }
 
     // 5. The interface on top, in its own state.
@@ -380,7 +384,7 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    m_ui->Draw(scene, drawableSize);
+    m_ui->DrawPrepared(drawableSize);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, drawableSize.x, drawableSize.y);
 }
@@ -438,10 +442,15 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     // With the box unchanged, only the texels round the casters that moved, came or went are drawn again:
     // a die tumbling over the still tray redraws a small square, not the whole map.
     const int size = m_shadowMap->Size();
-    TexelRect dirty{0, 0, size, size};
+    PixelRect dirty{0, 0, size, size};
+    std::vector<PixelRect> marks{dirty};
     if (sameBox && !m_shadowCasters.empty()) {
         dirty = {size, size, 0, 0};
-        auto mark = [&](const Caster& caster) { dirty = dirty.Union(ShadowTexels(frame.LightViewProjection, caster.Bounds, size)); };
+        marks.clear();
+        auto mark = [&](const Caster& caster) {
+            marks.push_back(ShadowTexels(frame.LightViewProjection, caster.Bounds, size).Clamped({size, size}));
+            dirty = dirty.Union(marks.back());
+        };
         auto was = m_shadowCasters.begin();
         auto now = casters.begin();
         while (was != m_shadowCasters.end() || now != casters.end()) {
@@ -458,12 +467,13 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
                 ++now;
             }
         }
-        dirty = dirty.Clamped(size);
+        dirty = dirty.Clamped({size, size});
     }
     m_shadowCasters = std::move(casters);
     m_shadowBox = frame.LightViewProjection;
     if (dirty.Empty())
         return;
+    frame.ShadowRedrawn = std::move(marks);
 
     m_shadowMap->BindForDrawing();
     glEnable(GL_SCISSOR_TEST);
@@ -490,7 +500,167 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawLit(const Frame& frame)
+void Renderer::HideUnderInterface(glm::ivec2 size)
+{
+    // The depth is set nearest where the interface will lay an opaque colour, so the lit pass and the
+    // effects shade nothing there: those pixels never show. The kept world skips this, since it keeps
+    // its pixels for frames whose interface may differ.
+    const std::vector<glm::ivec4> areas = m_ui->OpaqueAreas();
+    if (areas.empty())
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0.0f);
+    for (const glm::ivec4& area : areas) {
+        const PixelRect rect = PixelRect{area.x, size.y - area.w, area.z, size.y - area.y}.Clamped(size);
+        if (rect.Empty())
+            continue;
+        glScissor(rect.X0, rect.Y0, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1.0f);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawEffects(const Frame& frame, const Camera& camera)
+{
+    const bool effects = !frame.Particles.empty() || !frame.Trails.empty() || !frame.Lines.empty();
+    if (!effects || !MakeEffectsPass())
+        return;
+    EffectsView view{frame.ViewProjection, frame.CameraPosition, camera.GetNode().Right(), camera.GetNode().Up()};
+    m_stats.DrawCalls += m_effects->Draw(frame.Particles, frame.Trails, frame.Lines, view, *m_pictures);
+}
+
+bool Renderer::DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& scene, glm::vec4 clear)
+{
+    if (m_worldBufferRefused)
+        return false;
+    if (!m_worldBuffer)
+        m_worldBuffer = std::make_unique<WorldBuffer>();
+    const WorldLook look{frame.Size, &scene, frame.ViewProjection, frame.CameraPosition, frame.CameraForward,
+        camera.GetNode().Right(), camera.GetNode().Up(), clear, frame.LightViewProjection, frame.LightDirection,
+        frame.LightColour, frame.Ambient, frame.ShadowStrength, frame.Shadows, frame.ShadowTexelWorld,
+        Settings.Shadows.Softness, Settings.Wrap, Settings.Rim};
+    if (!m_worldBuffer->Worthwhile(look)) {
+        m_worldBuffer->Invalidate();
+        return false;
+    }
+    std::string error;
+    if (!m_worldBuffer->Ready(frame.Size, error)) {
+        // Drawn straight into the window from now on, as before there was a kept world.
+        m_worldBufferRefused = true;
+        m_worldBuffer.reset();
+        return false;
+    }
+
+    // What changed since the last frame: meshes that moved, came, went or changed their look, the shadows
+    // that fell differently, and the effects drawn over the world last frame.
+    std::vector<WorldItem> items;
+    items.reserve(frame.Opaque.size() + frame.Transparent.size());
+    for (auto* list : {&frame.Opaque, &frame.Transparent})
+        for (DrawItem& item : *list) {
+            item.Screen = ScreenRectOf(frame.ViewProjection, item.Corners, frame.Size);
+            items.push_back(
+                {item.Renderer, item.Renderer->Mesh, item.Gpu, item.Model, item.Renderer->Material, item.Screen});
+        }
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.Renderer < b.Renderer; });
+    DirtyRegion dirty = m_worldBuffer->Changes(look, std::move(items));
+    AddShadowChanges(frame, dirty);
+
+    // Each dirty rectangle is cleared and drawn again with every mesh that reaches into it, in the same
+    // order as a whole frame, so its pixels come out as a whole frame's would.
+    m_worldBuffer->Bind();
+    if (!dirty.Empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        for (const PixelRect& rect : dirty.Rects()) {
+            glScissor(rect.X0, rect.Y0, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (!frame.Opaque.empty() || !frame.Transparent.empty())
+                DrawLit(frame, &rect);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    m_stats.WorldRedrawn = static_cast<double>(dirty.Area()) / (static_cast<double>(frame.Size.x) * frame.Size.y);
+
+    // The effects go over the whole world each frame, and where they were is drawn again the next.
+    DrawEffects(frame, camera);
+    m_worldBuffer->KeepEffects(EffectsRect(frame));
+    m_worldBuffer->CopyTo(0);
+    return true;
+}
+
+PixelRect Renderer::EffectsRect(const Frame& frame) const
+{
+    PixelRect rect;
+    auto add = [&](glm::vec3 point, float radius) {
+        rect = rect.Union(ScreenRectOf(frame.ViewProjection, CubeAround(point, radius), frame.Size));
+    };
+    // A particle's square faces the camera: its corners lie within its half diagonal.
+    for (const ParticleEffect* effect : frame.Particles)
+        for (const Particle& particle : effect->Particles())
+            add(particle.Position, particle.Size * 0.75f);
+    for (const Trail* trail : frame.Trails)
+        for (const auto& point : trail->Points())
+            add(point.Position, point.Width * 0.5f);
+    for (const Line* line : frame.Lines) {
+        add(line->Position(0), line->Width * 0.5f);
+        add(line->Position(1), line->Width * 0.5f);
+    }
+    return rect;
+}
+
+void Renderer::AddShadowChanges(const Frame& frame, DirtyRegion& dirty) const
+{
+    if (!frame.Shadows || frame.ShadowRedrawn.empty())
+        return;
+    // A fragment looks its shadow up a little off its surface, across the filter's taps and their
+    // neighbours: texels this far from those drawn again may change what it shows.
+    const int size = m_shadowMap->Size();
+    const int reach = static_cast<int>(std::ceil(3.5f + 0.75f * std::max(Settings.Shadows.Softness, 0.0f)));
+    const glm::mat4 toWorld = glm::inverse(frame.LightViewProjection);
+    const float texels = static_cast<float>(size);
+    // Of each receiver, only the part in the light's column over the texels round each change, between its
+    // nearest and farthest point along the light.
+    for (const auto* list : {&frame.Opaque, &frame.Transparent})
+        for (const DrawItem& item : *list) {
+            const Material& material = item.Renderer->Material;
+            if (material.Unlit || !material.ReceiveShadows)
+                continue;
+            glm::vec3 low(std::numeric_limits<float>::max());
+            glm::vec3 high(std::numeric_limits<float>::lowest());
+            for (const glm::vec3& corner : item.Corners) {
+                const glm::vec3 light = glm::vec3(frame.LightViewProjection * glm::vec4(corner, 1.0f));
+                low = glm::min(low, light);
+                high = glm::max(high, light);
+            }
+            low.z = std::max(low.z, -1.0f);
+            high.z = std::min(high.z, 1.0f);
+            if (low.z > high.z)
+                continue;
+            const glm::vec2 from = (glm::vec2(low) * 0.5f + 0.5f) * texels;
+            const glm::vec2 to = (glm::vec2(high) * 0.5f + 0.5f) * texels;
+            const PixelRect footprint{static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)),
+                static_cast<int>(std::ceil(to.x)), static_cast<int>(std::ceil(to.y))};
+            for (const PixelRect& redrawn : frame.ShadowRedrawn) {
+                const PixelRect column = footprint.Intersection(redrawn.Grown(reach));
+                if (column.Empty())
+                    continue;
+                std::array<glm::vec3, 8> corners;
+                for (int i = 0; i < 8; ++i) {
+                    const glm::vec4 world = toWorld
+                        * glm::vec4(static_cast<float>(i & 1 ? column.X1 : column.X0) / texels * 2.0f - 1.0f,
+                            static_cast<float>(i & 2 ? column.Y1 : column.Y0) / texels * 2.0f - 1.0f,
+                            i & 4 ? high.z : low.z, 1.0f);
+                    corners[static_cast<std::size_t>(i)] = glm::vec3(world) / world.w;
+                }
+                dirty.Add(ScreenRectOf(frame.ViewProjection, corners, frame.Size));
+            }
+        }
+}
+
+void Renderer::DrawLit(const Frame& frame, const PixelRect* only)
 {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -500,7 +670,7 @@ void Renderer::DrawLit(const Frame& frame)
     m_shadowMap->BindTexture(ShadowUnit);
 
     auto drawItem = [&](const DrawItem& item) {
-        if (!InView(frame.ViewProjection, item.Bounds))
+        if (!InView(frame.ViewProjection, item.Bounds) || (only && !item.Screen.Overlaps(*only)))
             return;
         const Material& material = item.Renderer->Material;
         const glm::mat3 linear(item.Model);

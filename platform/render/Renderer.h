@@ -29,7 +29,10 @@ class Scene;
 class ShadowMap;
 class Trail;
 class UiRenderer;
+class WorldBuffer;
+class DirtyRegion;
 struct Mesh;
+struct PixelRect;
 
 /// Where the sun's shadows fall: a box drawn into one shadow map, fixed where the camera says (see
 /// Camera::ShadowCentre) or around what the camera looks at. The map is drawn again only when what casts
@@ -65,13 +68,16 @@ struct RenderStats {
     int Objects = 0;   ///< mesh renderers drawn in the lit pass
     int DrawCalls = 0; ///< in every pass, the interface not counted
     long long Triangles = 0;
+    double WorldRedrawn = 1.0; ///< the share of the window's kept world drawn again; 1 where none is kept
 };
 
 /// Draws a scene: clear, the sun's shadow map, lit opaque meshes near to far then transparent ones far
 /// to near, seen by the main camera, particles, trails and lines, then the interface. GPU meshes and
 /// textures are made on first sight and kept while their CPU mesh or bitmap lives; the 3D shaders, the
 /// shadow map and the effects' shaders are made the first time a scene needs them, so a start that
-/// shows only the interface makes none. Needs a current GL context for its whole life.
+/// shows only the interface makes none. In the window, a world that holds still from frame to frame is
+/// kept in a buffer of its own and drawn again only where it changed (see WorldBuffer); pictures drawn
+/// off screen are always drawn whole. Needs a current GL context for its whole life.
 class Renderer {
 public:
     /// Builds the interface renderer; returns null and sets `error` to one sentence when it fails. Call it
@@ -107,6 +113,8 @@ private:
         std::weak_ptr<const Mesh> Source;
         std::unique_ptr<GlMesh> Gpu;
         glm::vec4 Bounds{0.0f}; // a sphere around the vertices in the mesh's own space: centre, radius
+        glm::vec3 Low{0.0f};    // and the box round them
+        glm::vec3 High{0.0f};
     };
     // What the scene holds to draw, found once for each change of its components.
     struct Gathered {
@@ -131,7 +139,14 @@ private:
     GlProgram* LitVariant(unsigned kind, const Frame& frame);
     bool MakeEffectsPass();
     void DrawShadows(Frame& frame, const Camera& camera);
-    void DrawLit(const Frame& frame);
+    // Draws the lit meshes, or of them only those that reach into `only` when it is set.
+    void DrawLit(const Frame& frame, const PixelRect* only);
+    void HideUnderInterface(glm::ivec2 size);
+    void DrawEffects(const Frame& frame, const Camera& camera);
+    // Draws the world through the kept world buffer into the window; false when it is not worth it now.
+    bool DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& scene, glm::vec4 clear);
+    PixelRect EffectsRect(const Frame& frame) const;
+    void AddShadowChanges(const Frame& frame, DirtyRegion& dirty) const;
     void Sweep();
 
     // The lit pass compiled for each kind of material (see LitKind in Renderer.cpp), made when first drawn.
@@ -142,6 +157,8 @@ private:
     std::unique_ptr<PictureTextures> m_pictures;
     std::unique_ptr<EffectsPass> m_effects;
     std::unique_ptr<UiRenderer> m_ui;
+    std::unique_ptr<WorldBuffer> m_worldBuffer;
+    bool m_worldBufferRefused = false;
     std::unordered_map<const Mesh*, CachedMesh> m_meshes;
     Gathered m_gathered;
     const Scene* m_gatheredScene = nullptr;

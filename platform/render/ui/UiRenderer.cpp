@@ -1,5 +1,7 @@
 #include "platform/render/ui/UiRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/gl/GlProgram.h"
@@ -61,6 +63,8 @@ void main() {
 
 // A picture not drawn for this many frames gives its texture back; pictograms stay cached on the CPU.
 constexpr std::uint64_t ImageFramesKept = 300;
+// Opaque areas below this many pixels are left to the depth test.
+constexpr int MinOpaqueArea = 4096;
 
 } // namespace
 
@@ -155,14 +159,48 @@ void UiRenderer::SweepImages()
 
 void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
 {
+    Prepare(scene, drawableSize);
+    DrawPrepared(drawableSize);
+}
+
+void UiRenderer::Prepare(Scene& scene, glm::ivec2 drawableSize)
+{
     m_drawCalls = 0;
     ++m_frame;
     if (m_frame % 60 == 0)
         SweepImages();
-    if (drawableSize.x <= 0 || drawableSize.y <= 0)
-        return;
-    m_builder.Build(scene, drawableSize, m_fonts);
-    if (m_builder.Quads().empty())
+    m_prepared = drawableSize.x > 0 && drawableSize.y > 0;
+    if (m_prepared)
+        m_builder.Build(scene, drawableSize, m_fonts);
+}
+
+std::vector<glm::ivec4> UiRenderer::OpaqueAreas() const
+{
+    std::vector<glm::ivec4> areas;
+    if (!m_prepared)
+        return areas;
+    for (const UiQuad& quad : m_builder.Quads()) {
+        if (quad.Textured() || quad.Colour.a < 1.0f)
+            continue;
+        // A rounded rectangle is opaque in the cross of its two inner bands; its smoothed edge is not.
+        const float r = std::max(quad.CornerRadius, 0.0f) + 1.0f;
+        const auto inner = [&](float insetX, float insetY) {
+            const glm::ivec4 area(static_cast<int>(std::ceil(quad.Min.x + insetX)),
+                static_cast<int>(std::ceil(quad.Min.y + insetY)), static_cast<int>(std::floor(quad.Max.x - insetX)),
+                static_cast<int>(std::floor(quad.Max.y - insetY)));
+            // Small ones are not worth their own clear.
+            if ((area.z - area.x) * (area.w - area.y) >= MinOpaqueArea && area.z > area.x && area.w > area.y)
+                areas.push_back(area);
+        };
+        inner(r, 1.0f);
+        inner(1.0f, r);
+    }
+    return areas;
+}
+
+void UiRenderer::DrawPrepared(glm::ivec2 drawableSize)
+{
+    if (!m_prepared || m_builder.Quads().empty())
         return;
 
     // Runs of quads that share a texture; plain colours sample nothing and join any run.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/gl/Gl.h"
 #include "platform/render/text/FontLibrary.h"
@@ -34,6 +35,13 @@ public:
     /// Draws every active canvas of `scene` into the bound framebuffer of `drawableSize` pixels; call it
     /// after the 3D pass. It leaves blending on and the depth test and face culling off.
     void Draw(Scene& scene, glm::ivec2 drawableSize);
+    /// Draw in two steps, for a caller that wants to know before the 3D pass what the interface will
+    /// cover: Prepare lays out this frame's quads, DrawPrepared draws them.
+    void Prepare(Scene& scene, glm::ivec2 drawableSize);
+    void DrawPrepared(glm::ivec2 drawableSize);
+    /// Rectangles of the prepared frame that an opaque plain colour covers whole, in drawable pixels
+    /// with y down (left, top, right, bottom): nothing drawn under them before the interface shows.
+    std::vector<glm::ivec4> OpaqueAreas() const;
 
     /// The draw calls the last Draw issued.
     int LastDrawCalls() const { return m_drawCalls; }
@@ -76,6 +84,7 @@ private:
     std::unordered_map<const Bitmap*, ImageTexture> m_images;
     std::uint64_t m_frame = 0;
     int m_drawCalls = 0;
+    bool m_prepared = false;
 };
 
 } // namespace platform

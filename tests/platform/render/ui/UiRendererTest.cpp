@@ -110,5 +110,27 @@ TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
     EXPECT_EQ(renderer->LastDrawCalls(), 1);
 }
 
+// What the renderer lets the world skip must be covered whole by the interface's own opaque colour.
+TEST_F(UiRendererTest, OpaqueAreasLieWhereAnOpaqueColourCoversEveryPixel)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    AddImage(canvas, "Panel", {100, 100}, {800, 600}, Red).CornerRadius = 120;
+    AddImage(canvas, "Veil", {100, 1000}, {800, 600}, glm::vec4(Green.r, Green.g, Green.b, 0.9f));
+    AddImage(canvas, "Star", {100, 1700}, {600, 600}, Green).Picture = platform::Picture::Of(platform::Pictogram::Star);
+
+    const platform::Bitmap picture = Draw();
+    const std::vector<glm::ivec4> areas = renderer->OpaqueAreas();
+    ASSERT_EQ(areas.size(), 2u) << "the panel's two inner bands; the veil and the picture let the world through";
+    long long covered = 0;
+    for (const glm::ivec4& area : areas) {
+        for (int y = area.y; y < area.w; ++y)
+            for (int x = area.x; x < area.z; ++x)
+                ASSERT_EQ(At(picture, x, y), At(picture, 100, 100)) << x << ", " << y;
+        covered += static_cast<long long>(area.z - area.x) * (area.w - area.y);
+    }
+    // Together (overlapping in the middle) they reach most of the panel's 200 x 150 pixels.
+    EXPECT_GT(covered, 200 * 150);
+}
+
 } // namespace
 } // namespace ui_render_test

@@ -1,0 +1,166 @@
+#include "platform/render/WorldBuffer.h"
+
+#include "platform/render/gl/GlProgram.h"
+
+namespace platform {
+
+namespace {
+
+// Frames the look must hold before the buffer is used: the building view's turntable turns the camera
+// in most frames, and drawing the whole world into the buffer and copying it out would cost more there.
+constexpr int SteadyFrames = 2;
+
+// One triangle over the whole view, each pixel fetched as it is: a software rasteriser copies this way
+// faster than through a framebuffer blit, which samples.
+constexpr const char* CopyVertex = R"(#version 330 core
+void main()
+{
+    gl_Position = vec4(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* CopyFragment = R"(#version 330 core
+precision mediump float;
+uniform sampler2D uWorld;
+out vec4 fragColour;
+void main()
+{
+    fragColour = texelFetch(uWorld, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+bool SameMaterial(const Material& a, const Material& b)
+{
+    return a.Colour == b.Colour && a.Picture == b.Picture && a.FacePictures == b.FacePictures
+        && a.PictureTint == b.PictureTint && a.Unlit == b.Unlit && a.CastShadows == b.CastShadows
+        && a.ReceiveShadows == b.ReceiveShadows;
+}
+
+} // namespace
+
+bool WorldItem::SameAs(const WorldItem& o) const
+{
+    return Renderer == o.Renderer && Mesh == o.Mesh && Gpu == o.Gpu && Model == o.Model && SameMaterial(Look, o.Look);
+}
+
+WorldBuffer::WorldBuffer() = default;
+
+WorldBuffer::~WorldBuffer()
+{
+    Release();
+    glDeleteVertexArrays(1, &m_copyVertices);
+}
+
+void WorldBuffer::Release()
+{
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteTextures(1, &m_colour);
+    glDeleteRenderbuffers(1, &m_depth);
+    m_framebuffer = m_colour = m_depth = 0;
+    m_size = {0, 0};
+}
+
+bool WorldBuffer::Worthwhile(const WorldLook& look)
+{
+    m_steadyFrames = look == m_lastLook ? m_steadyFrames + 1 : 0;
+    m_lastLook = look;
+    return m_steadyFrames >= SteadyFrames;
+}
+
+bool WorldBuffer::Ready(glm::ivec2 size, std::string& error)
+{
+    if (!m_copy) {
+        m_copy = GlProgram::Create("the copy of the kept world", CopyVertex, CopyFragment, error);
+        if (!m_copy)
+            return false;
+        m_copy->Use();
+        m_copy->Set("uWorld", 0);
+        glGenVertexArrays(1, &m_copyVertices);
+    }
+    if (m_framebuffer && m_size == size)
+        return true;
+    Release();
+    m_valid = false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenTextures(1, &m_colour);
+    glBindTexture(GL_TEXTURE_2D, m_colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &m_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        error = "cannot keep the world in " + std::to_string(size.x) + " x " + std::to_string(size.y)
+            + " pixels: the framebuffer is incomplete.";
+        Release();
+        return false;
+    }
+    m_size = size;
+    return true;
+}
+
+DirtyRegion WorldBuffer::Changes(const WorldLook& look, std::vector<WorldItem> items)
+{
+    DirtyRegion dirty(look.Size);
+    if (!m_valid || !(look == m_look))
+        dirty.AddAll();
+    else {
+        dirty.Add(m_effects);
+        // Both lists are in the order of their renderers: walked side by side, an item found in only one
+        // came or went, and one in both whose pixels differ marks where it was and where it is.
+        auto was = m_items.begin();
+        auto now = items.begin();
+        while (was != m_items.end() || now != items.end()) {
+            if (now == items.end() || (was != m_items.end() && was->Renderer < now->Renderer))
+                dirty.Add((was++)->Screen);
+            else if (was == m_items.end() || now->Renderer < was->Renderer)
+                dirty.Add((now++)->Screen);
+            else {
+                if (!was->SameAs(*now)) {
+                    dirty.Add(was->Screen);
+                    dirty.Add(now->Screen);
+                }
+                ++was;
+                ++now;
+            }
+        }
+    }
+    m_valid = true;
+    m_look = look;
+    m_items = std::move(items);
+    m_effects = {};
+    return dirty;
+}
+
+void WorldBuffer::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glViewport(0, 0, m_size.x, m_size.y);
+}
+
+void WorldBuffer::CopyTo(GLuint target) const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, m_size.x, m_size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    m_copy->Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_colour);
+    glBindVertexArray(m_copyVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+} // namespace platform
