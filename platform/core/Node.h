@@ -81,6 +81,10 @@ public:
     /// The product of the scales of this node and its ancestors (exact without rotated non-uniform scale).
     glm::vec3 LossyScale() const;
 
+    /// A number that changes whenever this node or an ancestor moves or changes parent: while it stays the
+    /// same, so does the node's world pose.
+    std::uint64_t PoseStamp() const { return ChainMovedAt(); }
+
     /// The matrix from this node's space to the world.
     glm::mat4 LocalToWorld() const;
     /// The node's own axes in the world, each of unit length.

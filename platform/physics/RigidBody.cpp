@@ -118,6 +118,7 @@ void RigidBody::ResetToNode()
     if (!body)
         return; // out of the world: it starts from its node's pose when it comes back
     m_seenPosition = glm::vec3(1e30f);
+    m_seenStamp = ~std::uint64_t(0);
     PullIfMoved();
     if (Shape != BodyShape::Box)
         return;
@@ -137,6 +138,10 @@ bool RigidBody::IsSleeping() const
 void RigidBody::PullIfMoved()
 {
     const Node& node = GetNode();
+    const std::uint64_t stamp = node.PoseStamp();
+    if (stamp == m_seenStamp)
+        return;
+    m_seenStamp = stamp;
     const glm::vec3 position = node.Position();
     const glm::quat rotation = node.Rotation();
     if (position == m_seenPosition && rotation == m_seenRotation)
@@ -160,6 +165,7 @@ void RigidBody::PushToNode()
     // What the node reports, not what was written: a parent's transform may round it.
     m_seenPosition = node.Position();
     m_seenRotation = node.Rotation();
+    m_seenStamp = node.PoseStamp();
 }
 
 } // namespace platform
