@@ -1,6 +1,7 @@
 #include "platform/physics/RigidBody.h"
 
 #include <atomic>
+#include <tuple>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -160,11 +161,9 @@ void RigidBody::PushToNode()
     const btTransform& pose = m_body->getWorldTransform();
     const btQuaternion rotation = pose.getRotation();
     Node& node = GetNode();
-    node.SetPosition(ToGlm(pose.getOrigin()));
-    node.SetRotation(glm::quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
     // What the node reports, not what was written: a parent's transform may round it.
-    m_seenPosition = node.Position();
-    m_seenRotation = node.Rotation();
+    std::tie(m_seenPosition, m_seenRotation)
+        = node.PlaceInWorld(ToGlm(pose.getOrigin()), glm::quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
     m_seenStamp = node.PoseStamp();
 }
 
