@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -49,26 +50,48 @@ double EmptyTimingSeconds()
     return platform::BulletStepClock::Seconds() / Samples;
 }
 
-// Whole rolls, one after the other, for as long as the benchmark asks, with no clock read inside them.
-// The same rolls are then played again with Bullet's own steps timed, so that the counters can say how
-// much of a roll's CPU went to them for the very same throws.
+// Whole rolls, one after the other, with no clock read inside them; then the same rolls played again
+// with Bullet's own steps timed, so that the counters can say how much of a roll's CPU went to them
+// for the very same throws. The two are taken in turns of a hundred rolls each, a fresh game for each
+// turn, so that both see the same minute of a shared machine: played one after the other as two long
+// runs, the neighbours' load of one minute against another moved the share by a third.
 void WholeRollHeadless(benchmark::State& state)
 {
+    constexpr int TurnRolls = 100;
+    const double emptyTiming = EmptyTimingSeconds();
     double rolls = 0.0;
-    {
-        BenchRolls game(StayingPrizes(1 << 16));
-        const double begin = platform::BulletStepClock::ThreadSeconds();
-        for (auto _ : state)
-            benchmark::DoNotOptimize(game.Roll());
-        rolls = platform::BulletStepClock::ThreadSeconds() - begin;
+    double bullet = 0.0;
+    std::unique_ptr<BenchRolls> game;
+    int played = 0;
+    double turnBegan = 0.0;
+    auto replay = [&] {
+        rolls += platform::BulletStepClock::ThreadSeconds() - turnBegan;
+        game.reset();
+        BenchRolls again(StayingPrizes(played));
+        platform::BulletStepClock::Start();
+        for (int i = 0; i < played; ++i)
+            again.Roll();
+        platform::BulletStepClock::Stop();
+        bullet += platform::BulletStepClock::Seconds()
+            - static_cast<double>(platform::BulletStepClock::Steps()) * emptyTiming;
+        played = 0;
+    };
+    for (auto _ : state) {
+        if (!game) {
+            state.PauseTiming();
+            game = std::make_unique<BenchRolls>(StayingPrizes(TurnRolls));
+            state.ResumeTiming();
+            turnBegan = platform::BulletStepClock::ThreadSeconds();
+        }
+        benchmark::DoNotOptimize(game->Roll());
+        if (++played == TurnRolls) {
+            state.PauseTiming();
+            replay();
+            state.ResumeTiming();
+        }
     }
-    BenchRolls again(StayingPrizes(1 << 16));
-    platform::BulletStepClock::Start();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        again.Roll();
-    platform::BulletStepClock::Stop();
-    const double bullet = platform::BulletStepClock::Seconds()
-        - static_cast<double>(platform::BulletStepClock::Steps()) * EmptyTimingSeconds();
+    if (played > 0)
+        replay();
     state.counters["bullet_ms"] = benchmark::Counter(bullet * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["cpu_per_bullet"] = bullet > 0.0 ? rolls / bullet : 0.0;
 }

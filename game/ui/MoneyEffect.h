@@ -4,6 +4,7 @@
 
 namespace platform {
 class Node;
+class RectNode;
 }
 
 /// One flying piece of a reward: it leaps out to a first target, then flies to its counter, covering a
@@ -31,4 +32,11 @@ public:
 
 protected:
     void FixedUpdate() override;
+
+private:
+    // The layout of `node`, found among its object's components once: a flight asks for it every step.
+    platform::RectNode& LayoutOf(platform::Node& node);
+
+    platform::Node* m_laidOut[2] = {nullptr, nullptr};
+    platform::RectNode* m_layouts[2] = {nullptr, nullptr}; // of the piece, of the current target
 };

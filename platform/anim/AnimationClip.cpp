@@ -1,12 +1,14 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/core/ColourTarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -39,6 +41,27 @@ std::vector<Key<glm::vec4>> Widen(const std::vector<Key<glm::vec3>>& keys)
     for (const auto& key : keys)
         result.push_back({key.Time, glm::vec4(key.Value, 0.0f)});
     return result;
+}
+
+bool Colours(const AnimationTrack& track)
+{
+    return track.Target == TrackTarget::Colour || track.Target == TrackTarget::Alpha;
+}
+
+// Finds every track's object and colour target again when anything they were found by may have changed.
+void Bind(const AnimationClip& clip, SceneObject& self, ClipBindings& bindings)
+{
+    const std::uint64_t now[3] = {Node::HierarchyChanges(), Scene::ComponentChanges(), Scene::NameChanges()};
+    if (bindings.clip == &clip && bindings.tracks.size() == clip.Tracks.size()
+        && std::equal(std::begin(now), std::end(now), std::begin(bindings.at)))
+        return;
+    bindings.clip = &clip;
+    std::copy(std::begin(now), std::end(now), std::begin(bindings.at));
+    bindings.tracks.clear();
+    for (const auto& track : clip.Tracks) {
+        SceneObject* object = FindByPath(self, track.Path);
+        bindings.tracks.push_back({object, object && Colours(track) ? FindColourTarget(*object) : nullptr});
+    }
 }
 
 [[noreturn]] void FailCheck(std::string_view state, const AnimationTrack& track, const char* fault)
@@ -142,10 +165,13 @@ void AnimationClip::SortByTime()
         Events.begin(), Events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.Time < b.Time; });
 }
 
-void AnimationClip::Apply(SceneObject& self, double t) const
+void AnimationClip::Apply(SceneObject& self, double t, ClipBindings& bindings) const
 {
-    for (const auto& track : Tracks) {
-        SceneObject* object = FindByPath(self, track.Path);
+    for (size_t i = 0; i < Tracks.size(); ++i) {
+        // Checked at every track: showing a part may make, move or destroy others.
+        Bind(*this, self, bindings);
+        const AnimationTrack& track = Tracks[i];
+        SceneObject* object = bindings.tracks[i].object;
         if (!object || track.Keys.empty())
             continue; // a part destroyed while the clip runs is simply no longer posed
         const glm::vec4 value = track.Sample(t);
@@ -161,11 +187,11 @@ void AnimationClip::Apply(SceneObject& self, double t) const
             node.SetLocalScale(glm::vec3(value));
             break;
         case TrackTarget::Colour:
-            if (ColourTarget* target = FindColourTarget(*object))
+            if (ColourTarget* target = bindings.tracks[i].colour)
                 target->SetColour(value);
             break;
         case TrackTarget::Alpha:
-            if (ColourTarget* target = FindColourTarget(*object)) {
+            if (ColourTarget* target = bindings.tracks[i].colour) {
                 glm::vec4 colour = target->Colour();
                 colour.a = value.a;
                 target->SetColour(colour);
@@ -186,8 +212,7 @@ void AnimationClip::Check(SceneObject& self, std::string_view stateName) const
         SceneObject* object = FindByPath(self, track.Path);
         if (!object)
             FailCheck(stateName, track, "names no child of the animator's object; check the names along the path");
-        const bool colour = track.Target == TrackTarget::Colour || track.Target == TrackTarget::Alpha;
-        if (colour && !FindColourTarget(*object))
+        if (Colours(track) && !FindColourTarget(*object))
             FailCheck(stateName, track, "colours an object with no colour target; add an image, label or mesh to it");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,9 @@
 
 namespace platform {
 
+class ColourTarget;
 class SceneObject;
+struct AnimationClip;
 
 /// What a track drives on its node's object.
 enum class TrackTarget {
@@ -48,6 +51,19 @@ struct ClipEvent {
     std::function<void()> Action;
 };
 
+/// Where a clip's tracks land under one object: found by name and type once, kept while no object
+/// anywhere is made, renamed, destroyed, moved to another parent or given a component. A clip posed
+/// every frame would otherwise walk the children's names and search the components at every frame.
+struct ClipBindings {
+    struct Track {
+        SceneObject* object = nullptr; ///< null when the path names no object
+        ColourTarget* colour = nullptr; ///< for colour and alpha tracks
+    };
+    const AnimationClip* clip = nullptr;
+    std::uint64_t at[3] = {~std::uint64_t(0), ~std::uint64_t(0), ~std::uint64_t(0)}; // hierarchy, components, names
+    std::vector<Track> tracks;
+};
+
 /// A procedure that poses the animator's object itself at clip time `t` in seconds.
 using ClipProcedure = std::function<void(SceneObject& self, double t)>;
 
@@ -80,8 +96,9 @@ struct AnimationClip {
     double Length() const;
     /// Sorts keys and events by time, keeping the order of equal times; AddState calls it.
     void SortByTime();
-    /// Poses `self` and its descendants for clip time `t`: every track, then the procedure.
-    void Apply(SceneObject& self, double t) const;
+    /// Poses `self` and its descendants for clip time `t`: every track, then the procedure. `bindings`
+    /// keeps where the tracks land between calls; a fresh one does for a single call.
+    void Apply(SceneObject& self, double t, ClipBindings& bindings) const;
     /// Stops with a clear message when a track names a node or a colour target that `self` does not have.
     void Check(SceneObject& self, std::string_view stateName) const;
 };

@@ -56,7 +56,7 @@ void Animator::Play(std::string_view state)
     ++m_generation;
     if (!m_live)
         m_playedWhileOff = true;
-    m_clip->Apply(Object(), 0.0);
+    m_clip->Apply(Object(), 0.0, m_bindings);
 }
 
 void Animator::Stop()
@@ -147,7 +147,7 @@ void Animator::Advance(double seconds)
     m_time = time;
     m_eventsAfter = time;
 
-    clip.Apply(Object(), time);
+    clip.Apply(Object(), time, m_bindings);
     for (const ClipEvent* event : due) {
         if (m_generation != generation)
             return; // an event played another state; the rest belong to the run it ended

@@ -69,6 +69,7 @@ private:
     std::map<std::string, bool, std::less<>> m_bools;
     std::string m_state;
     const AnimationClip* m_clip = nullptr;
+    ClipBindings m_bindings; // where the current clip's tracks land
     double m_time = 0.0;
     double m_eventsAfter = -1.0; // events later than this clip time have not fired in this run
     unsigned m_generation = 0;   // counts plays, so an event that plays another state ends the old run

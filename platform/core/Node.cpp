@@ -134,6 +134,24 @@ void Node::SetRotation(glm::quat rotation)
     Moved();
 }
 
+std::pair<glm::vec3, glm::quat> Node::PlaceInWorld(glm::vec3 position, glm::quat rotation)
+{
+    if (!m_parent) {
+        m_localPosition = position;
+        m_localRotation = glm::normalize(rotation);
+        Moved();
+        return {m_localPosition, m_localRotation};
+    }
+    // The same sums as SetPosition, SetRotation, Position and Rotation, so the pose is the same to the bit.
+    const glm::quat parentRotation = m_parent->Rotation();
+    m_localPosition = glm::vec3(m_parent->WorldToLocal() * glm::vec4(position, 1.0f));
+    m_localRotation = glm::normalize(glm::inverse(parentRotation) * rotation);
+    Moved();
+    m_rotation = parentRotation * m_localRotation;
+    m_rotationAt = m_movedAt;
+    return {glm::vec3(m_parent->LocalToWorld() * glm::vec4(m_localPosition, 1.0f)), m_rotation};
+}
+
 glm::vec3 Node::EulerAngles() const
 {
     return EulerFromQuat(Rotation());

@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -74,12 +75,20 @@ public:
     glm::quat Rotation() const;
     /// Turns the node so that its world rotation is `rotation`.
     void SetRotation(glm::quat rotation);
+    /// Places the node at world `position` turned to world `rotation`, as SetPosition then SetRotation
+    /// do, and returns the world pose it reports then (a parent's transform may round it), working out
+    /// the parent's pose once for all of it: a physics body writes its pose back like this at every step.
+    std::pair<glm::vec3, glm::quat> PlaceInWorld(glm::vec3 position, glm::quat rotation);
     /// World Euler angles in degrees, read back in [0, 360).
     glm::vec3 EulerAngles() const;
     /// Sets the world rotation from Euler angles in degrees.
     void SetEulerAngles(glm::vec3 degrees);
     /// The product of the scales of this node and its ancestors (exact without rotated non-uniform scale).
     glm::vec3 LossyScale() const;
+
+    /// A number that changes whenever this node or an ancestor moves or changes parent: while it stays the
+    /// same, so does the node's world pose.
+    std::uint64_t PoseStamp() const { return ChainMovedAt(); }
 
     /// The matrix from this node's space to the world.
     glm::mat4 LocalToWorld() const;

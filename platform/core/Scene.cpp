@@ -41,9 +41,13 @@ std::uint64_t Scene::ComponentChanges()
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 {
-    NamesChanged();
     m_objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *m_objects.back();
+    // The newest object is the first of its name only where no other has it: an index stays good with
+    // it added, so a builder that makes an object and looks up others between makes no index anew.
+    ++s_nameChanges;
+    if (m_namesIndexed)
+        m_byName.try_emplace(object.Name(), &object);
     if (parent)
         object.GetNode().SetParent(&parent->GetNode(), KeepWorldPose::No);
     return object;

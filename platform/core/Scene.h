@@ -41,6 +41,9 @@ public:
     /// A number that grows whenever any scene gains or loses a component or a scene ends; what a cache
     /// learnt about the components of scenes holds while it stays the same.
     static std::uint64_t ComponentChanges();
+    /// A number that grows whenever any scene makes, renames or destroys an object; what a cache learnt
+    /// by finding objects by name holds while it and Node::HierarchyChanges stay the same.
+    static std::uint64_t NameChanges() { return s_nameChanges; }
 
     Engine& GetEngine() const { return *m_engine; }
     int BuildIndex() const { return m_buildIndex; }
@@ -109,10 +112,13 @@ private:
     // An object was made, renamed or destroyed: what Find learnt of the names no longer holds.
     void NamesChanged()
     {
+        ++s_nameChanges;
         m_namesIndexed = false;
         m_findsSinceNamesChanged = 0;
     }
     void DeliverContact(SceneObject& object, const Contact& contact);
+
+    static inline std::uint64_t s_nameChanges = 0;
 
     Engine* m_engine;
     int m_buildIndex;

@@ -103,7 +103,11 @@ void SequenceScheduler::ResumeReady()
 
 void SequenceScheduler::Sweep()
 {
-    auto ended = std::stable_partition(m_runs.begin(), m_runs.end(), [](const Run& run) { return !run.ended; });
+    // Most frames end no run; a partition would still take a buffer from the heap to find that out.
+    const auto firstEnded = std::find_if(m_runs.begin(), m_runs.end(), [](const Run& run) { return run.ended; });
+    if (firstEnded == m_runs.end())
+        return;
+    auto ended = std::stable_partition(firstEnded, m_runs.end(), [](const Run& run) { return !run.ended; });
     for (auto it = ended; it != m_runs.end(); ++it)
         it->handle.destroy();
     m_runs.erase(ended, m_runs.end());

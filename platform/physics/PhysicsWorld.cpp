@@ -102,11 +102,8 @@ std::vector<ContactBegin> PhysicsWorld::Step()
 std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
 {
     // A manifold can hold points that are only near (positive distance); a touch needs one inside.
-    struct Touch {
-        std::pair<std::uint64_t, std::uint64_t> key;
-        ContactBegin contact;
-    };
-    std::vector<Touch> touches;
+    std::vector<Touch>& touches = m_touches;
+    touches.clear();
     btCollisionDispatcher& dispatcher = m_collision->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -131,8 +128,8 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
     std::sort(touches.begin(), touches.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
 
     std::vector<ContactBegin> begun;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
-    touching.reserve(touches.size());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>>& touching = m_touchingNext;
+    touching.clear();
     for (const Touch& touch : touches) {
         if (!touching.empty() && touching.back() == touch.key)
             continue;
@@ -152,7 +149,7 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
             touching.push_back(key);
     }
     std::sort(touching.begin(), touching.end());
-    m_touching = std::move(touching);
+    m_touching.swap(touching);
     return begun;
 }
 
@@ -280,6 +277,7 @@ void PhysicsWorld::Make(RigidBody& body)
         body.m_mask |= Moving;
     // Made at the start pose, so nothing of an earlier pose is left in the body.
     body.m_seenPosition = glm::vec3(1e30f);
+    body.m_seenStamp = ~std::uint64_t(0);
     body.PullIfMoved();
 }
 

@@ -67,8 +67,17 @@ private:
 
     std::unique_ptr<Collision> m_collision; // outlives every world made with it
     std::unique_ptr<Bullet> m_bullet;
+    // A manifold with a point inside: the creation numbers of its bodies and the touch it makes.
+    struct Touch {
+        std::pair<std::uint64_t, std::uint64_t> key;
+        ContactBegin contact;
+    };
+
     std::vector<RigidBody*> m_bodies;                                // every joined body, in creation order
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching; // creation numbers, sorted
+    // Kept between steps only for their memory: a step takes nothing from the heap for them.
+    std::vector<Touch> m_touches;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touchingNext;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/physics/RigidBody.h"
 
 #include <atomic>
+#include <tuple>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -118,6 +119,7 @@ void RigidBody::ResetToNode()
     if (!body)
         return; // out of the world: it starts from its node's pose when it comes back
     m_seenPosition = glm::vec3(1e30f);
+    m_seenStamp = ~std::uint64_t(0);
     PullIfMoved();
     if (Shape != BodyShape::Box)
         return;
@@ -137,6 +139,10 @@ bool RigidBody::IsSleeping() const
 void RigidBody::PullIfMoved()
 {
     const Node& node = GetNode();
+    const std::uint64_t stamp = node.PoseStamp();
+    if (stamp == m_seenStamp)
+        return;
+    m_seenStamp = stamp;
     const glm::vec3 position = node.Position();
     const glm::quat rotation = node.Rotation();
     if (position == m_seenPosition && rotation == m_seenRotation)
@@ -155,11 +161,10 @@ void RigidBody::PushToNode()
     const btTransform& pose = m_body->getWorldTransform();
     const btQuaternion rotation = pose.getRotation();
     Node& node = GetNode();
-    node.SetPosition(ToGlm(pose.getOrigin()));
-    node.SetRotation(glm::quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
     // What the node reports, not what was written: a parent's transform may round it.
-    m_seenPosition = node.Position();
-    m_seenRotation = node.Rotation();
+    std::tie(m_seenPosition, m_seenRotation)
+        = node.PlaceInWorld(ToGlm(pose.getOrigin()), glm::quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
+    m_seenStamp = node.PoseStamp();
 }
 
 } // namespace platform

@@ -89,6 +89,9 @@ private:
     int m_group = 0, m_mask = 0;    // Bullet collision filter, fixed when the body is made
     glm::vec3 m_seenPosition{0.0f}; // the node pose the body last took or wrote
     glm::quat m_seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The node's pose stamp when the body last took or wrote that pose: a step asks every body whether
+    // its node moved, and most nodes (the tray's walls, the dice between steps) did not.
+    std::uint64_t m_seenStamp = ~std::uint64_t(0);
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "AnimFixture.h"
 
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
 #include <gmock/gmock.h>
 
@@ -80,6 +82,64 @@ TEST_F(AnimatorTest, TracksReachNodesByChildPathAndEaseInOut)
     EXPECT_NEAR(hinge->GetNode().LocalPosition().y, 1.0f, 1e-4);
     EXPECT_EQ(other->GetNode().LocalPosition(), glm::vec3(0));
     EXPECT_EQ(rig->GetNode().LocalPosition(), glm::vec3(0));
+}
+
+TEST_F(AnimatorTest, ATrackFollowsThePartItsPathNamesWhenThePartsChangeMidClip)
+{
+    SceneObject* lid = nullptr;
+    SceneObject* hinge = nullptr;
+    SceneObject* bolt = nullptr;
+    BootRig([&](platform::Scene& s) {
+        lid = &s.CreateObject("Lid", rig);
+        hinge = &s.CreateObject("Hinge", lid);
+        bolt = &s.CreateObject("Bolt", lid);
+        AnimationClip clip;
+        clip.Loop = true;
+        clip.Duration = 10.0;
+        clip.PositionTrack("Lid/Hinge", {{0.0, {0, 0, 0}}, {10.0, {0, 60, 0}}});
+        animator->AddState("Swing", std::move(clip));
+        animator->DefaultState = "Swing";
+    });
+    Frames(10);
+    platform::Scene& s = rig->GetScene();
+    // Each change leaves one child named Hinge under Lid, another object than before.
+    struct Change {
+        const char* what;
+        bool oldStays;
+        std::function<SceneObject&(SceneObject& old)> make;
+    };
+    const Change changes[] = {
+        {"renamed away and a sibling renamed to it", true,
+            [&](SceneObject& old) -> SceneObject& {
+                old.SetName("Spare");
+                bolt->SetName("Hinge");
+                return *bolt;
+            }},
+        {"destroyed and made again", false,
+            [&](SceneObject& old) -> SceneObject& {
+                s.Destroy(old);
+                return s.CreateObject("Hinge", lid);
+            }},
+        {"made elsewhere and moved under", true,
+            [&](SceneObject& old) -> SceneObject& {
+                old.SetName("Old");
+                SceneObject& loose = s.CreateObject("Hinge");
+                loose.GetNode().SetParent(&lid->GetNode());
+                return loose;
+            }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SceneObject& old = *hinge;
+        hinge = &change.make(old);
+        Frames(1);
+        EXPECT_NEAR(hinge->GetNode().LocalPosition().y, 6.0 * animator->StateTime(), 1e-3);
+        if (change.oldStays) {
+            const glm::vec3 left = old.GetNode().LocalPosition();
+            Frames(1);
+            EXPECT_EQ(old.GetNode().LocalPosition(), left) << "the part that lost the name is no longer posed";
+        }
+    }
 }
 
 TEST_F(AnimatorTest, ActiveTrackSwitchesAChildAsAStep)
