@@ -46,8 +46,11 @@ in float vTextured;
 out vec4 fragColour;
 void main() {
     vec4 colour = vColour;
-    if (vTextured > 0.5)
-        colour *= texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+    if (vTextured > 0.5) {
+        vec4 texel = texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+        // A glyph atlas holds coverage alone, in red: white text of that coverage.
+        colour *= vTextured > 1.5 ? vec4(1.0, 1.0, 1.0, texel.r) : texel;
+    }
     if (vShape.z >= 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + vShape.z;
         float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
@@ -110,13 +113,17 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
     std::string error;
     if (quad.Atlas) {
         AtlasTexture& entry = m_atlases[quad.Atlas];
+        const GlyphAtlas& atlas = *quad.Atlas;
         if (!entry.Texture) {
-            entry.Texture = GlTexture::Create(quad.Atlas->Pixels(), error);
-            entry.Version = quad.Atlas->Version();
-        } else if (entry.Version != quad.Atlas->Version()) {
-            (void)entry.Texture->Update(quad.Atlas->Pixels());
-            entry.Version = quad.Atlas->Version();
+            entry.Texture = GlTexture::Create(atlas.Pixels(), error);
+        } else if (entry.Version < atlas.LayoutVersion()) {
+            (void)entry.Texture->Update(atlas.Pixels());
+        } else if (entry.Version != atlas.Version()) {
+            // Only the rows the new glyphs were packed into.
+            const glm::ivec2 rows = atlas.RowsChangedSince(entry.Version);
+            (void)entry.Texture->UpdateRows(atlas.Pixels(), rows.x, rows.y);
         }
+        entry.Version = atlas.Version();
         return entry.Texture.get();
     }
     ImageTexture& entry = m_images[quad.Image.get()];
@@ -129,10 +136,10 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
     return entry.Texture.get();
 }
 
-void UiRenderer::AppendQuad(const UiQuad& quad)
+void UiRenderer::AppendQuad(const UiQuad& quad, const GlTexture* texture)
 {
     const glm::vec2 half = (quad.Max - quad.Min) * 0.5f;
-    const float textured = quad.Textured() ? 1.0f : 0.0f;
+    const float textured = !texture ? 0.0f : texture->IsCoverage() ? 2.0f : 1.0f;
     const auto corner = [&](float sx, float sy) {
         const float u = sx > 0.0f ? quad.UvMax.x : quad.UvMin.x;
         const float v = sy > 0.0f ? quad.UvMax.y : quad.UvMin.y;
@@ -184,7 +191,7 @@ void UiRenderer::Draw(Scene& scene, glm::ivec2 drawableSize)
             runs.push_back(Run{texture, static_cast<GLint>(m_vertices.size()), 0});
         else if (texture)
             runs.back().texture = texture;
-        AppendQuad(quad);
+        AppendQuad(quad, texture);
         runs.back().count += 6;
     }
     if (m_vertices.empty())

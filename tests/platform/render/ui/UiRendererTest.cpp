@@ -99,6 +99,28 @@ TEST_F(UiRendererTest, DrawsImagesInTheirColourAndLabelsAsText)
     EXPECT_EQ(renderer->LastDrawCalls(), 2);
 }
 
+// Glyphs met after the atlas was first uploaded reach the GPU in the rows they were packed into: the text
+// looks the same as from a renderer that uploads the whole atlas afresh.
+TEST_F(UiRendererTest, TextWithNewGlyphsDrawsAsFromAWholeUpload)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    platform::Label& label = AddLabel(canvas, "Title", {0, 800}, {1080, 400}, "Roll");
+    label.FontSize = 150;
+    (void)Draw();
+    label.Text = "Quiz Wax 4,096";
+    const platform::Bitmap rowsUploaded = Draw();
+
+    std::string error;
+    renderer = platform::UiRenderer::Create(error);
+    ASSERT_TRUE(renderer) << error;
+    const platform::Bitmap wholeUpload = Draw();
+    EXPECT_TRUE(rowsUploaded.Pixels == wholeUpload.Pixels);
+    int ink = 0;
+    for (int y = 0; y < Size.y; ++y)
+        ink += At(rowsUploaded, Size.x / 2, y).r > 0.9f;
+    EXPECT_GT(ink, 0);
+}
+
 TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
 {
     platform::SceneObject& canvas = AddCanvas();
