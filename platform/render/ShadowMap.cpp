@@ -17,10 +17,7 @@ std::unique_ptr<ShadowMap> ShadowMap::Create(int size, std::string& error)
 
     glGenTextures(1, &map->m_texture);
     glBindTexture(GL_TEXTURE_2D, map->m_texture);
-    // Sixteen bits hold the light's depth across the shadow box finely enough: the lookup's offset is some
-    // thirty steps of it, and the map takes half the memory of a 24-bit one (stored in 32).
-    glTexImage2D(
-        GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // OpenGL ES 3.0 has no border colour, so the shader itself treats points outside the map as lit.
