@@ -6,20 +6,16 @@ namespace platform {
 
 namespace {
 
-// Two pools serve the game's threads without contention worth measuring; one for each thread (up to
-// eight a core by default) keeps what each thread once freed resident, several megabytes in all.
-constexpr int MallocPools = 2;
-// Blocks from this size up (a painted picture, a glyph atlas, the driver's texture copies) come straight
-// from the system and go back to it when freed. Without a fixed threshold the allocator raises its own
-// after each such free, and the next pictures stay in the pools for good.
-constexpr int OwnMappingFrom = 256 * 1024;
+// One pool for all the game's threads. With one for each thread (up to eight a core by default) what
+// each thread once freed stays resident in its own pool, several megabytes in all; the threads that
+// allocate while a frame is drawn are few, so one pool costs no measurable time.
+constexpr int MallocPools = 1;
 
 } // namespace
 
 void TuneMemory()
 {
     mallopt(M_ARENA_MAX, MallocPools);
-    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
 }
 
 } // namespace platform
