@@ -23,9 +23,10 @@ int AtlasSide(int wanted, int largest)
 
 GlyphAtlas::GlyphAtlas(int pixelSize) : m_pixelSize(std::max(pixelSize, 1))
 {
-    // Room for about a dozen glyphs a row and a few rows: a label's text usually fits at once.
-    m_bitmap.Width = AtlasSide(m_pixelSize * 12, MaxDimension);
-    m_bitmap.Height = AtlasSide(m_pixelSize * 3, MaxDimension);
+    // Room for about half a dozen glyphs a row and two rows: most atlases serve a size that a label
+    // passes through while it pops in, for its few glyphs; one that needs more grows.
+    m_bitmap.Width = AtlasSide(m_pixelSize * 6, MaxDimension);
+    m_bitmap.Height = AtlasSide(m_pixelSize * 2, MaxDimension);
     m_bitmap.Channels = 1;
     Clear();
 }
