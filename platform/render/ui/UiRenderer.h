@@ -51,6 +51,7 @@ private:
         std::weak_ptr<const Bitmap> Source;
         std::unique_ptr<GlTexture> Texture;
         std::uint64_t LastUsed = 0;
+        bool Halved = false; // uploaded at half its size, being shown that small
     };
     struct Vertex {
         float Position[2]; // drawable pixels
