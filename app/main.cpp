@@ -4,9 +4,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/core/MemoryTuning.h"
 
 int main(int argc, char** argv)
 {
+    platform::TuneMemory();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParsedCommandLine parsed = app::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

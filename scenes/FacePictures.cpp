@@ -179,7 +179,7 @@ bool Measure(const Style& style, Coverage& coverage)
         if (!glyph)
             return false;
         for (size_t i = 0; i < count; ++i)
-            coverage[0][i] = static_cast<float>(glyph->Pixels[i * 4 + 3]) / 255.0f;
+            coverage[0][i] = static_cast<float>(glyph->Pixels[i]) / 255.0f;
         return true;
     }
     constexpr float Share = 1.0f / (Supersample * Supersample);

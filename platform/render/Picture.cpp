@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/BitmapPainting.h"
+#include "platform/render/PixelRuns.h"
 
 namespace platform {
 
@@ -11,6 +12,8 @@ struct BitmapPainter {
     std::function<std::vector<std::uint8_t>()> Paint;
     std::mutex Lock;
     bool EverPainted = false;
+    // Painted ahead and packed, until first Ready; empty otherwise.
+    PixelRuns Packed;
 };
 
 namespace {
@@ -42,7 +45,10 @@ const std::vector<std::uint8_t>& Bitmap::Ready() const
     if (!Painter)
         return Pixels;
     const std::lock_guard lock(Painter->Lock);
-    if (Pixels.empty()) {
+    if (Pixels.empty() && !Painter->Packed.Bytes.empty()) {
+        Pixels = Painter->Packed.Unpack();
+        Painter->Packed = {};
+    } else if (Pixels.empty()) {
         Pixels = Painter->Paint();
         Painter->EverPainted = true;
     }
@@ -72,8 +78,19 @@ void PaintIfNever(const Bitmap& bitmap)
     const std::lock_guard lock(bitmap.Painter->Lock);
     if (bitmap.Painter->EverPainted)
         return;
-    bitmap.Pixels = bitmap.Painter->Paint();
+    // A picture painted ahead may wait many frames to be shown (a pressed look, a menu not yet open):
+    // it waits packed when that is less than half its size.
+    std::vector<std::uint8_t> pixels = bitmap.Painter->Paint();
     bitmap.Painter->EverPainted = true;
+    const bool wellFormed = pixels.size()
+        == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * bitmap.Channels;
+    PixelRuns packed = wellFormed ? PixelRuns::Pack(pixels, bitmap.Channels) : PixelRuns{};
+    if (!packed.Bytes.empty() && packed.Bytes.size() < pixels.size() / 2) {
+        packed.Bytes.shrink_to_fit();
+        bitmap.Painter->Packed = std::move(packed);
+    } else {
+        bitmap.Pixels = std::move(pixels);
+    }
 }
 
 } // namespace painting

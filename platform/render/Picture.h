@@ -36,17 +36,20 @@ enum class Pictogram {
 
 struct BitmapPainter;
 
-/// Pixels in memory: rows from the top, four bytes a pixel (red, green, blue, alpha, straight alpha).
+/// Pixels in memory: rows from the top, four bytes a pixel (red, green, blue, alpha, straight alpha), or
+/// one byte a pixel for a coverage bitmap (Channels 1), drawn as white with that byte as its alpha.
 /// A bitmap made by Painted has no pixels until they are first needed (Ready), so a run that draws
 /// nothing never paints them; once they are on the GPU it lets them go (Release) and paints them again
 /// if they are ever needed anew.
 struct Bitmap {
     int Width = 0;
     int Height = 0;
-    /// Width * Height * 4 bytes; on a painted bitmap empty until Ready.
+    /// Width * Height * Channels bytes; on a painted bitmap empty until Ready.
     mutable std::vector<std::uint8_t> Pixels;
     /// Set on a painted bitmap only.
     std::shared_ptr<BitmapPainter> Painter = nullptr;
+    /// Bytes a pixel: 4 (RGBA) or 1 (coverage only).
+    int Channels = 4;
 
     /// A `width` x `height` bitmap whose pixels `paint` returns when first needed; `paint` must give
     /// width * height * 4 bytes (anything else leaves the bitmap malformed) and may run on any thread.

@@ -6,6 +6,21 @@
 
 namespace platform {
 
+namespace {
+
+// A face's picture is drawn with its colours and alpha: a pictogram's coverage becomes white of that alpha.
+Bitmap WhiteWithAlpha(const Bitmap& coverage)
+{
+    if (coverage.Channels != 1)
+        return coverage;
+    Bitmap rgba{coverage.Width, coverage.Height, std::vector<std::uint8_t>(coverage.Pixels.size() * 4, 255)};
+    for (std::size_t i = 0; i < coverage.Pixels.size(); ++i)
+        rgba.Pixels[i * 4 + 3] = coverage.Pixels[i];
+    return rgba;
+}
+
+} // namespace
+
 const GlTexture* PictureTextures::Find(const Picture& picture)
 {
     if (picture.Glyph != Pictogram::None) {
@@ -15,7 +30,7 @@ const GlTexture* PictureTextures::Find(const Picture& picture)
         std::unique_ptr<GlTexture> texture;
         if (const auto bitmap = RenderPictogram(picture.Glyph, PictogramSize)) {
             std::string error;
-            texture = GlTexture::Create(*bitmap, error, TextureFilter::Mipmapped);
+            texture = GlTexture::Create(WhiteWithAlpha(*bitmap), error, TextureFilter::Mipmapped);
         }
         // A glyph the font lacks is remembered as missing, so it is not drawn again each frame.
         return m_pictograms.emplace(picture.Glyph, std::move(texture)).first->second.get();

@@ -6,8 +6,15 @@ namespace {
 
 bool IsWellFormed(const Bitmap& bitmap, const std::vector<std::uint8_t>& pixels)
 {
-    return bitmap.Width > 0 && bitmap.Height > 0
-        && pixels.size() == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * 4;
+    return bitmap.Width > 0 && bitmap.Height > 0 && (bitmap.Channels == 4 || bitmap.Channels == 1)
+        && pixels.size()
+        == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * bitmap.Channels;
+}
+
+// GL 3.3 and WebGL 2 both have one-channel textures; WebGL 2 has no swizzle, so the shader reads red.
+GLenum FormatOf(const Bitmap& bitmap)
+{
+    return bitmap.Channels == 1 ? GL_RED : GL_RGBA;
 }
 
 // Uploads go through unit 0, which every draw that samples a picture binds afresh. Whatever unit was
@@ -31,7 +38,8 @@ std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& 
     const std::vector<std::uint8_t>& pixels = bitmap.Ready();
     if (!IsWellFormed(bitmap, pixels)) {
         error = "cannot make a texture of a " + std::to_string(bitmap.Width) + " x " + std::to_string(bitmap.Height)
-            + " bitmap with " + std::to_string(pixels.size()) + " bytes.";
+            + " bitmap of " + std::to_string(bitmap.Channels) + " channels with " + std::to_string(pixels.size())
+            + " bytes.";
         return nullptr;
     }
     GLuint id = 0;
@@ -55,17 +63,37 @@ bool GlTexture::Update(const Bitmap& bitmap)
     BindForUpload(m_id);
     // Bitmaps are tightly packed; rows of odd widths are not four-byte aligned in general.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (m_size != glm::ivec2(bitmap.Width, bitmap.Height)) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-            pixels.data());
+    const GLenum format = FormatOf(bitmap);
+    if (m_size != glm::ivec2(bitmap.Width, bitmap.Height) || m_channels != bitmap.Channels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, bitmap.Channels == 1 ? GL_R8 : GL_RGBA8, bitmap.Width, bitmap.Height, 0,
+            format, GL_UNSIGNED_BYTE, pixels.data());
         m_size = {bitmap.Width, bitmap.Height};
+        m_channels = bitmap.Channels;
     } else {
-        glTexSubImage2D(
-            GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Width, bitmap.Height, format, GL_UNSIGNED_BYTE, pixels.data());
     }
     if (m_filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     // The GPU holds the pixels now; a painted bitmap can paint them again should they be wanted.
+    bitmap.Release();
+    return true;
+}
+
+bool GlTexture::UpdateRows(const Bitmap& bitmap, int first, int count)
+{
+    const std::vector<std::uint8_t>& pixels = bitmap.Ready();
+    if (!IsWellFormed(bitmap, pixels) || m_size != glm::ivec2(bitmap.Width, bitmap.Height)
+        || m_channels != bitmap.Channels || first < 0 || count < 0 || first + count > bitmap.Height)
+        return false;
+    if (count == 0)
+        return true;
+    BindForUpload(m_id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t offset = static_cast<std::size_t>(first) * bitmap.Width * bitmap.Channels;
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, first, bitmap.Width, count, FormatOf(bitmap), GL_UNSIGNED_BYTE, pixels.data() + offset);
+    if (m_filter == TextureFilter::Mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
     bitmap.Release();
     return true;
 }

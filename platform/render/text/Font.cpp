@@ -198,11 +198,8 @@ std::shared_ptr<Bitmap> Font::RenderFitted(int glyphIndex, int sizePx, float mar
 
     auto bitmap = std::make_shared<Bitmap>();
     bitmap->Width = bitmap->Height = sizePx;
-    bitmap->Pixels.resize(coverage.size() * 4);
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        bitmap->Pixels[i * 4] = bitmap->Pixels[i * 4 + 1] = bitmap->Pixels[i * 4 + 2] = 255;
-        bitmap->Pixels[i * 4 + 3] = coverage[i];
-    }
+    bitmap->Channels = 1;
+    bitmap->Pixels = std::move(coverage);
     return bitmap;
 }
 

@@ -59,7 +59,7 @@ public:
     /// The entry of `glyphIndex` in `atlas` (one of this font's), rasterising it on first use.
     AtlasGlyph Glyph(GlyphAtlas& atlas, int glyphIndex);
 
-    /// Draws `glyphIndex` into a new `sizePx` x `sizePx` bitmap, white with coverage as alpha, scaled to fit
+    /// Draws `glyphIndex` into a new `sizePx` x `sizePx` coverage bitmap (Channels 1), scaled to fit
     /// inside a margin of `margin` times the size on every side and centred; null when the glyph has no ink.
     std::shared_ptr<Bitmap> RenderFitted(int glyphIndex, int sizePx, float margin) const;
 

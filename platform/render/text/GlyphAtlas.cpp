@@ -23,37 +23,42 @@ int AtlasSide(int wanted, int largest)
 
 GlyphAtlas::GlyphAtlas(int pixelSize) : m_pixelSize(std::max(pixelSize, 1))
 {
-    // Room for about a dozen glyphs a row and a few rows: a label's text usually fits at once.
-    m_bitmap.Width = AtlasSide(m_pixelSize * 12, MaxDimension);
-    m_bitmap.Height = AtlasSide(m_pixelSize * 3, MaxDimension);
-    m_bitmap.Pixels.assign(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height * 4, 0);
+    // Room for about half a dozen glyphs a row and two rows: most atlases serve a size that a label
+    // passes through while it pops in, for its few glyphs; one that needs more grows.
+    m_bitmap.Width = AtlasSide(m_pixelSize * 6, MaxDimension);
+    m_bitmap.Height = AtlasSide(m_pixelSize * 2, MaxDimension);
+    m_bitmap.Channels = 1;
     Clear();
 }
 
 void GlyphAtlas::Clear()
 {
-    // White everywhere with zero alpha, so filtering at a glyph's edge never darkens its colour.
-    for (std::size_t i = 0; i < m_bitmap.Pixels.size(); i += 4) {
-        m_bitmap.Pixels[i] = m_bitmap.Pixels[i + 1] = m_bitmap.Pixels[i + 2] = 255;
-        m_bitmap.Pixels[i + 3] = 0;
-    }
+    m_bitmap.Pixels.assign(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height, 0);
     m_glyphs.clear();
     m_cursor = {Padding, Padding};
     m_rowHeight = 0;
-    ++m_version;
+    m_layoutVersion = ++m_version;
+    m_rowChanges.clear();
 }
 
 void GlyphAtlas::Grow()
 {
     // Rows keep their place when the height doubles, so the glyphs already packed stay valid.
-    const std::size_t oldBytes = m_bitmap.Pixels.size();
     m_bitmap.Height = std::min(m_bitmap.Height * 2, MaxDimension);
-    m_bitmap.Pixels.resize(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height * 4);
-    for (std::size_t i = oldBytes; i < m_bitmap.Pixels.size(); i += 4) {
-        m_bitmap.Pixels[i] = m_bitmap.Pixels[i + 1] = m_bitmap.Pixels[i + 2] = 255;
-        m_bitmap.Pixels[i + 3] = 0;
-    }
-    ++m_version;
+    m_bitmap.Pixels.resize(static_cast<std::size_t>(m_bitmap.Width) * m_bitmap.Height, 0);
+    m_layoutVersion = ++m_version;
+    m_rowChanges.clear();
+}
+
+glm::ivec2 GlyphAtlas::RowsChangedSince(std::uint64_t version) const
+{
+    int first = m_bitmap.Height, end = 0;
+    for (const RowChange& change : m_rowChanges)
+        if (change.Version > version) {
+            first = std::min(first, change.First);
+            end = std::max(end, change.First + change.Count);
+        }
+    return end > first ? glm::ivec2(first, end - first) : glm::ivec2(0, 0);
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size)
@@ -101,14 +106,10 @@ AtlasGlyph GlyphAtlas::Add(int glyphIndex, glm::ivec2 size, glm::vec2 offset, co
         }
         glyph.Position = *at;
         glyph.Size = size;
-        for (int row = 0; row < size.y; ++row) {
-            std::uint8_t* target
-                = &m_bitmap.Pixels[(static_cast<std::size_t>(at->y + row) * m_bitmap.Width + at->x) * 4];
-            const std::uint8_t* source = coverage + static_cast<std::size_t>(row) * stride;
-            for (int column = 0; column < size.x; ++column)
-                target[column * 4 + 3] = source[column];
-        }
-        ++m_version;
+        for (int row = 0; row < size.y; ++row)
+            std::memcpy(&m_bitmap.Pixels[static_cast<std::size_t>(at->y + row) * m_bitmap.Width + at->x],
+                coverage + static_cast<std::size_t>(row) * stride, static_cast<std::size_t>(size.x));
+        m_rowChanges.push_back(RowChange{++m_version, at->y, size.y});
     }
     m_glyphs[glyphIndex] = glyph;
     return glyph;

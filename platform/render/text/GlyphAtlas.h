@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -17,9 +18,10 @@ struct AtlasGlyph {
     glm::vec2 Offset{0.0f};    ///< top left corner relative to the pen on the baseline, y down
 };
 
-/// The glyphs of one font at one pixel size, packed on shelves into a bitmap that is white with the
-/// coverage as alpha, so one texture serves text of every colour. It grows as glyphs are added and
-/// starts over when it reaches its largest size; Version() tells a renderer when to upload again.
+/// The glyphs of one font at one pixel size, packed on shelves into a coverage bitmap (one byte a pixel,
+/// drawn as white with it as alpha), so one texture serves text of every colour. It grows as glyphs are
+/// added and starts over when it reaches its largest size; Version() tells a renderer when to upload
+/// again, and RowsChangedSince() which rows, unless LayoutVersion() says the whole bitmap changed.
 class GlyphAtlas {
 public:
     /// An empty atlas for glyphs rasterised at `pixelSize` pixels.
@@ -31,6 +33,12 @@ public:
     const Bitmap& Pixels() const { return m_bitmap; }
     /// A number that changes whenever the pixels change.
     std::uint64_t Version() const { return m_version; }
+    /// The Version() at which the bitmap last changed size or started over: an upload older than this
+    /// must upload it whole.
+    std::uint64_t LayoutVersion() const { return m_layoutVersion; }
+    /// The rows, first and count, that glyphs added after Version() was `version` touched; for a
+    /// `version` at or after LayoutVersion(). Count 0 when none did.
+    glm::ivec2 RowsChangedSince(std::uint64_t version) const;
     /// The number of glyphs held.
     int GlyphCount() const { return static_cast<int>(m_glyphs.size()); }
 
@@ -50,6 +58,13 @@ private:
     int m_pixelSize;
     Bitmap m_bitmap;
     std::uint64_t m_version = 0;
+    std::uint64_t m_layoutVersion = 0;
+    struct RowChange {
+        std::uint64_t Version;
+        int First;
+        int Count;
+    };
+    std::vector<RowChange> m_rowChanges; // since the layout version, oldest first
     std::unordered_map<int, AtlasGlyph> m_glyphs;
     // Shelf packing: glyphs fill a row left to right; a new row starts below the tallest glyph of the row.
     glm::ivec2 m_cursor{Padding, Padding};

@@ -63,18 +63,19 @@ float Coverage(float signedDistancePx)
     return std::clamp(0.5f - signedDistancePx, 0.0f, 1.0f);
 }
 
-std::shared_ptr<Bitmap> WhiteSquare(int sizePx)
+std::shared_ptr<Bitmap> ClearSquare(int sizePx)
 {
     auto bitmap = std::make_shared<Bitmap>();
     bitmap->Width = bitmap->Height = sizePx;
-    bitmap->Pixels.resize(static_cast<std::size_t>(sizePx) * sizePx * 4, 255);
+    bitmap->Channels = 1;
+    bitmap->Pixels.resize(static_cast<std::size_t>(sizePx) * sizePx, 0);
     return bitmap;
 }
 
 // A coin in one colour: a disc with a thin groove near its rim and the sign cut out of its face.
 std::shared_ptr<Bitmap> DrawCoin(const Font& font, int sizePx)
 {
-    auto bitmap = WhiteSquare(sizePx);
+    auto bitmap = ClearSquare(sizePx);
     const auto sign = font.RenderFitted(font.GlyphIndex(PictogramCodePoint(Pictogram::Coin)), sizePx, 0.27f);
     const float centre = static_cast<float>(sizePx) * 0.5f;
     const float radius = static_cast<float>(sizePx) * (0.5f - GlyphMargin);
@@ -88,8 +89,8 @@ std::shared_ptr<Bitmap> DrawCoin(const Font& font, int sizePx)
             float alpha = Coverage(distance - radius);
             alpha *= 1.0f - Coverage(std::abs(distance - grooveRadius) - grooveHalfWidth);
             if (sign)
-                alpha *= 1.0f - static_cast<float>(sign->Pixels[i * 4 + 3]) / 255.0f;
-            bitmap->Pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+                alpha *= 1.0f - static_cast<float>(sign->Pixels[i]) / 255.0f;
+            bitmap->Pixels[i] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
         }
     return bitmap;
 }
@@ -97,7 +98,7 @@ std::shared_ptr<Bitmap> DrawCoin(const Font& font, int sizePx)
 // The card suit: a rhombus a little taller than wide.
 std::shared_ptr<Bitmap> DrawDiamond(int sizePx)
 {
-    auto bitmap = WhiteSquare(sizePx);
+    auto bitmap = ClearSquare(sizePx);
     const float centre = static_cast<float>(sizePx) * 0.5f;
     const float halfHeight = static_cast<float>(sizePx) * (0.5f - GlyphMargin);
     const float halfWidth = halfHeight * 0.72f;
@@ -109,7 +110,7 @@ std::shared_ptr<Bitmap> DrawDiamond(int sizePx)
             const float dy = std::abs(static_cast<float>(y) + 0.5f - centre);
             const float distance = (dx / halfWidth + dy / halfHeight - 1.0f) * edgeScale;
             const std::size_t i = static_cast<std::size_t>(y) * sizePx + x;
-            bitmap->Pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(Coverage(distance) * 255.0f));
+            bitmap->Pixels[i] = static_cast<std::uint8_t>(std::lround(Coverage(distance) * 255.0f));
         }
     return bitmap;
 }
@@ -148,11 +149,8 @@ std::shared_ptr<const Bitmap> RenderPictogram(Pictogram glyph, int sizePx)
         bitmap = DrawDiamond(sizePx);
     else
         bitmap = font.RenderFitted(font.GlyphIndex(PictogramCodePoint(glyph)), sizePx, GlyphMargin);
-    if (!bitmap) { // no ink at all: still a clear picture of the size asked for
-        bitmap = WhiteSquare(sizePx);
-        for (std::size_t i = 3; i < bitmap->Pixels.size(); i += 4)
-            bitmap->Pixels[i] = 0;
-    }
+    if (!bitmap) // no ink at all: still a clear picture of the size asked for
+        bitmap = ClearSquare(sizePx);
     std::shared_ptr<const Bitmap> picture = std::move(bitmap);
     Cache()[{glyph, sizePx}] = picture;
     return picture;

@@ -17,8 +17,8 @@ std::string_view PictogramName(Pictogram glyph);
 /// Pictogram::None and for the diamond, which is drawn as a shape.
 char32_t PictogramCodePoint(Pictogram glyph);
 
-/// Draws `glyph` into a bitmap of `sizePx` x `sizePx` pixels, white with the glyph's coverage as alpha
-/// so that any colour tints it, centred with a small margin. The result is cached by glyph and size,
+/// Draws `glyph` into a coverage bitmap (Channels 1) of `sizePx` x `sizePx` pixels, drawn as white with
+/// the coverage as alpha so that any colour tints it, centred with a small margin. The result is cached by glyph and size,
 /// shared and never changed. It uses the fonts installed with FontLibrary::Install, or installs them from
 /// FontPaths::FromEnvironment() on first use; null for Pictogram::None, a size below 1, or when no
 /// pictogram font can be loaded.

@@ -48,8 +48,11 @@ in float vTextured;
 out vec4 fragColour;
 void main() {
     vec4 colour = vColour;
-    if (vTextured > 0.5)
-        colour *= texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+    if (vTextured > 0.5) {
+        vec4 texel = texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+        // A glyph atlas holds coverage alone, in red: white text of that coverage.
+        colour *= vTextured > 1.5 ? vec4(1.0, 1.0, 1.0, texel.r) : texel;
+    }
     if (vShape.z >= 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + vShape.z;
         float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
@@ -65,6 +68,67 @@ void main() {
 constexpr std::uint64_t ImageFramesKept = 300;
 // Opaque areas below this many pixels are left to the depth test.
 constexpr int MinOpaqueArea = 4096;
+
+// A picture first shown at this share of its size or less (a face painted for the 1080-wide canvas in a
+// 540-wide window) is uploaded at half its size: the driver keeps a quarter, and two-by-two averages are
+// what linear filtering reads at that size anyway. Shown larger later, it is uploaded whole.
+constexpr float HalfSizeUpTo = 0.6f;
+
+// Every two-by-two block of `bitmap` averaged into one pixel; an odd last row or column stands for itself.
+// Colours are weighted by their alpha, so the clear pixels round a face (black, say) darken no edge.
+Bitmap Halved(const Bitmap& bitmap, const std::vector<std::uint8_t>& pixels)
+{
+    Bitmap half;
+    half.Width = (bitmap.Width + 1) / 2;
+    half.Height = (bitmap.Height + 1) / 2;
+    half.Channels = bitmap.Channels;
+    const auto channels = static_cast<std::size_t>(bitmap.Channels);
+    half.Pixels.resize(static_cast<std::size_t>(half.Width) * half.Height * channels);
+    const auto at = [&](int x, int y, std::size_t c) {
+        return static_cast<int>(pixels[(static_cast<std::size_t>(y) * bitmap.Width + x) * channels + c]);
+    };
+    for (int y = 0; y < half.Height; ++y) {
+        const int y0 = 2 * y, y1 = std::min(2 * y + 1, bitmap.Height - 1);
+        for (int x = 0; x < half.Width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(2 * x + 1, bitmap.Width - 1);
+            std::uint8_t* out = &half.Pixels[(static_cast<std::size_t>(y) * half.Width + x) * channels];
+            const auto sum = [&](std::size_t c, std::size_t weight) {
+                const auto w = [&](int px, int py) { return weight < channels ? at(px, py, weight) : 1; };
+                return w(x0, y0) * at(x0, y0, c) + w(x1, y0) * at(x1, y0, c) + w(x0, y1) * at(x0, y1, c)
+                    + w(x1, y1) * at(x1, y1, c);
+            };
+            const std::size_t alpha = channels - 1;
+            const int coverage = sum(alpha, channels);
+            for (std::size_t c = 0; c < channels; ++c) {
+                const bool weighted = channels == 4 && c != alpha && coverage > 0;
+                out[c] = static_cast<std::uint8_t>(
+                    weighted ? (sum(c, alpha) + coverage / 2) / coverage : (sum(c, channels) + 2) / 4);
+            }
+        }
+    }
+    // A clear pixel next to a coloured one takes its colour, so linear filtering across the edge blends
+    // towards that colour and not towards black.
+    if (channels == 4) {
+        const std::vector<std::uint8_t> averaged = half.Pixels;
+        for (int y = 0; y < half.Height; ++y)
+            for (int x = 0; x < half.Width; ++x) {
+                std::uint8_t* out = &half.Pixels[(static_cast<std::size_t>(y) * half.Width + x) * 4];
+                if (out[3] != 0)
+                    continue;
+                for (const glm::ivec2 step : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
+                    const glm::ivec2 n(x + step.x, y + step.y);
+                    if (n.x < 0 || n.y < 0 || n.x >= half.Width || n.y >= half.Height)
+                        continue;
+                    const std::uint8_t* near = &averaged[(static_cast<std::size_t>(n.y) * half.Width + n.x) * 4];
+                    if (near[3] != 0) {
+                        std::copy(near, near + 3, out);
+                        break;
+                    }
+                }
+            }
+    }
+    return half;
+}
 
 } // namespace
 
@@ -114,32 +178,49 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
     std::string error;
     if (quad.Atlas) {
         AtlasTexture& entry = m_atlases[quad.Atlas];
+        const GlyphAtlas& atlas = *quad.Atlas;
         if (!entry.Texture) {
-            entry.Texture = GlTexture::Create(quad.Atlas->Pixels(), error);
-            entry.Version = quad.Atlas->Version();
-        } else if (entry.Version != quad.Atlas->Version()) {
-            (void)entry.Texture->Update(quad.Atlas->Pixels());
-            entry.Version = quad.Atlas->Version();
+            entry.Texture = GlTexture::Create(atlas.Pixels(), error);
+        } else if (entry.Version < atlas.LayoutVersion()) {
+            (void)entry.Texture->Update(atlas.Pixels());
+        } else if (entry.Version != atlas.Version()) {
+            // Only the rows the new glyphs were packed into.
+            const glm::ivec2 rows = atlas.RowsChangedSince(entry.Version);
+            (void)entry.Texture->UpdateRows(atlas.Pixels(), rows.x, rows.y);
         }
+        entry.Version = atlas.Version();
         return entry.Texture.get();
     }
     ImageTexture& entry = m_images[quad.Image.get()];
+    const Bitmap& image = *quad.Image;
+    const glm::vec2 shown = (quad.Max - quad.Min) / glm::vec2(image.Width, image.Height);
+    const bool small = std::max(shown.x, shown.y) <= HalfSizeUpTo;
     // The same address may now hold a different bitmap than the one uploaded.
-    if (!entry.Texture || entry.Source.lock() != quad.Image) {
+    if (!entry.Texture || entry.Source.lock() != quad.Image || (entry.Halved && !small)) {
         entry.Source = quad.Image;
-        entry.Texture = GlTexture::Create(*quad.Image, error);
+        entry.Halved = small && image.Width > 1 && image.Height > 1;
+        if (entry.Halved) {
+            entry.Texture = GlTexture::Create(Halved(image, image.Ready()), error);
+            image.Release();
+        } else {
+            entry.Texture = GlTexture::Create(image, error);
+        }
     }
     entry.LastUsed = m_frame;
     return entry.Texture.get();
 }
 
-void UiRenderer::AppendQuad(const UiQuad& quad)
+void UiRenderer::AppendQuad(const UiQuad& quad, const GlTexture* texture)
 {
     const glm::vec2 half = (quad.Max - quad.Min) * 0.5f;
-    const float textured = quad.Textured() ? 1.0f : 0.0f;
+    const float textured = !texture ? 0.0f : texture->IsCoverage() ? 2.0f : 1.0f;
+    // Texels of the source to texels of its texture, which may hold it at half size.
+    const glm::vec2 uvScale
+        = texture && quad.Image ? glm::vec2(texture->Size()) / glm::vec2(quad.Image->Width, quad.Image->Height)
+                                : glm::vec2(1.0f);
     const auto corner = [&](float sx, float sy) {
-        const float u = sx > 0.0f ? quad.UvMax.x : quad.UvMin.x;
-        const float v = sy > 0.0f ? quad.UvMax.y : quad.UvMin.y;
+        const float u = (sx > 0.0f ? quad.UvMax.x : quad.UvMin.x) * uvScale.x;
+        const float v = (sy > 0.0f ? quad.UvMax.y : quad.UvMin.y) * uvScale.y;
         const glm::vec2 centre = (quad.Min + quad.Max) * 0.5f;
         return Vertex{{centre.x + sx * half.x, centre.y + sy * half.y}, {u, v},
             {quad.Colour.r, quad.Colour.g, quad.Colour.b, quad.Colour.a}, {sx * half.x, sy * half.y},
@@ -222,7 +303,7 @@ void UiRenderer::DrawPrepared(glm::ivec2 drawableSize)
             runs.push_back(Run{texture, static_cast<GLint>(m_vertices.size()), 0});
         else if (texture)
             runs.back().texture = texture;
-        AppendQuad(quad);
+        AppendQuad(quad, texture);
         runs.back().count += 6;
     }
     if (m_vertices.empty())

@@ -59,6 +59,7 @@ private:
         std::weak_ptr<const Bitmap> Source;
         std::unique_ptr<GlTexture> Texture;
         std::uint64_t LastUsed = 0;
+        bool Halved = false; // uploaded at half its size, being shown that small
     };
     struct Vertex {
         float Position[2]; // drawable pixels
@@ -66,11 +67,11 @@ private:
         float Colour[4];
         float Local[2]; // pixels from the quad's centre
         float Shape[3]; // half width, half height, corner radius
-        float Textured;
+        float Textured; // 0 a plain colour, 1 a picture, 2 a coverage texture (text)
     };
 
     const GlTexture* TextureFor(const UiQuad& quad);
-    void AppendQuad(const UiQuad& quad);
+    void AppendQuad(const UiQuad& quad, const GlTexture* texture);
     void SweepImages();
 
     FontLibrary m_fonts;

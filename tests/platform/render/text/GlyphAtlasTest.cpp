@@ -41,23 +41,24 @@ TEST(GlyphAtlas, GlyphsAreRasterisedOnceAndKeepTheirPlaceAsTheAtlasGrows)
     EXPECT_EQ(font->Glyph(atlas, font->GlyphIndex(U'A')).Position, a.Position);
     EXPECT_EQ(atlas.Version(), version);
 
-    // The atlas holds white pixels whose alpha is the glyph's coverage.
+    // The atlas holds the glyph's coverage, one byte a pixel, and says which rows it was packed into.
     const Bitmap& pixels = atlas.Pixels();
+    ASSERT_EQ(pixels.Channels, 1);
+    ASSERT_EQ(pixels.Pixels.size(), static_cast<std::size_t>(pixels.Width) * pixels.Height);
     int inked = 0;
     for (int y = a.Position.y; y < a.Position.y + a.Size.y; ++y)
-        for (int x = a.Position.x; x < a.Position.x + a.Size.x; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * pixels.Width + x) * 4;
-            EXPECT_EQ(pixels.Pixels[i], 255);
-            inked += pixels.Pixels[i + 3] > 128;
-        }
+        for (int x = a.Position.x; x < a.Position.x + a.Size.x; ++x)
+            inked += pixels.Pixels[static_cast<std::size_t>(y) * pixels.Width + x] > 128;
     EXPECT_GT(inked, a.Size.x * a.Size.y / 8);
+    EXPECT_EQ(atlas.RowsChangedSince(version - 1), glm::ivec2(a.Position.y, a.Size.y));
+    EXPECT_EQ(atlas.RowsChangedSince(version), glm::ivec2(0, 0));
 
     const auto pixelsOfA = [&] {
         std::vector<std::uint8_t> out;
         const Bitmap& now = atlas.Pixels();
         for (int y = a.Position.y; y < a.Position.y + a.Size.y; ++y)
             for (int x = a.Position.x; x < a.Position.x + a.Size.x; ++x)
-                out.push_back(now.Pixels[(static_cast<std::size_t>(y) * now.Width + x) * 4 + 3]);
+                out.push_back(now.Pixels[static_cast<std::size_t>(y) * now.Width + x]);
         return out;
     };
     const int startHeight = atlas.Pixels().Height;
@@ -65,6 +66,7 @@ TEST(GlyphAtlas, GlyphsAreRasterisedOnceAndKeepTheirPlaceAsTheAtlasGrows)
     for (char32_t c = U'!'; c < 0x250; ++c)
         font->Glyph(atlas, font->GlyphIndex(c));
     EXPECT_GT(atlas.Pixels().Height, startHeight);
+    EXPECT_GT(atlas.LayoutVersion(), version); // grown: an upload made before must be made whole again
     EXPECT_EQ(atlas.Find(font->GlyphIndex(U'A'))->Position, a.Position);
     EXPECT_EQ(pixelsOfA(), before);
     EXPECT_GT(atlas.Version(), version);

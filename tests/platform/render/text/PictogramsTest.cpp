@@ -12,7 +12,6 @@ namespace {
 struct Ink {
     int covered = 0;      // pixels more than half covered
     int clearCorners = 0; // of the four corner pixels, the transparent ones
-    bool allWhite = true;
 };
 
 Ink InkOf(const Bitmap& bitmap)
@@ -20,16 +19,15 @@ Ink InkOf(const Bitmap& bitmap)
     Ink ink;
     for (int y = 0; y < bitmap.Height; ++y)
         for (int x = 0; x < bitmap.Width; ++x) {
-            const std::uint8_t* pixel = &bitmap.Pixels[(static_cast<std::size_t>(y) * bitmap.Width + x) * 4];
-            ink.covered += pixel[3] > 128;
-            ink.allWhite = ink.allWhite && pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+            const std::uint8_t coverage = bitmap.Pixels[static_cast<std::size_t>(y) * bitmap.Width + x];
+            ink.covered += coverage > 128;
             const bool corner = (x == 0 || x == bitmap.Width - 1) && (y == 0 || y == bitmap.Height - 1);
-            ink.clearCorners += corner && pixel[3] == 0;
+            ink.clearCorners += corner && coverage == 0;
         }
     return ink;
 }
 
-TEST(Pictograms, EveryPictogramDrawsAWhiteGlyphOfTheAskedSize)
+TEST(Pictograms, EveryPictogramDrawsTheCoverageOfAGlyphOfTheAskedSize)
 {
     TestFonts();
     std::set<std::vector<std::uint8_t>> distinct;
@@ -40,9 +38,9 @@ TEST(Pictograms, EveryPictogramDrawsAWhiteGlyphOfTheAskedSize)
             ASSERT_TRUE(bitmap) << PictogramName(glyph);
             ASSERT_EQ(bitmap->Width, size) << PictogramName(glyph);
             ASSERT_EQ(bitmap->Height, size) << PictogramName(glyph);
-            ASSERT_EQ(bitmap->Pixels.size(), static_cast<std::size_t>(size) * size * 4);
+            ASSERT_EQ(bitmap->Channels, 1) << PictogramName(glyph); // coverage alone, drawn as white
+            ASSERT_EQ(bitmap->Pixels.size(), static_cast<std::size_t>(size) * size);
             const Ink ink = InkOf(*bitmap);
-            EXPECT_TRUE(ink.allWhite) << PictogramName(glyph);
             // Inked well, yet a glyph and not a filled square.
             EXPECT_GT(ink.covered, size * size / 10) << PictogramName(glyph) << " at " << size;
             EXPECT_LT(ink.covered, size * size * 9 / 10) << PictogramName(glyph) << " at " << size;
@@ -68,7 +66,7 @@ TEST(Pictograms, TheCoinIsADiscWithItsSignCutOut)
 {
     const auto coin = RenderPictogram(Pictogram::Coin, 100);
     ASSERT_TRUE(coin);
-    const auto alphaAt = [&](int x, int y) { return coin->Pixels[(static_cast<std::size_t>(y) * 100 + x) * 4 + 3]; };
+    const auto alphaAt = [&](int x, int y) { return coin->Pixels[static_cast<std::size_t>(y) * 100 + x]; };
     EXPECT_EQ(alphaAt(50, 12), 255); // the rim
     EXPECT_EQ(alphaAt(12, 50), 255);
     EXPECT_EQ(alphaAt(2, 2), 0); // outside the disc

@@ -99,6 +99,55 @@ TEST_F(UiRendererTest, DrawsImagesInTheirColourAndLabelsAsText)
     EXPECT_EQ(renderer->LastDrawCalls(), 2);
 }
 
+// Glyphs met after the atlas was first uploaded reach the GPU in the rows they were packed into: the text
+// looks the same as from a renderer that uploads the whole atlas afresh.
+TEST_F(UiRendererTest, TextWithNewGlyphsDrawsAsFromAWholeUpload)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    platform::Label& label = AddLabel(canvas, "Title", {0, 800}, {1080, 400}, "Roll");
+    label.FontSize = 150;
+    (void)Draw();
+    label.Text = "Quiz Wax 4,096";
+    const platform::Bitmap rowsUploaded = Draw();
+
+    std::string error;
+    renderer = platform::UiRenderer::Create(error);
+    ASSERT_TRUE(renderer) << error;
+    const platform::Bitmap wholeUpload = Draw();
+    EXPECT_TRUE(rowsUploaded.Pixels == wholeUpload.Pixels);
+    int ink = 0;
+    for (int y = 0; y < Size.y; ++y)
+        ink += At(rowsUploaded, Size.x / 2, y).r > 0.9f;
+    EXPECT_GT(ink, 0);
+}
+
+// A picture shown at half its size or less is uploaded at half; the clear pixels round its shape (black
+// here) must not darken its edge, so red over white stays fully red in every pixel.
+TEST_F(UiRendererTest, APictureShownAtHalfItsSizeKeepsItsEdgesClean)
+{
+    auto face = std::make_shared<platform::Bitmap>();
+    face->Width = face->Height = 81; // odd: the last row and column stand alone
+    face->Pixels.assign(81 * 81 * 4, 0);
+    for (int y = 20; y < 61; ++y)
+        for (int x = 20; x < 61; ++x) {
+            std::uint8_t* p = &face->Pixels[(static_cast<std::size_t>(y) * 81 + x) * 4];
+            p[0] = p[3] = 255;
+        }
+    platform::SceneObject& canvas = AddCanvas();
+    AddImage(canvas, "Below", {0, 0}, {1080, 1920}, glm::vec4(1, 1, 1, 1));
+    AddImage(canvas, "Face", {400, 400}, {162, 162}, glm::vec4(1, 1, 1, 1)).Picture = platform::Picture::Of(face);
+    const platform::Bitmap picture = Draw(); // a quarter of the reference: 40.5 pixels for 81
+
+    int reddened = 0;
+    for (int y = 95; y < 150; ++y)
+        for (int x = 95; x < 150; ++x) {
+            const glm::vec4 pixel = At(picture, x, y);
+            EXPECT_GT(pixel.r, 0.97f) << x << ", " << y;
+            reddened += pixel.g < 0.1f;
+        }
+    EXPECT_GT(reddened, 15 * 15); // the red square, about 20 pixels across
+}
+
 TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
 {
     platform::SceneObject& canvas = AddCanvas();
