@@ -34,8 +34,7 @@ public:
         if (m_started)
             return;
         m_started = true;
-        // Only SDL's X11 driver reaches Mesa's driver through its EGL or GLX library, and only with a
-        // display to open.
+        // Only SDL's X11 driver goes through GLX and Mesa's GLX library, and only with a display to open.
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         const char* display = std::getenv("DISPLAY");
         if ((driver && *driver && std::string_view(driver) != "x11") || !display || !*display)
@@ -89,16 +88,6 @@ private:
 
 DriverWarmUp g_driverWarmUp;
 
-// SDL's X11 start opens an input method for typed text, and Xlib's own one reads the locale's whole
-// table of compose sequences (thousands of lines: 15 to 20 ms of the start's main thread). The game takes
-// no typed text, so an empty table does; a table the player named in the environment stays theirs.
-// PrepareEarly sets it before its thread starts (the environment is no place for two threads at once);
-// Open's call then changes nothing.
-void SkipComposeTable()
-{
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
-}
-
 } // namespace
 
 struct Window::Impl {
@@ -121,22 +110,19 @@ Window::~Window() = default;
 
 void Window::PrepareEarly()
 {
-    SkipComposeTable();
     g_driverWarmUp.Start();
 }
 
-// One attempt at the window and its context through SDL's X11 path to GL that `glPath` names ("1" EGL,
-// "0" GLX); null, with `error` set, when either fails. The Impl quits SDL's video again as it goes.
-std::unique_ptr<Window::Impl> Window::OpenThrough(
-    const char* glPath, const std::string& title, glm::ivec2 size, std::string& error)
+std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, std::string& error)
 {
-    // Read when SDL's video starts; the environment's own setting, if any, wins.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, glPath);
+    // The game handles SIGINT and SIGTERM itself, as a quit that saves.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        g_driverWarmUp.Finish();
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    auto impl = std::make_unique<Window::Impl>();
+    auto impl = std::make_unique<Impl>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -146,32 +132,17 @@ std::unique_ptr<Window::Impl> Window::OpenThrough(
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x, opened.y,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
+        g_driverWarmUp.Finish();
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, MinimumSize.x, MinimumSize.y);
     impl->context = SDL_GL_CreateContext(impl->window);
+    g_driverWarmUp.Finish();
     if (!impl->context) {
         error = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
         return nullptr;
     }
-    return impl;
-}
-
-std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, std::string& error)
-{
-    SkipComposeTable();
-    // The game handles SIGINT and SIGTERM itself, as a quit that saves.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Through EGL first: SDL's GLX path makes and throws away a whole context of its own to read the
-    // driver's extensions, and matches a visual by GLX's slow rules, which costs a software driver a
-    // fifth of the start. A system without EGL still gets its window through GLX.
-    std::unique_ptr<Impl> impl = OpenThrough("1", title, size, error);
-    if (!impl)
-        impl = OpenThrough("0", title, size, error);
-    g_driverWarmUp.Finish();
-    if (!impl)
-        return nullptr;
     // The loop limits the frame rate itself; a driver that refuses the swap interval is no error.
     SDL_GL_SetSwapInterval(0);
     return std::unique_ptr<Window>(new Window(std::move(impl)));

@@ -50,9 +50,6 @@ public:
 private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
-    // The desktop's attempt at a window and its context through one of SDL's ways to GL.
-    static std::unique_ptr<Impl> OpenThrough(
-        const char* glPath, const std::string& title, glm::ivec2 size, std::string& error);
     std::unique_ptr<Impl> m_impl;
 };
 
