@@ -16,6 +16,7 @@
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
 #include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -69,6 +70,10 @@ struct DrawnMainScene {
             if (!target)
                 return false;
         }
+        // Each case starts from a fresh process's player: the profile is process-wide, and an earlier
+        // case's finished house would otherwise keep the dice view from opening.
+        Profile::ResetToDefaults();
+        SaveSystem::ResetForTests();
         engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
         engine->SetScreenSize(where == Where::Window540x960 ? window->WindowSize() : size);
         // A player past the first group, for whom the tutorial has unlocked the dice tab.
