@@ -27,8 +27,9 @@ platform::Mesh MakeMesh(HouseShape shape, glm::vec3 size)
     case HouseShape::Box:
         return Box(size);
     case HouseShape::RoundedBox:
-        // Soft edges that stay small on big walls and do not swallow thin boards.
-        return RoundedBox(size, std::min(0.08f, 0.25f * std::min({size.x, size.y, size.z})));
+        // Soft edges that stay small on big walls and do not swallow thin boards; edges this small look as
+        // round in two steps as in three, at half the triangles.
+        return RoundedBox(size, std::min(0.08f, 0.25f * std::min({size.x, size.y, size.z})), 2);
     case HouseShape::Cylinder:
         return Stretched(Cylinder(0.5f, 1.0f, 20), size);
     case HouseShape::Cone:

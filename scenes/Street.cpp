@@ -64,7 +64,9 @@ std::shared_ptr<const platform::Mesh> PlotMesh()
         using platform::MeshFactory::RoundedBox;
         platform::Mesh plot;
         AppendMesh(plot, RoundedBox({10, 0.3f, 10}, 0.12f), {0, 0.15f, 0}, Rgb(0xd7b98e));
-        const platform::Mesh post = RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f);
+        // Small edges look as round in two steps as in three from wherever the camera comes, and the fence's
+        // posts are most of the plot's triangles.
+        const platform::Mesh post = RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f, 2);
         const platform::Mesh rail = Box({1.0f, 0.1f, 0.06f});
         for (int side = 0; side < 4; ++side) {
             for (int i = 0; i <= 10; ++i) {
@@ -82,7 +84,7 @@ std::shared_ptr<const platform::Mesh> PlotMesh()
                 }
             }
         }
-        const platform::Mesh stone = RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f);
+        const platform::Mesh stone = RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f, 2);
         for (int i = 0; i < 5; ++i)
             AppendMesh(plot, stone, {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f},
                 Rgb(0xcfd8dc));
@@ -176,8 +178,8 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
             table.insert(table.end(), pictures[h + 1].begin(), pictures[h + 1].end());
         const BuiltHouse built
             = AddHouse(scene, h == 0 ? "House" : "House" + std::to_string(h), street.Houses[h].House, centre, table);
-        controller.Plots.push_back(StreetPlot{street.Houses[h].Name, &built.house->GetNode(), built.controller,
-            built.finished, centre});
+        controller.Plots.push_back(
+            StreetPlot{street.Houses[h].Name, &built.house->GetNode(), built.controller, built.finished, centre});
     }
     AddRoad(scene, StreetLength(street));
     AddSpawnTemplates(game);
@@ -185,8 +187,8 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
     const glm::vec4 colours[] = {Rgb(0xff5252), Rgb(0xffd740), Rgb(0x40c4ff), Rgb(0x69f0ae), Rgb(0xe040fb)};
     for (size_t i = 0; i < std::size(colours); ++i) {
         platform::SceneObject& burst = scene.CreateObject("Confetti", &root);
-        controller.Confetti.push_back(&burst.AddComponent<platform::ParticleEffect>(
-            Confetti(colours[i], static_cast<std::uint32_t>(101 + i))));
+        controller.Confetti.push_back(
+            &burst.AddComponent<platform::ParticleEffect>(Confetti(colours[i], static_cast<std::uint32_t>(101 + i))));
     }
     // The game starts on the first house until the start-up reads which one the player is building.
     game.House = controller.Plots.front().House;
