@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -118,10 +120,11 @@ void AppendCloud(Mesh& into, const Mesh& puff, glm::vec3 at, float size, float t
             glm::vec3(p.Radius * size, p.Radius * size * 0.75f, p.Radius * size * 0.9f));
 }
 
-// A cushion of clouds under the board, so it floats, and banks far below for depth.
-Mesh CloudMesh()
+// A cushion of clouds under the board, so it floats, and banks far below for depth. Each cloud is a mesh of
+// its own, so a frame that draws part of the view again draws only the clouds that reach into it.
+std::vector<Mesh> CloudMeshes()
 {
-    Mesh clouds;
+    std::vector<Mesh> clouds;
     const Mesh puff = shapes::Sphere(1.0f, 12, 7);
     const float under = -FeltDepth - BoardDepth - 0.2f;
     for (int i = 0; i < 8; ++i) {
@@ -130,7 +133,8 @@ Mesh CloudMesh()
         // Out past the board's edge and below it, so no puff shows through the felt.
         const float reach = BoardHalf + 0.2f + 0.3f * static_cast<float>(i % 2);
         const glm::vec3 at{std::cos(angle) * reach, under - 0.55f * size, std::sin(angle) * reach};
-        AppendCloud(clouds, puff, at, size, -angle * 57.3f + 90.0f, i % 2 == 0 ? Rgb(Cloud) : Rgb(CloudShade));
+        AppendCloud(
+            clouds.emplace_back(), puff, at, size, -angle * 57.3f + 90.0f, i % 2 == 0 ? Rgb(Cloud) : Rgb(CloudShade));
     }
     // Far below, placed by a fixed pattern.
     for (int i = 0; i < 10; ++i) {
@@ -138,15 +142,15 @@ Mesh CloudMesh()
         const float reach = 7.5f + static_cast<float>((i * 7) % 5) * 2.0f;
         const glm::vec3 at{
             std::cos(angle) * reach, -6.0f - static_cast<float>((i * 3) % 4) * 2.5f, std::sin(angle) * reach + 3.0f};
-        AppendCloud(clouds, puff, at, 1.4f + 0.3f * static_cast<float>(i % 3), angle * 30.0f,
+        AppendCloud(clouds.emplace_back(), puff, at, 1.4f + 0.3f * static_cast<float>(i % 3), angle * 30.0f,
             i % 3 == 0 ? Rgb(CloudShade) : Rgb(Cloud));
     }
     // Beyond the podium, so the sky at the top of the view is not bare.
     const glm::vec3 beyond[]
         = {{-7.0f, -5.0f, 15.0f}, {4.5f, -7.0f, 19.0f}, {9.5f, -4.5f, 13.0f}, {-1.0f, -9.0f, 23.0f}};
     for (size_t i = 0; i < std::size(beyond); ++i)
-        AppendCloud(clouds, puff, beyond[i], 1.2f + 0.25f * static_cast<float>(i % 2), 10.0f * static_cast<float>(i),
-            Rgb(i % 2 == 0 ? Cloud : CloudShade));
+        AppendCloud(clouds.emplace_back(), puff, beyond[i], 1.2f + 0.25f * static_cast<float>(i % 2),
+            10.0f * static_cast<float>(i), Rgb(i % 2 == 0 ? Cloud : CloudShade));
     return clouds;
 }
 
@@ -184,15 +188,17 @@ void AddDiceTray(platform::Scene& scene, platform::SceneObject& parent, glm::vec
     // Clouds stay bright and light: they neither take nor leave a shadow.
     cloud.CastShadows = false;
     cloud.ReceiveShadows = false;
-    static std::map<std::array<float, 3>, std::shared_ptr<const Mesh>> cloudMeshes; // by viewpoint
+    static std::map<std::array<float, 3>, std::vector<std::shared_ptr<const Mesh>>> cloudMeshes; // by viewpoint
     const glm::vec3 from = viewpoint - tray.GetNode().Position();
-    std::shared_ptr<const Mesh>& cloudMesh = cloudMeshes[{from.x, from.y, from.z}];
-    if (!cloudMesh) {
-        Mesh facing = CloudMesh();
-        KeepFacing(facing, from);
-        cloudMesh = std::make_shared<const Mesh>(std::move(facing));
-    }
-    clouds.AddComponent<platform::MeshRenderer>(cloudMesh, cloud);
+    std::vector<std::shared_ptr<const Mesh>>& facing = cloudMeshes[{from.x, from.y, from.z}];
+    if (facing.empty())
+        for (Mesh& mesh : CloudMeshes()) {
+            KeepFacing(mesh, from);
+            facing.push_back(std::make_shared<const Mesh>(std::move(mesh)));
+        }
+    for (size_t i = 0; i < facing.size(); ++i)
+        scene.CreateObject("DiceCloud" + std::to_string(i), &clouds)
+            .AddComponent<platform::MeshRenderer>(facing[i], cloud);
 }
 
 } // namespace scenes
