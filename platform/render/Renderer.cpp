@@ -63,8 +63,8 @@ struct DrawItem {
     const MeshRenderer* Renderer = nullptr;
     const GlMesh* Gpu = nullptr;
     glm::mat4 Model{1.0f};
-    glm::vec4 Bounds{0.0f}; // the mesh's sphere in the world: centre, radius
-    float Distance = 0.0f;  // along the camera's forward, for sorting the transparent ones
+    glm::vec4 Bounds{0.0f};             // the mesh's sphere in the world: centre, radius
+    float Distance = 0.0f;              // along the camera's forward, for sorting the transparent ones
     std::array<glm::vec3, 8> Corners{}; // of the mesh's box in the world
     PixelRect Screen;                   // the pixels it may cover, where the world is kept between frames
 };
@@ -89,8 +89,8 @@ glm::vec4 SphereAround(const Mesh& mesh, glm::vec3& low, glm::vec3& high)
 
 glm::vec4 InWorld(glm::vec4 sphere, const glm::mat4& model)
 {
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-        glm::length(glm::vec3(model[2]))});
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     return glm::vec4(glm::vec3(model * glm::vec4(glm::vec3(sphere), 1.0f)), sphere.w * scale);
 }
 
@@ -114,7 +114,8 @@ PixelRect ShadowTexels(const glm::mat4& lightViewProjection, glm::vec4 sphere, i
 {
     constexpr float Margin = 3.0f;
     const glm::vec4 centre = lightViewProjection * glm::vec4(glm::vec3(sphere), 1.0f);
-    const glm::vec2 perUnit(glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0])),
+    const glm::vec2 perUnit(
+        glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0])),
         glm::length(glm::vec3(lightViewProjection[0][1], lightViewProjection[1][1], lightViewProjection[2][1])));
     const float half = 0.5f * static_cast<float>(size);
     const glm::vec2 middle = (glm::vec2(centre) * 0.5f + 0.5f) * static_cast<float>(size);
@@ -292,7 +293,6 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     // 1. Gather what is shown: meshes, the sun and the effects of every object in the active hierarchy,
     // and the camera that draws: active and enabled with the highest Depth, the first made on a tie.
     Gather(scene);
-    m_ui->Prepare(scene, drawableSize);
     auto shown = [](const Component& component) {
         return component.Enabled() && component.Object().ActiveInHierarchy() && !component.Object().IsDestroyed();
     };
@@ -354,10 +354,13 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         // 2. The sun's shadow map.
         if (meshes)
             DrawShadows(frame, *camera);
-
-        // 3. The window's world kept from the last frame, drawn again only where it changed, then copied out.
-        kept = target == 0 && DrawKeptWorld(frame, *camera, scene, clear);
     }
+    // The interface is laid out while the rasteriser draws the shadow map, which the lit pass must wait for.
+    m_ui->Prepare(scene, drawableSize);
+
+    // 3. The window's world kept from the last frame, drawn again only where it changed, then copied out.
+    if (world)
+        kept = target == 0 && DrawKeptWorld(frame, *camera, scene, clear);
     // A picture drawn off screen moves the shadow map's box, so the kept world no longer matches it.
     if (target != 0 && m_worldBuffer)
         m_worldBuffer->Invalidate();
@@ -409,8 +412,8 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), direction, up);
     const float e = settings.Centre || !camera.ShadowCentre ? settings.Extent : camera.ShadowExtent;
     const glm::vec3 centre = settings.Centre ? *settings.Centre
-        : camera.ShadowCentre               ? *camera.ShadowCentre
-                                            : frame.CameraPosition + frame.CameraForward * settings.FocusDistance;
+        : camera.ShadowCentre                ? *camera.ShadowCentre
+                                             : frame.CameraPosition + frame.CameraForward * settings.FocusDistance;
     glm::vec3 focus = glm::vec3(turn * glm::vec4(centre, 1.0f));
     const float texel = 2.0f * e / static_cast<float>(m_shadowMap->Size());
     focus.x = std::floor(focus.x / texel) * texel;
@@ -427,10 +430,12 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
     for (const auto* list : {&frame.Opaque, &frame.Transparent})
         for (const DrawItem& item : *list) {
             const Material& material = item.Renderer->Material;
-            if (material.CastShadows && material.Colour.a >= ShadowAlpha && InView(frame.LightViewProjection, item.Bounds))
+            if (material.CastShadows && material.Colour.a >= ShadowAlpha
+                && InView(frame.LightViewProjection, item.Bounds))
                 drawn.push_back(&item);
         }
-    std::sort(drawn.begin(), drawn.end(), [](const DrawItem* a, const DrawItem* b) { return a->Renderer < b->Renderer; });
+    std::sort(
+        drawn.begin(), drawn.end(), [](const DrawItem* a, const DrawItem* b) { return a->Renderer < b->Renderer; });
     std::vector<Caster> casters;
     casters.reserve(drawn.size());
     for (const DrawItem* item : drawn)
@@ -495,9 +500,12 @@ void Renderer::DrawShadows(Frame& frame, const Camera& camera)
         m_depth->Set("uModel", item->Model);
         item->Gpu->Draw();
         ++m_stats.DrawCalls;
+        m_stats.Triangles += static_cast<long long>(item->Gpu->IndexCount() / 3);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
+    // Handed to the rasteriser now rather than when the lit pass first reads it.
+    glFlush();
 }
 
 void Renderer::HideUnderInterface(glm::ivec2 size)
@@ -563,7 +571,8 @@ bool Renderer::DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& sc
             items.push_back(
                 {item.Renderer, item.Renderer->Mesh, item.Gpu, item.Model, item.Renderer->Material, item.Screen});
         }
-    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.Renderer < b.Renderer; });
+    std::sort(
+        items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.Renderer < b.Renderer; });
     DirtyRegion dirty = m_worldBuffer->Changes(look, std::move(items));
     AddShadowChanges(frame, dirty);
 
@@ -695,6 +704,8 @@ void Renderer::DrawLit(const Frame& frame, const PixelRect* only)
                 picture->Bind(PictureUnit);
             item.Gpu->Draw(first, count);
             ++m_stats.DrawCalls;
+            // Counted from what was drawn: a draw-only mesh has let its indices go.
+            m_stats.Triangles += static_cast<long long>(count / 3);
         };
         if (mesh.Parts.empty())
             drawRun(0, item.Gpu->IndexCount(), m_pictures->Find(material.PictureFor(0)));
@@ -717,7 +728,6 @@ void Renderer::DrawLit(const Frame& frame, const PixelRect* only)
         if (count > 0)
             drawRun(first, count, runPicture);
         ++m_stats.Objects;
-        m_stats.Triangles += static_cast<long long>(mesh.TriangleCount());
     };
 
     glDisable(GL_BLEND);

@@ -67,7 +67,7 @@ struct RenderSettings {
 struct RenderStats {
     int Objects = 0;   ///< mesh renderers drawn in the lit pass
     int DrawCalls = 0; ///< in every pass, the interface not counted
-    long long Triangles = 0;
+    long long Triangles = 0; ///< as drawn, in the same passes
     double WorldRedrawn = 1.0; ///< the share of the window's kept world drawn again; 1 where none is kept
 };
 

@@ -115,7 +115,8 @@ Bitmap Halved(const Bitmap& bitmap, const std::vector<std::uint8_t>& pixels)
                 std::uint8_t* out = &half.Pixels[(static_cast<std::size_t>(y) * half.Width + x) * 4];
                 if (out[3] != 0)
                     continue;
-                for (const glm::ivec2 step : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
+                for (const glm::ivec2 step :
+                    {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
                     const glm::ivec2 n(x + step.x, y + step.y);
                     if (n.x < 0 || n.y < 0 || n.x >= half.Width || n.y >= half.Height)
                         continue;
@@ -215,9 +216,9 @@ void UiRenderer::AppendQuad(const UiQuad& quad, const GlTexture* texture)
     const glm::vec2 half = (quad.Max - quad.Min) * 0.5f;
     const float textured = !texture ? 0.0f : texture->IsCoverage() ? 2.0f : 1.0f;
     // Texels of the source to texels of its texture, which may hold it at half size.
-    const glm::vec2 uvScale
-        = texture && quad.Image ? glm::vec2(texture->Size()) / glm::vec2(quad.Image->Width, quad.Image->Height)
-                                : glm::vec2(1.0f);
+    const glm::vec2 uvScale = texture && quad.Image
+        ? glm::vec2(texture->Size()) / glm::vec2(quad.Image->Width, quad.Image->Height)
+        : glm::vec2(1.0f);
     const auto corner = [&](float sx, float sy) {
         const float u = (sx > 0.0f ? quad.UvMax.x : quad.UvMin.x) * uvScale.x;
         const float v = (sy > 0.0f ? quad.UvMax.y : quad.UvMin.y) * uvScale.y;
@@ -251,8 +252,27 @@ void UiRenderer::Prepare(Scene& scene, glm::ivec2 drawableSize)
     if (m_frame % 60 == 0)
         SweepImages();
     m_prepared = drawableSize.x > 0 && drawableSize.y > 0;
-    if (m_prepared)
-        m_builder.Build(scene, drawableSize, m_fonts);
+    m_runs.clear();
+    m_vertices.clear();
+    if (!m_prepared)
+        return;
+    m_builder.Build(scene, drawableSize, m_fonts);
+
+    // Runs of quads that share a texture; plain colours sample nothing and join any run.
+    for (const UiQuad& quad : m_builder.Quads()) {
+        const GlTexture* texture = nullptr;
+        if (quad.Textured()) {
+            texture = TextureFor(quad);
+            if (!texture)
+                continue;
+        }
+        if (m_runs.empty() || (texture && m_runs.back().texture && m_runs.back().texture != texture))
+            m_runs.push_back(Run{texture, static_cast<GLint>(m_vertices.size()), 0});
+        else if (texture)
+            m_runs.back().texture = texture;
+        AppendQuad(quad, texture);
+        m_runs.back().count += 6;
+    }
 }
 
 std::vector<glm::ivec4> UiRenderer::OpaqueAreas() const
@@ -281,32 +301,7 @@ std::vector<glm::ivec4> UiRenderer::OpaqueAreas() const
 
 void UiRenderer::DrawPrepared(glm::ivec2 drawableSize)
 {
-    if (!m_prepared || m_builder.Quads().empty())
-        return;
-
-    // Runs of quads that share a texture; plain colours sample nothing and join any run.
-    struct Run {
-        const GlTexture* texture = nullptr;
-        GLint first = 0;
-        GLsizei count = 0;
-    };
-    std::vector<Run> runs;
-    m_vertices.clear();
-    for (const UiQuad& quad : m_builder.Quads()) {
-        const GlTexture* texture = nullptr;
-        if (quad.Textured()) {
-            texture = TextureFor(quad);
-            if (!texture)
-                continue;
-        }
-        if (runs.empty() || (texture && runs.back().texture && runs.back().texture != texture))
-            runs.push_back(Run{texture, static_cast<GLint>(m_vertices.size()), 0});
-        else if (texture)
-            runs.back().texture = texture;
-        AppendQuad(quad, texture);
-        runs.back().count += 6;
-    }
-    if (m_vertices.empty())
+    if (!m_prepared || m_vertices.empty())
         return;
 
     glDisable(GL_DEPTH_TEST);
@@ -326,7 +321,7 @@ void UiRenderer::DrawPrepared(glm::ivec2 drawableSize)
     // A fresh store each frame, so the driver need not wait for last frame's draws to finish reading it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_bufferBytes), nullptr, GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
-    for (const Run& run : runs) {
+    for (const Run& run : m_runs) {
         if (run.texture)
             run.texture->Bind(0);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);

@@ -36,7 +36,8 @@ public:
     /// after the 3D pass. It leaves blending on and the depth test and face culling off.
     void Draw(Scene& scene, glm::ivec2 drawableSize);
     /// Draw in two steps, for a caller that wants to know before the 3D pass what the interface will
-    /// cover: Prepare lays out this frame's quads, DrawPrepared draws them.
+    /// cover: Prepare lays out this frame's quads and their vertices, uploading the textures they show;
+    /// DrawPrepared draws them.
     void Prepare(Scene& scene, glm::ivec2 drawableSize);
     void DrawPrepared(glm::ivec2 drawableSize);
     /// Rectangles of the prepared frame that an opaque plain colour covers whole, in drawable pixels
@@ -70,6 +71,12 @@ private:
         float Textured; // 0 a plain colour, 1 a picture, 2 a coverage texture (text)
     };
 
+    struct Run { // quads that share a texture, or none
+        const GlTexture* texture = nullptr;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+
     const GlTexture* TextureFor(const UiQuad& quad);
     void AppendQuad(const UiQuad& quad, const GlTexture* texture);
     void SweepImages();
@@ -81,6 +88,7 @@ private:
     GLuint m_vertexBuffer = 0;
     std::size_t m_bufferBytes = 0;
     std::vector<Vertex> m_vertices;
+    std::vector<Run> m_runs;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> m_atlases;
     std::unordered_map<const Bitmap*, ImageTexture> m_images;
     std::uint64_t m_frame = 0;
