@@ -37,6 +37,8 @@ constexpr int PictureUnit = 0;
 constexpr int ShadowUnit = 1;
 // Caches are checked for meshes and bitmaps that are gone about twice a second at 60 frames.
 constexpr unsigned SweepEvery = 30;
+// Measured on the software rasteriser: fewer than this and each hand-over costs more than it overlaps.
+constexpr long long TrianglesPerHandOver = 4000;
 // Below this alpha an object no longer leaves a shadow while it fades.
 constexpr float ShadowAlpha = 0.5f;
 
@@ -732,8 +734,16 @@ void Renderer::DrawLit(const Frame& frame, const PixelRect* only)
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const DrawItem& item : frame.Opaque)
+    // A whole world is handed to the rasteriser in parts, so that it shades the first while the rest is
+    // set up; a few rectangles of the kept world are too little to gain by it.
+    long long handedOver = m_stats.Triangles;
+    for (const DrawItem& item : frame.Opaque) {
         drawItem(item);
+        if (!only && m_stats.Triangles - handedOver >= TrianglesPerHandOver) {
+            glFlush();
+            handedOver = m_stats.Triangles;
+        }
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
