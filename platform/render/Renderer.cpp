@@ -597,29 +597,36 @@ bool Renderer::DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& sc
 
     // The effects go over the whole world each frame, and where they were is drawn again the next.
     DrawEffects(frame, camera);
-    m_worldBuffer->KeepEffects(EffectsRect(frame));
+    m_worldBuffer->KeepEffects(EffectsRects(frame));
     m_worldBuffer->CopyTo(0);
     return true;
 }
 
-PixelRect Renderer::EffectsRect(const Frame& frame) const
+std::vector<PixelRect> Renderer::EffectsRects(const Frame& frame) const
 {
-    PixelRect rect;
+    // One rectangle for each effect, so that sparks round one die and the trail of another, far apart,
+    // do not join into one rectangle over all that lies between them.
+    std::vector<PixelRect> rects;
     auto add = [&](glm::vec3 point, float radius) {
-        rect = rect.Union(ScreenRectOf(frame.ViewProjection, CubeAround(point, radius), frame.Size));
+        rects.back() = rects.back().Union(ScreenRectOf(frame.ViewProjection, CubeAround(point, radius), frame.Size));
     };
     // A particle's square faces the camera: its corners lie within its half diagonal.
-    for (const ParticleEffect* effect : frame.Particles)
+    for (const ParticleEffect* effect : frame.Particles) {
+        rects.emplace_back();
         for (const Particle& particle : effect->Particles())
             add(particle.Position, particle.Size * 0.75f);
-    for (const Trail* trail : frame.Trails)
+    }
+    for (const Trail* trail : frame.Trails) {
+        rects.emplace_back();
         for (const auto& point : trail->Points())
             add(point.Position, point.Width * 0.5f);
+    }
     for (const Line* line : frame.Lines) {
+        rects.emplace_back();
         add(line->Position(0), line->Width * 0.5f);
         add(line->Position(1), line->Width * 0.5f);
     }
-    return rect;
+    return rects;
 }
 
 void Renderer::AddShadowChanges(const Frame& frame, DirtyRegion& dirty) const

@@ -145,7 +145,7 @@ private:
     void DrawEffects(const Frame& frame, const Camera& camera);
     // Draws the world through the kept world buffer into the window; false when it is not worth it now.
     bool DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& scene, glm::vec4 clear);
-    PixelRect EffectsRect(const Frame& frame) const;
+    std::vector<PixelRect> EffectsRects(const Frame& frame) const;
     void AddShadowChanges(const Frame& frame, DirtyRegion& dirty) const;
     void Sweep();
 

@@ -115,7 +115,8 @@ DirtyRegion WorldBuffer::Changes(const WorldLook& look, std::vector<WorldItem> i
     if (!m_valid || !(look == m_look))
         dirty.AddAll();
     else {
-        dirty.Add(m_effects);
+        for (const PixelRect& rect : m_effects)
+            dirty.Add(rect);
         // Both lists are in the order of their renderers: walked side by side, an item found in only one
         // came or went, and one in both whose pixels differ marks where it was and where it is.
         auto was = m_items.begin();
@@ -138,7 +139,7 @@ DirtyRegion WorldBuffer::Changes(const WorldLook& look, std::vector<WorldItem> i
     m_valid = true;
     m_look = look;
     m_items = std::move(items);
-    m_effects = {};
+    m_effects.clear();
     return dirty;
 }
 

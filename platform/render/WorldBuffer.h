@@ -43,7 +43,7 @@ struct WorldLook {
 
 /// One mesh as it was drawn into the world, to tell whether its pixels changed.
 struct WorldItem {
-    const void* Renderer = nullptr; ///< the mesh renderer, by which items are matched from frame to frame
+    const void* Renderer = nullptr;             ///< the mesh renderer, by which items are matched from frame to frame
     std::shared_ptr<const platform::Mesh> Mesh; ///< held, so that no other mesh takes its place unseen
     const void* Gpu = nullptr;
     glm::mat4 Model{1.0f};
@@ -76,7 +76,7 @@ public:
     /// are kept for the next frame; all of it while the buffer holds no good picture.
     DirtyRegion Changes(const WorldLook& look, std::vector<WorldItem> items);
     /// Remembers the pixels the effects were drawn over this frame, to be drawn again next frame.
-    void KeepEffects(PixelRect rect) { m_effects = rect; }
+    void KeepEffects(std::vector<PixelRect> rects) { m_effects = std::move(rects); }
     /// Forgets the picture: the next frame through the buffer draws all of it.
     void Invalidate() { m_valid = false; }
     /// Binds the buffer for drawing, with a viewport of its size.
@@ -95,7 +95,7 @@ private:
     bool m_valid = false;
     WorldLook m_look;
     std::vector<WorldItem> m_items;
-    PixelRect m_effects;
+    std::vector<PixelRect> m_effects;
     WorldLook m_lastLook;
     int m_steadyFrames = 0;
 };
