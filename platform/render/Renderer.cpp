@@ -743,10 +743,11 @@ void Renderer::DrawLit(const Frame& frame, const PixelRect* only)
     glDepthMask(GL_TRUE);
     // A whole world is handed to the rasteriser in parts, so that it shades the first while the rest is
     // set up; a few rectangles of the kept world are too little to gain by it.
+    const bool whole = !only || only->Area() >= static_cast<long long>(frame.Size.x) * frame.Size.y;
     long long handedOver = m_stats.Triangles;
     for (const DrawItem& item : frame.Opaque) {
         drawItem(item);
-        if (!only && m_stats.Triangles - handedOver >= TrianglesPerHandOver) {
+        if (whole && m_stats.Triangles - handedOver >= TrianglesPerHandOver) {
             glFlush();
             handedOver = m_stats.Triangles;
         }
