@@ -211,7 +211,18 @@ bool Report(const std::filesystem::path& file, const FieldReader& reader, std::s
 {
     if (!reader.First())
         return true;
-    error = file.string() + ": " + reader.First()->field + ": " + reader.First()->fault;
+    // A fault quotes what the file holds, which may hold a line break: the report stays one line.
+    error.clear();
+    for (const char c : file.string() + ": " + reader.First()->field + ": " + reader.First()->fault) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            error += "\\n";
+        else if (byte < 0x20 || byte == 0x7f) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            error += {'\\', 'x', Hex[byte >> 4], Hex[byte & 15]};
+        } else
+            error += c;
+    }
     return false;
 }
 

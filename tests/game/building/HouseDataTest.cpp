@@ -39,6 +39,9 @@ TEST(HouseDataTest, AFaultyHouseIsRefusedWithTheFileTheFieldAndTheFault)
         {[](Json& j) { j["Groups"][1]["Objects"] = Json::array(); },
             "Groups[1].Objects: a group needs at least one object"},
         {[](Json& j) { j["Groups"][2].erase("Simplified"); }, "Groups[2].Simplified: is missing"},
+        {[](Json& j) { j["Groups"][0]["Objects"][2]["Shape"] = "Cu\nbe\t"; },
+            "Groups[0].Objects[2].Shape: \"Cu\\nbe\\x09\" is not a shape; use one of Box, RoundedBox, Cylinder, "
+            "Cone, Sphere, Plane, Prism, Roof, Wedge"},
         {[](Json& j) { j["Groups"][0]["Objects"][2]["Shape"] = "Cube"; },
             "Groups[0].Objects[2].Shape: \"Cube\" is not a shape; use one of Box, RoundedBox, Cylinder, Cone, "
             "Sphere, Plane, Prism, Roof, Wedge"},
