@@ -54,13 +54,12 @@ PixelRect ScreenRectOf(const glm::mat4& viewProjection, std::span<const glm::vec
         .Clamped(size);
 }
 
-std::vector<glm::vec3> CubeAround(glm::vec3 centre, float radius)
+std::array<glm::vec3, 8> CubeAround(glm::vec3 centre, float radius)
 {
-    std::vector<glm::vec3> corners;
-    corners.reserve(8);
+    std::array<glm::vec3, 8> corners;
     for (int i = 0; i < 8; ++i)
-        corners.push_back(centre
-            + radius * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f));
+        corners[static_cast<std::size_t>(i)]
+            = centre + radius * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
     return corners;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct PixelRect {
 PixelRect ScreenRectOf(const glm::mat4& viewProjection, std::span<const glm::vec3> corners, glm::ivec2 size);
 
 /// The eight corners of the cube round a sphere (centre, radius), which holds the sphere.
-std::vector<glm::vec3> CubeAround(glm::vec3 centre, float radius);
+std::array<glm::vec3, 8> CubeAround(glm::vec3 centre, float radius);
 
 /// The part of a view that must be drawn again: a few rectangles, merged as they are added, or all of it.
 class DirtyRegion {
