@@ -167,6 +167,8 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         return 2;
     }
     platform::SettingsStore store = platform::SettingsStore::Open(dataDir, err);
+    // A save's flushes to the disk would hold the frame they fall in.
+    store.WriteInBackground();
     platform::SystemClock systemClock;
     std::optional<platform::ManualClock> simulatedClock;
     if (options.Headless)

@@ -2,6 +2,7 @@
 
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PersistentStorage.h"
+#include "platform/store/SaveWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -230,11 +231,52 @@ void Adopt(const Json& object, const fs::path& file, SettingsStore::ValueMap& va
 
 } // namespace
 
-SettingsStore::SettingsStore() : m_diagnostics(&std::cerr) {}
+// The store's file and what the store knows of it: all that writing a save needs, on whichever thread it runs.
+struct SettingsStore::Disk {
+    Disk(fs::path path, std::ostream* stream) : file(std::move(path)), diagnostics(stream) {}
+
+    fs::path file;
+    std::ostream* diagnostics;
+    // The bytes of settings.json as this store last loaded or wrote them; empty when it expects no
+    // file there. A file on disk that differs was changed behind the store's back.
+    std::optional<std::string> content;
+
+    fs::path BackupPath() const
+    {
+        fs::path backup = file;
+        backup += ".bak";
+        return backup;
+    }
+
+    bool KeepPreviousSave(std::string& lines, std::string& error);
+    bool Write(std::string bytes, std::string& lines);
+};
+
+SettingsStore::SettingsStore() : m_disk(std::make_shared<Disk>(fs::path(), &std::cerr)) {}
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::ostream& diagnostics)
-    : m_file(std::move(file)), m_diagnostics(&diagnostics)
+    : m_disk(std::make_shared<Disk>(std::move(file), &diagnostics))
 {
+}
+
+SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
+
+SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept
+{
+    // The save this store may still be writing ends first, and is told of.
+    WaitForSaves();
+    m_values = std::move(other.m_values);
+    m_unsavedKeys = std::move(other.m_unsavedKeys);
+    m_version = other.m_version;
+    m_writer = std::move(other.m_writer);
+    m_disk = std::move(other.m_disk);
+    m_failedSaveUnseen = other.m_failedSaveUnseen;
+    return *this;
+}
+
+SettingsStore::~SettingsStore()
+{
+    WaitForSaves();
 }
 
 SettingsStore SettingsStore::Open(const std::filesystem::path& directory, std::ostream& diagnostics)
@@ -307,19 +349,17 @@ const SettingsStore::ValueMap& SettingsStore::Values() const
 
 const std::filesystem::path& SettingsStore::FilePath() const
 {
-    return m_file;
+    return m_disk->file;
 }
 
 std::filesystem::path SettingsStore::BackupPath() const
 {
-    std::filesystem::path backup = m_file;
-    backup += ".bak";
-    return backup;
+    return m_disk->BackupPath();
 }
 
 void SettingsStore::Tell(const std::string& line)
 {
-    *m_diagnostics << "rollhouse: " << line << '\n';
+    *m_disk->diagnostics << "rollhouse: " << line << '\n';
 }
 
 // Ends the line that tells what was loaded in place of settings.json.
@@ -347,10 +387,11 @@ std::string SettingsStore::LoadLastGoodCopy(std::string& faults)
 void SettingsStore::RemoveLeftoverTemporaries() const
 {
     std::error_code fault;
-    fs::directory_iterator entries(m_file.parent_path(), fault);
+    fs::directory_iterator entries(m_disk->file.parent_path(), fault);
     if (fault)
         return;
-    const std::string prefixes[] = {m_file.filename().string() + ".tmp-", BackupPath().filename().string() + ".tmp-"};
+    const std::string prefixes[]
+        = {m_disk->file.filename().string() + ".tmp-", BackupPath().filename().string() + ".tmp-"};
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
         for (const std::string& prefix : prefixes) {
@@ -381,7 +422,7 @@ void SettingsStore::Load()
 {
     RemoveLeftoverTemporaries();
     std::string faults;
-    const FileRead read = ReadWholeFile(m_file);
+    const FileRead read = ReadWholeFile(m_disk->file);
     if (IsAbsent(read)) {
         // No file but a backup: a crash came right after a damaged file was moved aside, before the
         // next save, so the backup is the player's progress. With neither, this is a first start.
@@ -389,49 +430,62 @@ void SettingsStore::Load()
         if (::lstat(BackupPath().c_str(), &backup) != 0)
             return;
         const std::string outcome = LoadLastGoodCopy(faults);
-        Tell(m_file.string() + " is missing; " + outcome);
+        Tell(m_disk->file.string() + " is missing; " + outcome);
     } else if (Parsed parsed = ParseObject(read); parsed.object) {
-        Adopt(*parsed.object, m_file, m_values, faults);
+        Adopt(*parsed.object, m_disk->file, m_values, faults);
         m_version = NextVersion();
-        m_diskContent = *read.bytes;
+        m_disk->content = *read.bytes;
         KeepDamagedBackupAside();
     } else {
-        const std::string aside = KeepAside(m_file);
+        const std::string aside = KeepAside(m_disk->file);
         const std::string outcome = LoadLastGoodCopy(faults);
-        Tell(m_file.string() + " is damaged (" + parsed.fault + "); " + aside + " and " + outcome);
+        Tell(m_disk->file.string() + " is damaged (" + parsed.fault + "); " + aside + " and " + outcome);
     }
-    *m_diagnostics << faults;
+    *m_disk->diagnostics << faults;
 }
 
 // Before the new save replaces settings.json, the file there becomes the backup, or is kept aside when
 // it is damaged.
-bool SettingsStore::KeepPreviousSave(std::string& error)
+bool SettingsStore::Disk::KeepPreviousSave(std::string& lines, std::string& error)
 {
-    const FileRead read = ReadWholeFile(m_file);
+    const FileRead read = ReadWholeFile(file);
     if (IsAbsent(read))
         return true;
-    if (read.bytes && read.bytes == m_diskContent)
-        return RotateIntoBackup(m_file, BackupPath(), *read.bytes, error);
+    if (read.bytes && read.bytes == content)
+        return RotateIntoBackup(file, BackupPath(), *read.bytes, error);
 
     // Changed behind the store's back: another copy of the game, a hand edit or a disk fault.
     const Parsed parsed = ParseObject(read);
     if (parsed.object) {
-        Tell(m_file.string() + " changed on disk since it was loaded; keeping that copy as "
-            + BackupPath().filename().string());
-        return RotateIntoBackup(m_file, BackupPath(), *read.bytes, error);
+        lines += "rollhouse: " + file.string() + " changed on disk since it was loaded; keeping that copy as "
+            + BackupPath().filename().string() + "\n";
+        return RotateIntoBackup(file, BackupPath(), *read.bytes, error);
     }
     fs::path aside;
-    if (!MoveAside(m_file, aside, error)) {
+    if (!MoveAside(file, aside, error)) {
         error = "cannot keep the damaged file aside (" + error + ")";
         return false;
     }
-    Tell(m_file.string() + " was damaged on disk (" + parsed.fault + "); kept it as " + aside.string());
+    lines += "rollhouse: " + file.string() + " was damaged on disk (" + parsed.fault + "); kept it as " + aside.string()
+        + "\n";
+    return true;
+}
+
+bool SettingsStore::Disk::Write(std::string bytes, std::string& lines)
+{
+    std::string error;
+    if (!KeepPreviousSave(lines, error) || !WriteFileAtomically(file, bytes, error)) {
+        lines += "rollhouse: could not save " + file.string() + ": " + error + "\n";
+        return false;
+    }
+    content = std::move(bytes);
+    FlushPersistentStorage();
     return true;
 }
 
 bool SettingsStore::Save()
 {
-    if (m_file.empty()) {
+    if (m_disk->file.empty()) {
         m_unsavedKeys.clear();
         return true;
     }
@@ -440,15 +494,53 @@ bool SettingsStore::Save()
         std::visit([&object, &key = entry.first](const auto& held) { object[key] = held; }, entry.second);
     std::string content = object.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
 
-    std::string error;
-    if (!KeepPreviousSave(error) || !WriteFileAtomically(m_file, content, error)) {
-        Tell("could not save " + m_file.string() + ": " + error);
-        return false;
+    if (m_writer) {
+        CollectSaves();
+        const bool earlierFailed = std::exchange(m_failedSaveUnseen, false);
+        m_writer->Submit(std::move(content), std::exchange(m_unsavedKeys, {}));
+        return !earlierFailed;
     }
-    m_diskContent = std::move(content);
-    m_unsavedKeys.clear();
-    FlushPersistentStorage();
-    return true;
+    std::string lines;
+    const bool written = m_disk->Write(std::move(content), lines);
+    *m_disk->diagnostics << lines;
+    if (written)
+        m_unsavedKeys.clear();
+    return written;
+}
+
+void SettingsStore::WriteInBackground()
+{
+    if (m_writer || m_disk->file.empty())
+        return;
+    m_writer = std::make_unique<SaveWriter>(
+        [disk = m_disk](const std::string& content, std::string& lines) { return disk->Write(content, lines); });
+}
+
+void SettingsStore::WaitForSaves()
+{
+    if (!m_writer)
+        return;
+    m_writer->Wait();
+    CollectSaves();
+}
+
+const std::set<std::string, std::less<>>& SettingsStore::UnsavedKeys() const
+{
+    CollectSaves();
+    return m_unsavedKeys;
+}
+
+// Tells what came of the saves written in the background since the last look; the keys of those that failed
+// are unsaved again, and the next Save returns false.
+void SettingsStore::CollectSaves() const
+{
+    if (!m_writer)
+        return;
+    SaveWriter::Outcome outcome = m_writer->TakeOutcome();
+    if (!outcome.lines.empty())
+        *m_disk->diagnostics << outcome.lines;
+    m_unsavedKeys.merge(outcome.unsaved);
+    m_failedSaveUnseen = m_failedSaveUnseen || outcome.failed;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 #include <variant>
 
 namespace platform {
+
+class SaveWriter;
 
 using SettingValue = std::variant<std::int32_t, std::string>;
 
@@ -50,13 +53,27 @@ public:
     /// Removes `key` and its value; a missing key is no error.
     void DeleteKey(std::string_view key);
 
+    SettingsStore(SettingsStore&&) noexcept;
+    SettingsStore& operator=(SettingsStore&&) noexcept;
+    /// Waits for a save still being written in the background.
+    ~SettingsStore();
+
     /// Flushes every value to disk atomically; on failure one line goes to the diagnostics stream, false is returned
-    /// and the values in memory are kept.
+    /// and the values in memory are kept. Writing in the background, it hands the values over and returns at once:
+    /// false then tells that a save handed over earlier has failed since the last call.
     [[nodiscard]] bool Save();
+
+    /// From now on each Save is written to disk on a thread of its own, one after another, and a frame never waits for
+    /// the disk. A save cut short by a crash still leaves the file of the save before. A save that fails tells its
+    /// line as it fails, and the keys it held count as unsaved again. Nothing changes for an in-memory store.
+    void WriteInBackground();
+
+    /// Returns once every save handed over has reached the disk or failed; at once when not writing in the background.
+    void WaitForSaves();
 
     /// The keys whose value was set to something new, or removed, since the last successful Save, sorted; setting a
     /// key to the value it holds changes nothing. Lets the game save soon after a change without saving every frame.
-    const std::set<std::string, std::less<>>& UnsavedKeys() const { return m_unsavedKeys; }
+    const std::set<std::string, std::less<>>& UnsavedKeys() const;
 
     /// Every key with its value, sorted by key (for the state dump at exit).
     const ValueMap& Values() const;
@@ -72,14 +89,15 @@ public:
     const std::filesystem::path& FilePath() const;
 
 private:
+    struct Disk;
     SettingsStore(std::filesystem::path file, std::ostream& diagnostics);
 
     void Load();
     void RemoveLeftoverTemporaries() const;
     void KeepDamagedBackupAside();
     std::string LoadLastGoodCopy(std::string& faults);
-    bool KeepPreviousSave(std::string& error);
     std::filesystem::path BackupPath() const;
+    void CollectSaves() const;
 
     void Set(std::string_view key, SettingValue value);
     static std::uint64_t NextVersion()
@@ -89,13 +107,13 @@ private:
     }
 
     ValueMap m_values;
-    std::set<std::string, std::less<>> m_unsavedKeys;
+    // Mutable: the keys of saves that failed in the background count again when next asked for.
+    mutable std::set<std::string, std::less<>> m_unsavedKeys;
     std::uint64_t m_version = NextVersion();
-    std::filesystem::path m_file;
-    std::ostream* m_diagnostics;
-    // The bytes of settings.json as this store last loaded or wrote them; empty when it expects no
-    // file there. A file on disk that differs was changed behind the store's back.
-    std::optional<std::string> m_diskContent;
+    // Shared with the writer's thread, which may outlive a move of the store for as long as it finishes a save.
+    std::shared_ptr<Disk> m_disk;
+    std::unique_ptr<SaveWriter> m_writer;
+    mutable bool m_failedSaveUnseen = false; // a background save failed, and Save has not yet said so
 };
 
 } // namespace platform

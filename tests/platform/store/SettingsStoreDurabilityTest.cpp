@@ -24,10 +24,14 @@ std::string TextOf(std::int32_t count)
     return count == 0 ? std::string() : std::string(static_cast<size_t>(count % 200), 'x') + std::to_string(count);
 }
 
-void SaveForever(const fs::path& folder)
+enum class Writing { OnTheCallersThread, InTheBackground };
+
+void SaveForever(const fs::path& folder, Writing writing)
 {
     std::ostringstream quiet;
     SettingsStore store = SettingsStore::Open(folder, quiet);
+    if (writing == Writing::InTheBackground)
+        store.WriteInBackground();
     for (std::int32_t count = store.GetInt("Count") + 1;; ++count) {
         store.SetInt("Count", count);
         store.SetInt("Twice", 2 * count);
@@ -45,7 +49,9 @@ int Temporaries(const fs::path& folder)
     return count;
 }
 
-TEST(SettingsStoreDurabilityTest, AKillAtAnyMomentOfASaveLeavesTheOldStoreOrTheNewNeverATornOne)
+class SettingsStoreDurabilityTest : public ::testing::TestWithParam<Writing> {};
+
+TEST_P(SettingsStoreDurabilityTest, AKillAtAnyMomentOfASaveLeavesTheOldStoreOrTheNewNeverATornOne)
 {
     constexpr int Kills = 300;
     testing_support::TempDir dir;
@@ -57,7 +63,7 @@ TEST(SettingsStoreDurabilityTest, AKillAtAnyMomentOfASaveLeavesTheOldStoreOrTheN
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
         if (saver == 0)
-            SaveForever(dir.Path());
+            SaveForever(dir.Path(), GetParam());
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
@@ -82,5 +88,11 @@ TEST(SettingsStoreDurabilityTest, AKillAtAnyMomentOfASaveLeavesTheOldStoreOrTheN
     const auto left = std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator());
     EXPECT_LE(left, 2) << "settings.json and its backup, nothing piled up";
 }
+
+INSTANTIATE_TEST_SUITE_P(Writing, SettingsStoreDurabilityTest,
+    ::testing::Values(Writing::OnTheCallersThread, Writing::InTheBackground),
+    [](const ::testing::TestParamInfo<Writing>& info) {
+        return info.param == Writing::OnTheCallersThread ? "OnTheCallersThread" : "InTheBackground";
+    });
 
 } // namespace

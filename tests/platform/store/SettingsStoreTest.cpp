@@ -344,15 +344,17 @@ TEST_F(SettingsStoreTest, FileDamagedAfterLoadingIsKeptAsideNotOverwrittenNorBac
     EXPECT_EQ(Open().GetInt("Money"), 2);
 }
 
-TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
+// Ways for a save to fail, each with its repair.
+struct FolderFault {
+    const char* name;
+    std::function<void(const fs::path& folder)> breakFolder;
+    std::function<void(const fs::path& folder)> repair;
+};
+
+std::vector<FolderFault> FolderFaults()
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& folder)> breakFolder;
-        std::function<void(const fs::path& folder)> repair;
-    };
     const std::string temporary = "settings.json.tmp-" + std::to_string(::getpid());
-    const std::vector<Case> cases = {
+    return {
         {"folder removed", [](const fs::path& f) { fs::remove_all(f); },
             [](const fs::path& f) { fs::create_directories(f); }},
         {"folder replaced by a file",
@@ -365,10 +367,14 @@ TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
                 fs::create_directories(f);
             }},
         // Root ignores permissions, but nobody can create a file where a folder stands.
-        {"temporary name taken", [&](const fs::path& f) { fs::create_directory(f / temporary); },
-            [&](const fs::path& f) { fs::remove(f / temporary); }},
+        {"temporary name taken", [=](const fs::path& f) { fs::create_directory(f / temporary); },
+            [=](const fs::path& f) { fs::remove(f / temporary); }},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
+{
+    for (const FolderFault& c : FolderFaults()) {
         SCOPED_TRACE(c.name);
         Fresh();
         Write("settings.json", "{\"Money\": 1}");
@@ -388,6 +394,55 @@ TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
         EXPECT_EQ(store.GetInt("Money"), 2);
         c.repair(folder);
         EXPECT_TRUE(store.Save()) << diagnostics.str();
+        EXPECT_EQ(Open().GetInt("Money"), 2);
+    }
+}
+
+TEST_F(SettingsStoreTest, SavesWrittenInTheBackgroundReachTheDiskTheLastOneBeforeTheStoreEnds)
+{
+    Write("settings.json", R"({"Money": 0})");
+    {
+        SettingsStore store = Open();
+        store.WriteInBackground();
+        for (int money = 1; money <= 50; ++money) {
+            store.SetInt("Money", money);
+            EXPECT_TRUE(store.Save());
+            EXPECT_TRUE(store.UnsavedKeys().empty()) << "handed over, the keys wait for nothing more";
+        }
+    }
+    EXPECT_EQ(Open().GetInt("Money"), 50);
+    const std::string backup = Read("settings.json.bak");
+    EXPECT_NE(backup.find("\"Money\": "), std::string::npos) << backup;
+    EXPECT_EQ(backup.find("\"Money\": 50"), std::string::npos) << "the backup is a save before the last";
+    EXPECT_EQ(FilesStartingWith("settings.json").size(), 2u) << "the file and its backup, no temporary";
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(SettingsStoreTest, ABackgroundSaveThatFailsIsToldItsKeysCountAsUnsavedAndTheNextSaveSaysSo)
+{
+    for (const FolderFault& c : FolderFaults()) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Write("settings.json", "{\"Money\": 1}");
+        SettingsStore store = Open();
+        store.WriteInBackground();
+        store.SetInt("Money", 2);
+        c.breakFolder(folder);
+
+        EXPECT_TRUE(store.Save()) << "handed over, not yet written";
+        store.WaitForSaves();
+
+        ASSERT_EQ(Lines().size(), 1u) << diagnostics.str();
+        EXPECT_NE(Lines()[0].find("could not save " + (folder / "settings.json").string()), std::string::npos)
+            << Lines()[0];
+        EXPECT_EQ(store.UnsavedKeys(), (std::set<std::string, std::less<>>{"Money"}));
+        c.repair(folder);
+        EXPECT_FALSE(store.Save()) << "the failure is told to the save after it";
+        store.WaitForSaves();
+        EXPECT_TRUE(store.UnsavedKeys().empty());
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+        store.WaitForSaves();
         EXPECT_EQ(Open().GetInt("Money"), 2);
     }
 }

@@ -1,0 +1,29 @@
+#include "platform/store/SaveWriter.h"
+
+#include <utility>
+
+namespace platform {
+
+void SaveWriter::Wait()
+{
+    std::unique_lock lock(m_lock);
+    m_idle.wait(lock, [this] { return !m_waiting && !m_writing; });
+}
+
+SaveWriter::Outcome SaveWriter::TakeOutcome()
+{
+    std::lock_guard lock(m_lock);
+    return std::exchange(m_outcome, {});
+}
+
+// With the lock held where there is a thread.
+void SaveWriter::Written(const Save& save, bool written, std::string lines)
+{
+    m_outcome.lines += lines;
+    if (written)
+        return;
+    m_outcome.failed = true;
+    m_outcome.unsaved.insert(save.keys.begin(), save.keys.end());
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+/// Writes a store's saves on a thread of its own, one after another, so that a frame never waits for the disk. Each
+/// save holds the whole store: a newer save handed over while an older one still waits replaces it. In the browser,
+/// whose build has no threads, each save is written at once, in `Submit`.
+class SaveWriter {
+public:
+    using KeySet = std::set<std::string, std::less<>>;
+    /// Writes the bytes of one save, on the writer's thread; returns false when they did not reach the disk. What the
+    /// player is to be told of it, a line each ending in a line break, goes to `lines`, for the game's own thread to
+    /// tell: the writer writes to no stream.
+    using Write = std::function<bool(const std::string& content, std::string& lines)>;
+
+    /// What came of the saves written since the last `TakeOutcome`.
+    struct Outcome {
+        bool failed = false; // one or more did not reach the disk
+        KeySet unsaved;      // the keys that those changed
+        std::string lines;   // what is to be told, in order
+    };
+
+    explicit SaveWriter(Write write);
+    /// Writes the save still waiting, then ends the thread.
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    /// Hands over the bytes of a save and the keys changed since the one before.
+    void Submit(std::string content, KeySet keys);
+
+    /// Returns once every save handed over has been written or has failed.
+    void Wait();
+
+    /// What came of the saves since the last call, which is forgotten.
+    Outcome TakeOutcome();
+
+private:
+    struct Save {
+        std::string content;
+        KeySet keys;
+    };
+
+    void WriteSaves(); // the writer's thread
+    void Written(const Save& save, bool written, std::string lines);
+
+    Write m_write;
+    std::mutex m_lock;
+    std::condition_variable m_wake; // a save waits, or the writer is to end
+    std::condition_variable m_idle; // nothing waits and nothing is being written
+    std::optional<Save> m_waiting;
+    bool m_writing = false;
+    bool m_ending = false;
+    Outcome m_outcome;
+    std::thread m_thread; // none in the browser
+};
+
+} // namespace platform
