@@ -46,6 +46,7 @@ struct BenchGame {
     ~BenchGame()
     {
         engine.reset();
+        store->WaitForSaves();
         std::filesystem::remove_all(dir);
     }
     void Frame()
@@ -71,10 +72,9 @@ void HeadlessFrameDuringARoll(benchmark::State& state)
 }
 BENCHMARK(HeadlessFrameDuringARoll)->Unit(benchmark::kMicrosecond);
 
-// A save of the full profile with `state.range(0)` keys in the store in all, the profile's own included.
-void SaveAsTheStoreGrows(benchmark::State& state)
+// The full profile with `keys` keys in the store in all, the profile's own included, saved once.
+void FillTheStore(BenchGame& game, size_t keys)
 {
-    BenchGame game;
     Profile::SetMoney(2147483647);
     Profile::SetSpins(50);
     Profile::SetCost(123456);
@@ -83,20 +83,41 @@ void SaveAsTheStoreGrows(benchmark::State& state)
     SaveSystem::SetLastGetRewardTime("12/20/2026 8:00:00 AM");
     SaveSystem::SetRollsTime(299);
     SaveSystem::Save();
-    const auto keys = static_cast<size_t>(state.range(0));
     for (int extra = 0; game.store->Values().size() < keys; ++extra)
         game.store->SetInt("BenchKey" + std::to_string(extra), extra);
+}
+
+// A save of the full profile with `state.range(0)` keys in the store in all, written before the call returns.
+void SaveAsTheStoreGrows(benchmark::State& state)
+{
+    BenchGame game;
+    FillTheStore(game, static_cast<size_t>(state.range(0)));
     for (auto _ : state)
         SaveSystem::Save();
     state.counters["keys"] = static_cast<double>(game.store->Values().size());
 }
 BENCHMARK(SaveAsTheStoreGrows)->Arg(18)->Arg(250)->Arg(2500)->Unit(benchmark::kMicrosecond);
 
-// What saving during play adds: the check each frame makes when nothing changed, and the save that
-// follows a change (CPU time is the game's cost; the flushes wait on the disk, which real time shows).
+// The same save as the game makes it, handed to the store's writer thread: what the game's thread pays. The
+// writer keeps only the newest save waiting, so the disk never holds the caller back.
+void SaveHandedToTheWriterAsTheStoreGrows(benchmark::State& state)
+{
+    BenchGame game;
+    FillTheStore(game, static_cast<size_t>(state.range(0)));
+    game.store->WriteInBackground();
+    for (auto _ : state)
+        SaveSystem::Save();
+    game.store->WaitForSaves();
+    state.counters["keys"] = static_cast<double>(game.store->Values().size());
+}
+BENCHMARK(SaveHandedToTheWriterAsTheStoreGrows)->Arg(18)->Arg(250)->Arg(2500)->Unit(benchmark::kMicrosecond);
+
+// What saving during play adds to the game's thread, the store writing in the background as in the game:
+// the check each frame makes when nothing changed, and the save that follows a change.
 void SaveSoonCheckEachFrame(benchmark::State& state)
 {
     BenchGame game;
+    game.store->WriteInBackground();
     SaveSystem::Save();
     for (auto _ : state)
         SaveSystem::SaveSoon(1.0 / 60.0);
@@ -106,6 +127,7 @@ BENCHMARK(SaveSoonCheckEachFrame);
 void SaveAfterAChangeDuringPlay(benchmark::State& state)
 {
     BenchGame game;
+    game.store->WriteInBackground();
     for (auto _ : state) {
         Profile::SetSpins(Profile::spins() ^ 1); // a spin spent or won
         SaveSystem::SaveIfChanged();

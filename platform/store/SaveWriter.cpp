@@ -12,7 +12,10 @@ void SaveWriter::Wait()
 
 SaveWriter::Outcome SaveWriter::TakeOutcome()
 {
+    if (!m_hasOutcome.load())
+        return {};
     std::lock_guard lock(m_lock);
+    m_hasOutcome = false;
     return std::exchange(m_outcome, {});
 }
 
@@ -20,10 +23,12 @@ SaveWriter::Outcome SaveWriter::TakeOutcome()
 void SaveWriter::Written(const Save& save, bool written, std::string lines)
 {
     m_outcome.lines += lines;
-    if (written)
-        return;
-    m_outcome.failed = true;
-    m_outcome.unsaved.insert(save.keys.begin(), save.keys.end());
+    if (!written) {
+        m_outcome.failed = true;
+        m_outcome.unsaved.insert(save.keys.begin(), save.keys.end());
+    }
+    if (!m_outcome.lines.empty() || m_outcome.failed)
+        m_hasOutcome = true;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -60,7 +61,8 @@ private:
     bool m_writing = false;
     bool m_ending = false;
     Outcome m_outcome;
-    std::thread m_thread; // none in the browser
+    std::atomic<bool> m_hasOutcome = false; // lets the check each frame pass without the lock
+    std::thread m_thread;                   // none in the browser
 };
 
 } // namespace platform
