@@ -61,9 +61,9 @@ void UiQuadBuilder::Build(Scene& scene, glm::ivec2 drawableSize, const FontLibra
     const glm::ivec2 screen = glm::max(scene.GetEngine().ScreenSize(), glm::ivec2(1));
     m_pixelsPerReference = Canvas::ScaleFor(screen) * glm::vec2(drawableSize) / glm::vec2(screen);
 
-    for (SceneObject* object : scene.Objects()) {
-        const auto* canvas = object->GetComponent<Canvas>();
-        if (!canvas || !canvas->IsActiveAndEnabled() || object->IsDestroyed() || InsideAnotherCanvas(*canvas))
+    FindCanvases(scene);
+    for (const Canvas* canvas : m_canvases) {
+        if (!canvas->IsActiveAndEnabled() || canvas->Object().IsDestroyed() || InsideAnotherCanvas(*canvas))
             continue;
         for (SceneObject* drawn : canvas->DrawOrder())
             for (const auto& component : drawn->Components()) {
@@ -75,6 +75,18 @@ void UiQuadBuilder::Build(Scene& scene, glm::ivec2 drawableSize, const FontLibra
                     AddLabel(*label, fonts);
             }
     }
+}
+
+void UiQuadBuilder::FindCanvases(const Scene& scene)
+{
+    if (m_canvasesOf == &scene && m_canvasesAt == Scene::ComponentChanges())
+        return;
+    m_canvasesOf = &scene;
+    m_canvasesAt = Scene::ComponentChanges();
+    m_canvases.clear();
+    for (SceneObject* object : scene.Objects())
+        if (const auto* canvas = object->GetComponent<Canvas>())
+            m_canvases.push_back(canvas);
 }
 
 void UiQuadBuilder::AddImage(const Image& image)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace platform {
 
 class FontLibrary;
 class GlyphAtlas;
+class Canvas;
 class Image;
 class Label;
 class Scene;
@@ -51,8 +53,15 @@ private:
     void AddImage(const Image& image);
     void AddLabel(const Label& label, const FontLibrary& fonts);
 
+    void FindCanvases(const Scene& scene);
+
     std::vector<UiQuad> m_quads;
     glm::vec2 m_pixelsPerReference{1.0f}; // canvas reference pixels to drawable pixels, per axis
+    // The canvases of the scene last built, in the order its objects were made: found again only when a
+    // scene gains or loses a component, not by looking through every object each frame.
+    const Scene* m_canvasesOf = nullptr;
+    std::uint64_t m_canvasesAt = 0;
+    std::vector<const Canvas*> m_canvases;
 };
 
 } // namespace platform
