@@ -61,6 +61,7 @@ void UiQuadBuilder::Build(Scene& scene, glm::ivec2 drawableSize, const FontLibra
     const glm::ivec2 screen = glm::max(scene.GetEngine().ScreenSize(), glm::ivec2(1));
     m_pixelsPerReference = Canvas::ScaleFor(screen) * glm::vec2(drawableSize) / glm::vec2(screen);
 
+    ++m_builds;
     FindCanvases(scene);
     for (const Canvas* canvas : m_canvases) {
         if (!canvas->IsActiveAndEnabled() || canvas->Object().IsDestroyed() || InsideAnotherCanvas(*canvas))
@@ -75,6 +76,24 @@ void UiQuadBuilder::Build(Scene& scene, glm::ivec2 drawableSize, const FontLibra
                     AddLabel(*label, fonts);
             }
     }
+    std::erase_if(m_layouts, [this](const auto& kept) { return kept.second.usedIn != m_builds; });
+}
+
+std::size_t UiQuadBuilder::LayoutKeyHash::operator()(const LayoutKey& key) const
+{
+    const std::size_t text = std::hash<std::string>()(key.text);
+    const std::size_t size = std::hash<float>()(key.sizePx);
+    const std::size_t font = std::hash<const Font*>()(key.font);
+    return text ^ (size * 0x9e3779b97f4a7c15ull) ^ (font << 1);
+}
+
+const TextLayout& UiQuadBuilder::LayoutOf(const Font& font, const std::string& text, float sizePx)
+{
+    auto [found, made] = m_layouts.try_emplace(LayoutKey{&font, sizePx, text});
+    if (made)
+        found->second.layout = LayoutText(font, text, sizePx);
+    found->second.usedIn = m_builds;
+    return found->second.layout;
 }
 
 void UiQuadBuilder::FindCanvases(const Scene& scene)
@@ -143,7 +162,7 @@ void UiQuadBuilder::AddLabel(const Label& label, const FontLibrary& fonts)
         return;
 
     Font& font = fonts.Text(label.Bold ? FontWeight::Bold : FontWeight::Regular);
-    const TextLayout text = LayoutText(font, label.Text, sizePx);
+    const TextLayout& text = LayoutOf(font, label.Text, sizePx);
     GlyphAtlas& atlas = font.AtlasFor(sizePx);
     const float atlasToScreen = sizePx / static_cast<float>(atlas.PixelSize());
     // At the atlas's own size each glyph lands on whole pixels, exactly as rasterised.

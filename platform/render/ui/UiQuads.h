@@ -2,18 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/render/Picture.h"
+#include "platform/render/text/TextLayout.h"
 
 namespace platform {
 
 class FontLibrary;
 class GlyphAtlas;
 class Canvas;
+class Font;
 class Image;
 class Label;
 class Scene;
@@ -54,6 +58,22 @@ private:
     void AddLabel(const Label& label, const FontLibrary& fonts);
 
     void FindCanvases(const Scene& scene);
+    const TextLayout& LayoutOf(const Font& font, const std::string& text, float sizePx);
+
+    // A label's text laid out in one font at one size: most labels show the same words frame after frame.
+    struct LayoutKey {
+        const Font* font;
+        float sizePx;
+        std::string text;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct LayoutKeyHash {
+        std::size_t operator()(const LayoutKey& key) const;
+    };
+    struct KeptLayout {
+        TextLayout layout;
+        std::uint64_t usedIn = 0; // the Build that last showed it; the others are let go after each Build
+    };
 
     std::vector<UiQuad> m_quads;
     glm::vec2 m_pixelsPerReference{1.0f}; // canvas reference pixels to drawable pixels, per axis
@@ -62,6 +82,8 @@ private:
     const Scene* m_canvasesOf = nullptr;
     std::uint64_t m_canvasesAt = 0;
     std::vector<const Canvas*> m_canvases;
+    std::unordered_map<LayoutKey, KeptLayout, LayoutKeyHash> m_layouts;
+    std::uint64_t m_builds = 0;
 };
 
 } // namespace platform
