@@ -269,6 +269,7 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept
     m_unsavedKeys = std::move(other.m_unsavedKeys);
     m_version = other.m_version;
     m_writer = std::move(other.m_writer);
+    m_writeInBackground = other.m_writeInBackground;
     m_disk = std::move(other.m_disk);
     m_failedSaveUnseen = other.m_failedSaveUnseen;
     return *this;
@@ -494,6 +495,9 @@ bool SettingsStore::Save()
         std::visit([&object, &key = entry.first](const auto& held) { object[key] = held; }, entry.second);
     std::string content = object.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
 
+    if (m_writeInBackground && !m_writer)
+        m_writer = std::make_unique<SaveWriter>(
+            [disk = m_disk](const std::string& content, std::string& lines) { return disk->Write(content, lines); });
     if (m_writer) {
         CollectSaves();
         const bool earlierFailed = std::exchange(m_failedSaveUnseen, false);
@@ -508,12 +512,12 @@ bool SettingsStore::Save()
     return written;
 }
 
+// The writer's thread is made by the first save, not here: while the window's driver loads on another
+// thread, making a thread waits for the loader (every thread needs its share of the libraries' thread
+// storage), and the start would wait with it.
 void SettingsStore::WriteInBackground()
 {
-    if (m_writer || m_disk->file.empty())
-        return;
-    m_writer = std::make_unique<SaveWriter>(
-        [disk = m_disk](const std::string& content, std::string& lines) { return disk->Write(content, lines); });
+    m_writeInBackground = !m_disk->file.empty();
 }
 
 void SettingsStore::WaitForSaves()

@@ -65,7 +65,8 @@ public:
 
     /// From now on each Save is written to disk on a thread of its own, one after another, and a frame never waits for
     /// the disk. A save cut short by a crash still leaves the file of the save before. A save that fails tells its
-    /// line as it fails, and the keys it held count as unsaved again. Nothing changes for an in-memory store.
+    /// line as it fails, and the keys it held count as unsaved again. The thread starts with the first save. Nothing
+    /// changes for an in-memory store.
     void WriteInBackground();
 
     /// Returns once every save handed over has reached the disk or failed; at once when not writing in the background.
@@ -113,6 +114,7 @@ private:
     // Shared with the writer's thread, which may outlive a move of the store for as long as it finishes a save.
     std::shared_ptr<Disk> m_disk;
     std::unique_ptr<SaveWriter> m_writer;
+    bool m_writeInBackground = false;
     mutable bool m_failedSaveUnseen = false; // a background save failed, and Save has not yet said so
 };
 
