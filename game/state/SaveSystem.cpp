@@ -120,6 +120,9 @@ void SaveSystem::Save()
 
 void SaveSystem::SaveSoon(double realSeconds)
 {
+    // A save written in the background that failed counts as a failed save, told once: the next try waits.
+    if (Store().TakeFailedSave())
+        SinceSave = -RetryAfterFailure;
     SinceSave += realSeconds;
     if (SinceSave < SaveEvery)
         return;

@@ -499,8 +499,7 @@ bool SettingsStore::Save()
         m_writer = std::make_unique<SaveWriter>(
             [disk = m_disk](const std::string& content, std::string& lines) { return disk->Write(content, lines); });
     if (m_writer) {
-        CollectSaves();
-        const bool earlierFailed = std::exchange(m_failedSaveUnseen, false);
+        const bool earlierFailed = TakeFailedSave();
         m_writer->Submit(std::move(content), std::exchange(m_unsavedKeys, {}));
         return !earlierFailed;
     }
@@ -526,6 +525,12 @@ void SettingsStore::WaitForSaves()
         return;
     m_writer->Wait();
     CollectSaves();
+}
+
+bool SettingsStore::TakeFailedSave()
+{
+    CollectSaves();
+    return std::exchange(m_failedSaveUnseen, false);
 }
 
 const std::set<std::string, std::less<>>& SettingsStore::UnsavedKeys() const

@@ -72,6 +72,10 @@ public:
     /// Returns once every save handed over has reached the disk or failed; at once when not writing in the background.
     void WaitForSaves();
 
+    /// Whether a save written in the background has failed since Save or this last said so; its line is told by now.
+    /// Lets the game wait before trying again, as after a Save that returned false.
+    bool TakeFailedSave();
+
     /// The keys whose value was set to something new, or removed, since the last successful Save, sorted; setting a
     /// key to the value it holds changes nothing. Lets the game save soon after a change without saving every frame.
     const std::set<std::string, std::less<>>& UnsavedKeys() const;

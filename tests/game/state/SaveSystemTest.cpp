@@ -249,20 +249,29 @@ TEST(SaveSystemTest, TheSpinTimerAloneDoesNotWriteButAChangeIsSavedAtOnceBeforeA
 
 TEST(SaveSystemTest, AFailedSaveDuringPlayIsToldOnceAndTriedAgainLater)
 {
-    TempDir dir;
-    const auto data = dir.Path() / "save";
-    std::filesystem::create_directories(data);
-    HeadlessGame game(1, data);
-    game.Step(2.0);
-    std::filesystem::remove_all(data); // the folder is gone: every save fails
-    Profile::SetMoney(4321);
-    game.Step(10.0);
-    const std::string told = game.Diagnostics();
-    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    // The game's store writes in the background, where a failure is learnt a frame later.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "written in the background" : "written at once");
+        TempDir dir;
+        const auto data = dir.Path() / "save";
+        std::filesystem::create_directories(data);
+        HeadlessGame game(1, data);
+        if (background)
+            game.Store().WriteInBackground();
+        game.Step(2.0);
+        game.Store().WaitForSaves();
+        std::filesystem::remove_all(data); // the folder is gone: every save fails
+        Profile::SetMoney(4321);
+        game.Step(10.0);
+        game.Store().WaitForSaves(); // and tells what came of them
+        const std::string told = game.Diagnostics();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 
-    std::filesystem::create_directories(data);
-    game.Step(SaveSystem::RetryAfterFailure);
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(data / "settings.json"))["Money"], 4321);
+        std::filesystem::create_directories(data);
+        game.Step(SaveSystem::RetryAfterFailure);
+        game.Store().WaitForSaves();
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(data / "settings.json"))["Money"], 4321);
+    }
 }
 
 TEST(SaveSystemTest, LaterScenesDoNotReloadTheStore)
