@@ -60,7 +60,7 @@ public:
 
     /// Flushes every value to disk atomically; on failure one line goes to the diagnostics stream, false is returned
     /// and the values in memory are kept. Writing in the background, it hands the values over and returns at once:
-    /// false then tells that a save handed over earlier has failed since the last call.
+    /// false then tells that a save handed over earlier has failed since Save or TakeFailedSave last said so.
     [[nodiscard]] bool Save();
 
     /// From now on each Save is written to disk on a thread of its own, one after another, and a frame never waits for
@@ -76,8 +76,9 @@ public:
     /// Lets the game wait before trying again, as after a Save that returned false.
     bool TakeFailedSave();
 
-    /// The keys whose value was set to something new, or removed, since the last successful Save, sorted; setting a
-    /// key to the value it holds changes nothing. Lets the game save soon after a change without saving every frame.
+    /// The keys whose value was set to something new, or removed, since the last successful Save (writing in the
+    /// background: since the last Save, and those of saves that failed), sorted; setting a key to the value it holds
+    /// changes nothing. Lets the game save soon after a change without saving every frame.
     const std::set<std::string, std::less<>>& UnsavedKeys() const;
 
     /// Every key with its value, sorted by key (for the state dump at exit).
@@ -115,11 +116,11 @@ private:
     // Mutable: the keys of saves that failed in the background count again when next asked for.
     mutable std::set<std::string, std::less<>> m_unsavedKeys;
     std::uint64_t m_version = NextVersion();
-    // Shared with the writer's thread, which may outlive a move of the store for as long as it finishes a save.
+    // The writer's thread holds it too, so it lasts while a save is written, whatever becomes of the store.
     std::shared_ptr<Disk> m_disk;
     std::unique_ptr<SaveWriter> m_writer;
     bool m_writeInBackground = false;
-    mutable bool m_failedSaveUnseen = false; // a background save failed, and Save has not yet said so
+    mutable bool m_failedSaveUnseen = false; // a background save failed, and neither Save nor TakeFailedSave said so
 };
 
 } // namespace platform
