@@ -125,7 +125,12 @@ void AddDieLook(platform::Scene& scene, platform::SceneObject& view, platform::S
 }
 
 // The chest's body with its gold bands and lock, and its lid on a hinge along the back top edge.
-void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
+// The chest never changes, so its three meshes are made once a process, not at each build of the main scene.
+struct ChestMeshes {
+    std::shared_ptr<const platform::Mesh> body, gold, lid;
+};
+
+ChestMeshes MakeChestMeshes()
 {
     const glm::vec4 wood = Rgb(0xa0622d);
     const glm::vec4 gold = Rgb(0xffc22e);
@@ -135,7 +140,6 @@ void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
     for (float x : {-0.45f, 0.45f})
         AppendMesh(body, shapes::Box({0.16f, ChestHeight + 0.02f, ChestDepth + 0.04f}), {x, ChestHeight / 2, 0}, gold);
     AppendMesh(body, shapes::Box({0.32f, 0.34f, 0.08f}), {0, ChestHeight - 0.14f, -ChestDepth / 2 - 0.03f}, gold);
-    AddMesh(scene, "ChestBody", &chest, std::make_shared<platform::Mesh>(std::move(body)), Rgb(0xffffff), {0, 0, 0});
 
     // The treasure heaps up inside, under where the lid closes.
     platform::Mesh heap;
@@ -146,17 +150,26 @@ void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
     for (size_t k = 0; k < std::size(coins); ++k)
         AppendMesh(heap, coin, coins[k] + glm::vec3(0, ChestHeight, 0), k % 2 ? Rgb(0xffd95c) : gold,
             {25.0f * static_cast<float>(k % 3) - 20.0f, 40.0f * static_cast<float>(k), 15.0f});
-    AddMesh(scene, "ChestGold", &chest, std::make_shared<platform::Mesh>(std::move(heap)), Rgb(0xffffff), {0, 0, 0});
 
-    platform::SceneObject& hinge = scene.CreateObject("LidHinge", &chest);
-    hinge.GetNode().SetLocalPosition({0, ChestHeight, ChestDepth / 2});
     platform::Mesh lid;
     AppendMesh(lid, shapes::RoundedBox({ChestWidth + 0.04f, LidHeight, ChestDepth + 0.04f}, 0.14f, 3),
         {0, LidHeight / 2, -ChestDepth / 2}, wood);
     for (float x : {-0.45f, 0.45f})
         AppendMesh(lid, shapes::Box({0.16f, LidHeight + 0.02f, ChestDepth + 0.08f}),
             {x, LidHeight / 2, -ChestDepth / 2}, gold);
-    AddMesh(scene, "Lid", &hinge, std::make_shared<platform::Mesh>(std::move(lid)), Rgb(0xffffff), {0, 0, 0});
+    return {std::make_shared<const platform::Mesh>(std::move(body)),
+        std::make_shared<const platform::Mesh>(std::move(heap)),
+        std::make_shared<const platform::Mesh>(std::move(lid))};
+}
+
+void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
+{
+    static const ChestMeshes meshes = MakeChestMeshes();
+    AddMesh(scene, "ChestBody", &chest, meshes.body, Rgb(0xffffff), {0, 0, 0});
+    AddMesh(scene, "ChestGold", &chest, meshes.gold, Rgb(0xffffff), {0, 0, 0});
+    platform::SceneObject& hinge = scene.CreateObject("LidHinge", &chest);
+    hinge.GetNode().SetLocalPosition({0, ChestHeight, ChestDepth / 2});
+    AddMesh(scene, "Lid", &hinge, meshes.lid, Rgb(0xffffff), {0, 0, 0});
 }
 
 // Pops up with a bounce and a wobble, opens its lid for the coins, then closes on the dice, shrinks away and
@@ -250,7 +263,8 @@ DiceLook AddDiceLook(platform::Scene& scene, platform::SceneObject& diceView, co
     look.camera->ClearColour = Rgb(SkyColour);
 
     AddDiceTray(scene, diceView, CameraAt);
-    const DieKit kit = MakeDieKit();
+    // The dice look the same at every build of the main scene: their meshes are made once a process.
+    static const DieKit kit = MakeDieKit();
     for (int i = 0; i < dice_arena::DiceCount; ++i)
         AddDieLook(scene, diceView, *arena.dice[static_cast<size_t>(i)], i, kit, look);
     AddJackPot(scene, diceView, look);
