@@ -19,7 +19,7 @@ SaveWriter::~SaveWriter()
     m_thread.join();
 }
 
-void SaveWriter::Submit(std::string content, KeySet keys)
+void SaveWriter::Submit(std::string content, KeySet keys, When when)
 {
     {
         std::lock_guard lock(m_lock);
@@ -27,15 +27,25 @@ void SaveWriter::Submit(std::string content, KeySet keys)
         if (m_waiting)
             keys.merge(m_waiting->keys);
         m_waiting = Save{std::move(content), std::move(keys)};
+        m_holding = when == When::Later;
     }
     m_wake.notify_one();
+    m_idle.notify_all(); // a held save is as good as none for Wait
+}
+
+void SaveWriter::Flush()
+{
+    std::unique_lock lock(m_lock);
+    m_holding = false;
+    m_wake.notify_one();
+    m_idle.wait(lock, [this] { return !m_writing && (!m_waiting || m_holding); });
 }
 
 void SaveWriter::WriteSaves()
 {
     std::unique_lock lock(m_lock);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_waiting || m_ending; });
+        m_wake.wait(lock, [this] { return (m_waiting && !m_holding) || m_ending; });
         if (!m_waiting)
             return; // ending, with every save written
         Save save = std::move(*m_waiting);
@@ -47,7 +57,7 @@ void SaveWriter::WriteSaves()
         lock.lock();
         m_writing = false;
         Written(save, written, std::move(lines));
-        if (!m_waiting)
+        if (!m_waiting || m_holding)
             m_idle.notify_all();
     }
 }

@@ -35,11 +35,19 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    /// Hands over the bytes of a save and the keys changed since the one before.
-    void Submit(std::string content, KeySet keys);
+    /// Whether a save handed over is written as soon as the writer is free, or waits for the next save or the end.
+    enum class When { Now, Later };
 
-    /// Returns once every save handed over has been written or has failed.
+    /// Hands over the bytes of a save and the keys changed since the one before. A save that fails holds the one
+    /// waiting behind it, as `When::Later` does: a disk that just failed is tried again when the game next saves, not
+    /// at once, and the save still waiting when the writer ends is written all the same.
+    void Submit(std::string content, KeySet keys, When when = When::Now);
+
+    /// Returns once every save handed over has been written or has failed, or waits held.
     void Wait();
+
+    /// Writes the save still waiting, held or not, and returns once it is written or has failed.
+    void Flush();
 
     /// What came of the saves since the last call, which is forgotten.
     Outcome TakeOutcome();
@@ -59,6 +67,7 @@ private:
     std::condition_variable m_idle; // nothing waits and nothing is being written
     std::optional<Save> m_waiting;
     bool m_writing = false;
+    bool m_holding = false; // the waiting save is held until the next save asks for now, or the end
     bool m_ending = false;
     Outcome m_outcome;
     std::atomic<bool> m_hasOutcome = false; // lets the check each frame pass without the lock

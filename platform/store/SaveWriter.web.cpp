@@ -8,15 +8,44 @@ namespace platform {
 // filled in the background by the page itself.
 SaveWriter::SaveWriter(Write write) : m_write(std::move(write)) {}
 
-SaveWriter::~SaveWriter() = default;
-
-void SaveWriter::Submit(std::string content, KeySet keys)
+SaveWriter::~SaveWriter()
 {
+    Flush();
+}
+
+void SaveWriter::Flush()
+{
+    if (!m_waiting)
+        return;
+    Save save = std::move(*m_waiting);
+    m_waiting.reset();
+    std::string lines;
+    const bool written = m_write(save.content, lines);
+    std::lock_guard lock(m_lock);
+    Written(save, written, std::move(lines));
+    m_holding = false;
+}
+
+void SaveWriter::Submit(std::string content, KeySet keys, When when)
+{
+    if (when == When::Later) {
+        // Kept for the end, when the writer writes it; a save asked for now replaces it first.
+        if (m_waiting)
+            keys.merge(m_waiting->keys);
+        m_waiting = Save{std::move(content), std::move(keys)};
+        m_holding = true;
+        return;
+    }
+    if (m_waiting)
+        keys.merge(m_waiting->keys);
+    m_waiting.reset();
+    m_holding = false;
     Save save{std::move(content), std::move(keys)};
     std::string lines;
     const bool written = m_write(save.content, lines);
     std::lock_guard lock(m_lock);
     Written(save, written, std::move(lines));
+    m_holding = false; // nothing waits behind a save written at once
 }
 
 } // namespace platform

@@ -263,8 +263,8 @@ SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 
 SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept
 {
-    // The save this store may still be writing ends first, and is told of.
-    WaitForSaves();
+    // The save this store may still be writing, or holding, ends first, and is told of.
+    FinishSaves();
     m_values = std::move(other.m_values);
     m_unsavedKeys = std::move(other.m_unsavedKeys);
     m_version = other.m_version;
@@ -277,7 +277,16 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept
 
 SettingsStore::~SettingsStore()
 {
-    WaitForSaves();
+    FinishSaves();
+}
+
+// A save held after a failure is written too: the store's last chance.
+void SettingsStore::FinishSaves()
+{
+    if (!m_writer)
+        return;
+    m_writer->Flush();
+    CollectSaves();
 }
 
 SettingsStore SettingsStore::Open(const std::filesystem::path& directory, std::ostream& diagnostics)
@@ -499,9 +508,14 @@ bool SettingsStore::Save()
         m_writer = std::make_unique<SaveWriter>(
             [disk = m_disk](const std::string& content, std::string& lines) { return disk->Write(content, lines); });
     if (m_writer) {
-        const bool earlierFailed = TakeFailedSave();
+        // Right after a failure the disk is not tried again at once: this save waits for the next one, or the
+        // end, and its keys stay unsaved, as after a failed save.
+        if (TakeFailedSave()) {
+            m_writer->Submit(std::move(content), m_unsavedKeys, SaveWriter::When::Later);
+            return false;
+        }
         m_writer->Submit(std::move(content), std::exchange(m_unsavedKeys, {}));
-        return !earlierFailed;
+        return true;
     }
     std::string lines;
     const bool written = m_disk->Write(std::move(content), lines);

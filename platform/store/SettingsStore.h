@@ -55,7 +55,7 @@ public:
 
     SettingsStore(SettingsStore&&) noexcept;
     SettingsStore& operator=(SettingsStore&&) noexcept;
-    /// Waits for a save still being written in the background.
+    /// Waits for a save still being written in the background, and writes one held after a failure.
     ~SettingsStore();
 
     /// Flushes every value to disk atomically; on failure one line goes to the diagnostics stream, false is returned
@@ -69,7 +69,8 @@ public:
     /// changes for an in-memory store.
     void WriteInBackground();
 
-    /// Returns once every save handed over has reached the disk or failed; at once when not writing in the background.
+    /// Returns once every save handed over has reached the disk or failed, or is held after a failure until the next
+    /// save; at once when not writing in the background.
     void WaitForSaves();
 
     /// Whether a save written in the background has failed since Save or this last said so; its line is told by now.
@@ -104,6 +105,7 @@ private:
     std::string LoadLastGoodCopy(std::string& faults);
     std::filesystem::path BackupPath() const;
     void CollectSaves() const;
+    void FinishSaves();
 
     void Set(std::string_view key, SettingValue value);
     static std::uint64_t NextVersion()

@@ -267,8 +267,9 @@ TEST(SaveSystemTest, AFailedSaveDuringPlayIsToldOnceAndTriedAgainLater)
         const std::string told = game.Diagnostics();
         EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 
+        // The wait runs from when the failure was learnt: in the background, as late as the wait above.
         std::filesystem::create_directories(data);
-        game.Step(SaveSystem::RetryAfterFailure);
+        game.Step(SaveSystem::RetryAfterFailure + 2 * SaveSystem::SaveEvery);
         game.Store().WaitForSaves();
         EXPECT_EQ(nlohmann::json::parse(ReadFile(data / "settings.json"))["Money"], 4321);
     }

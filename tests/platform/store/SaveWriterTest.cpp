@@ -75,7 +75,7 @@ TEST(SaveWriterTest, SavesHandedOverDuringAWriteAreWrittenAsTheNewestOneAlone)
     EXPECT_EQ(outcome.lines, "wrote 1\nwrote 3\n") << "lines told of a written save are kept too";
 }
 
-TEST(SaveWriterTest, FailedSavesGiveBackTheKeysOfEverySaveTheyStoodFor)
+TEST(SaveWriterTest, AFailedSaveHoldsTheOneBehindItAndGivesBackTheKeysOfEverySaveEachStoodFor)
 {
     HeldDisk disk(true);
     SaveWriter writer(disk.Writer());
@@ -86,13 +86,36 @@ TEST(SaveWriterTest, FailedSavesGiveBackTheKeysOfEverySaveTheyStoodFor)
     disk.Release();
     writer.Wait();
 
-    const SaveWriter::Outcome outcome = writer.TakeOutcome();
+    EXPECT_EQ(disk.Written(), (std::vector<std::string>{"1"})) << "a disk that just failed is not tried at once";
+    SaveWriter::Outcome outcome = writer.TakeOutcome();
     EXPECT_TRUE(outcome.failed);
-    EXPECT_EQ(outcome.unsaved, (SaveWriter::KeySet{"Money", "Shields", "Spins"}));
-    EXPECT_EQ(outcome.lines, "wrote 1\nwrote 3\n");
-    const SaveWriter::Outcome next = writer.TakeOutcome();
-    EXPECT_FALSE(next.failed) << "an outcome is taken once";
-    EXPECT_TRUE(next.unsaved.empty());
+    EXPECT_EQ(outcome.unsaved, (SaveWriter::KeySet{"Money", "Shields", "Spins"})) << "none of them is on the disk";
+    EXPECT_EQ(outcome.lines, "wrote 1\n");
+    const SaveWriter::Outcome none = writer.TakeOutcome();
+    EXPECT_FALSE(none.failed) << "an outcome is taken once";
+
+    writer.Flush();
+    EXPECT_EQ(disk.Written(), (std::vector<std::string>{"1", "3"}));
+    outcome = writer.TakeOutcome();
+    EXPECT_EQ(outcome.unsaved, (SaveWriter::KeySet{"Shields", "Spins"}));
+    EXPECT_EQ(outcome.lines, "wrote 3\n");
+}
+
+TEST(SaveWriterTest, ASaveHandedOverForLaterWaitsForTheNextOneOrTheEnd)
+{
+    HeldDisk disk(false);
+    disk.Release();
+    {
+        SaveWriter writer(disk.Writer());
+        writer.Submit("1", {}, SaveWriter::When::Later);
+        writer.Wait();
+        EXPECT_TRUE(disk.Written().empty());
+        writer.Submit("2", {});
+        writer.Wait();
+        EXPECT_EQ(disk.Written(), (std::vector<std::string>{"2"})) << "the newer save replaced the held one";
+        writer.Submit("3", {}, SaveWriter::When::Later);
+    }
+    EXPECT_EQ(disk.Written(), (std::vector<std::string>{"2", "3"}));
 }
 
 TEST(SaveWriterTest, TheSaveStillWaitingIsWrittenBeforeTheWriterEnds)

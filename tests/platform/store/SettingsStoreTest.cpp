@@ -398,6 +398,27 @@ TEST_F(SettingsStoreTest, FailedSaveReportsAndLeavesTheOldFile)
     }
 }
 
+TEST_F(SettingsStoreTest, ASaveHeldAfterAFailureIsWrittenWhenTheStoreEnds)
+{
+    Write("settings.json", "{\"Money\": 1}");
+    const std::string temporary = "settings.json.tmp-" + std::to_string(::getpid());
+    {
+        SettingsStore store = Open();
+        store.WriteInBackground();
+        store.SetInt("Money", 2);
+        fs::create_directory(folder / temporary); // the save cannot make its temporary file
+        EXPECT_TRUE(store.Save());
+        store.WaitForSaves();
+        fs::remove(folder / temporary);
+        store.SetInt("Money", 3);
+        EXPECT_FALSE(store.Save()) << "held: the disk just failed";
+        store.WaitForSaves();
+        EXPECT_EQ(Read("settings.json"), "{\"Money\": 1}");
+    } // the quit's save
+    EXPECT_EQ(Open().GetInt("Money"), 3);
+    EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+}
+
 TEST_F(SettingsStoreTest, SavesWrittenInTheBackgroundReachTheDiskTheLastOneBeforeTheStoreEnds)
 {
     Write("settings.json", R"({"Money": 0})");
@@ -439,10 +460,13 @@ TEST_F(SettingsStoreTest, ABackgroundSaveThatFailsIsToldItsKeysCountAsUnsavedAnd
         c.repair(folder);
         EXPECT_FALSE(store.Save()) << "the failure is told to the save after it";
         store.WaitForSaves();
-        EXPECT_TRUE(store.UnsavedKeys().empty());
+        EXPECT_EQ(store.UnsavedKeys(), (std::set<std::string, std::less<>>{"Money"}))
+            << "that save is held, not written: the disk is tried again at the next";
+        EXPECT_EQ(Read("settings.json").find("\"Money\": 2"), std::string::npos);
         EXPECT_TRUE(store.Save());
-        EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
         store.WaitForSaves();
+        EXPECT_TRUE(store.UnsavedKeys().empty());
+        EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
         EXPECT_EQ(Open().GetInt("Money"), 2);
     }
 }
