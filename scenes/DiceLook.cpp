@@ -124,7 +124,6 @@ void AddDieLook(platform::Scene& scene, platform::SceneObject& view, platform::S
     look.poof[i] = &poof;
 }
 
-// The chest's body with its gold bands and lock, and its lid on a hinge along the back top edge.
 // The chest never changes, so its three meshes are made once a process, not at each build of the main scene.
 struct ChestMeshes {
     std::shared_ptr<const platform::Mesh> body, gold, lid;
@@ -162,6 +161,7 @@ ChestMeshes MakeChestMeshes()
         std::make_shared<const platform::Mesh>(std::move(lid))};
 }
 
+// The chest's body with its gold bands and lock, and its lid on a hinge along the back top edge.
 void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
 {
     static const ChestMeshes meshes = MakeChestMeshes();

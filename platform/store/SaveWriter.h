@@ -13,7 +13,7 @@ namespace platform {
 
 /// Writes a store's saves on a thread of its own, one after another, so that a frame never waits for the disk. Each
 /// save holds the whole store: a newer save handed over while an older one still waits replaces it. In the browser,
-/// whose build has no threads, each save is written at once, in `Submit`.
+/// whose build has no threads, a save asked for now is written at once, in `Submit`.
 class SaveWriter {
 public:
     using KeySet = std::set<std::string, std::less<>>;
@@ -64,7 +64,7 @@ private:
     Write m_write;
     std::mutex m_lock;
     std::condition_variable m_wake; // a save waits, or the writer is to end
-    std::condition_variable m_idle; // nothing waits and nothing is being written
+    std::condition_variable m_idle; // nothing is being written, and nothing waits but a held save
     std::optional<Save> m_waiting;
     bool m_writing = false;
     bool m_holding = false; // the waiting save is held until the next save asks for now, or the end

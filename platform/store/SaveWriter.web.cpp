@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The page has no threads: each save is written as it is handed over, and the browser's storage is
+// The page has no threads: a save asked for now is written as it is handed over, and the browser's storage is
 // filled in the background by the page itself.
 SaveWriter::SaveWriter(Write write) : m_write(std::move(write)) {}
 
@@ -28,24 +28,12 @@ void SaveWriter::Flush()
 
 void SaveWriter::Submit(std::string content, KeySet keys, When when)
 {
-    if (when == When::Later) {
-        // Kept for the end, when the writer writes it; a save asked for now replaces it first.
-        if (m_waiting)
-            keys.merge(m_waiting->keys);
-        m_waiting = Save{std::move(content), std::move(keys)};
-        m_holding = true;
-        return;
-    }
     if (m_waiting)
         keys.merge(m_waiting->keys);
-    m_waiting.reset();
-    m_holding = false;
-    Save save{std::move(content), std::move(keys)};
-    std::string lines;
-    const bool written = m_write(save.content, lines);
-    std::lock_guard lock(m_lock);
-    Written(save, written, std::move(lines));
-    m_holding = false; // nothing waits behind a save written at once
+    m_waiting = Save{std::move(content), std::move(keys)};
+    m_holding = when == When::Later;
+    if (!m_holding)
+        Flush();
 }
 
 } // namespace platform
