@@ -53,6 +53,9 @@ struct DrawnMainScene {
     double cpuMs = 0.0; // of every thread of the process, the rasteriser's included, over the frames kept
     double gameThreadCpuMs = 0.0; // of the thread that runs the game and feeds the driver, over the frames kept
     double worldRedrawn = 0.0; // the shares of the window's world drawn again, summed over the frames kept
+    // The most of any frame kept: the last frame alone may have had nothing to draw again (dice at rest
+    // in the kept world draw nothing), which would say nothing of the frames that did.
+    platform::RenderStats most;
 
     bool Open(Where place, Plot plot, std::string& error)
     {
@@ -139,7 +142,11 @@ struct DrawnMainScene {
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             cpuMs += ProcessCpuMs() - cpuStart;
             gameThreadCpuMs += ThreadCpuMs() - threadStart;
-            worldRedrawn += renderer->LastFrame().WorldRedrawn;
+            const platform::RenderStats& drawn = renderer->LastFrame();
+            worldRedrawn += drawn.WorldRedrawn;
+            most.DrawCalls = std::max(most.DrawCalls, drawn.DrawCalls);
+            most.Objects = std::max(most.Objects, drawn.Objects);
+            most.Triangles = std::max(most.Triangles, drawn.Triangles);
         }
     }
 
@@ -155,9 +162,9 @@ struct DrawnMainScene {
         state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(frameMs.size());
         state.counters["game_thread_cpu_ms"] = gameThreadCpuMs / static_cast<double>(frameMs.size());
         state.counters["world_redrawn"] = worldRedrawn / static_cast<double>(frameMs.size());
-        state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
-        state.counters["objects"] = renderer->LastFrame().Objects;
-        state.counters["triangles"] = static_cast<double>(renderer->LastFrame().Triangles);
+        state.counters["most_draw_calls"] = most.DrawCalls;
+        state.counters["most_objects"] = most.Objects;
+        state.counters["most_triangles"] = static_cast<double>(most.Triangles);
     }
 };
 
