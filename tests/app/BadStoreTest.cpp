@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include "game/state/ProfileFields.h"
 #include "support/HeadlessGame.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -26,7 +27,7 @@ struct BadStore {
 
 class BadStoreTest : public testing::TestWithParam<BadStore> {};
 
-// The real game starts on the store, plays for a while with the bot and quits; every value it then holds
+// The real game starts on the store, plays for a while with the bot and quits; every value it then saved
 // is one a sound save holds, and it played on.
 TEST_P(BadStoreTest, TheGameStartsKeepsWhatItMustAndPlays)
 {
@@ -50,22 +51,23 @@ TEST_P(BadStoreTest, TheGameStartsKeepsWhatItMustAndPlays)
     }
 
     const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
-        "120", "--dump-state", "--data-dir", dir.Path().string()});
+        "120", "--data-dir", dir.Path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Json profile = Json::parse(run.out)["profile"];
+    // The save it left, not the state it ended in: while the shield menu of a fourth shield is up the count
+    // reads 4, and a run may end just then; what is saved must be sound whenever the run ends.
+    const Json saved = Json::parse(testing_support::ReadFile(dir.Path() / "settings.json"));
     const auto& houses = testing_support::ShippedAssets().street.Houses;
-    const int houseLevel = profile["HouseLevel"].get<int>();
-    ASSERT_LT(houseLevel, static_cast<int>(houses.size())) << profile.dump();
+    const int houseLevel = saved["HouseLevel"].get<int>();
+    ASSERT_LT(houseLevel, static_cast<int>(houses.size())) << saved.dump();
     const int groups = static_cast<int>(houses[static_cast<size_t>(houseLevel)].House.Groups.size());
-    for (const auto& [key, value] : profile.items())
-        EXPECT_GE(value.get<std::int64_t>(), 0) << key << " in " << profile.dump();
-    EXPECT_LE(profile["Sheeld"].get<int>(), 3);
-    EXPECT_LE(profile["RewardDayStreak"].get<int>(), 6);
-    EXPECT_LE(profile["BuildGroupIndex"].get<int>(), groups);
+    for (const ProfileField& field : ProfileFields)
+        EXPECT_GE(saved[std::string(field.key)].get<std::int64_t>(), 0) << field.key << " in " << saved.dump();
+    EXPECT_LE(saved["Sheeld"].get<int>(), 3);
+    EXPECT_LE(saved["RewardDayStreak"].get<int>(), 6);
+    EXPECT_LE(saved["BuildGroupIndex"].get<int>(), groups);
     EXPECT_GT(
-        profile["DiceLvl"].get<int>() + profile["BuildObjectIndex"].get<int>() + profile["BuildGroupIndex"].get<int>(),
-        0)
-        << "it played: " << profile.dump();
+        saved["DiceLvl"].get<int>() + saved["BuildObjectIndex"].get<int>() + saved["BuildGroupIndex"].get<int>(), 0)
+        << "it played: " << saved.dump();
 
     // What it saved loads cleanly at the next start.
     const auto again = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--seconds", "1",
