@@ -114,7 +114,7 @@ void DiceController::ChoosePrize()
     const std::int32_t level = Profile::diceLevel();
     PrizeIndex = prize_choice::Choose(level, economyData->diceRewards(), store.HasKey(StoreKeys::CompasDone),
         store.HasKey(StoreKeys::BooksDone), GetEngine().GetRandom());
-    Profile::SetDiceLvl(level + 1);
+    Profile::SetDiceLvl(rules::Stepped(level, 1));
     // After the opening rolls, every roll asks for the calendar hint.
     if (Profile::diceLevel() > rules::OpeningRolls)
         uIController->EnableHandCalendarButton();
@@ -197,10 +197,10 @@ void DiceController::PlayCoinShower(std::int32_t amount)
 void DiceController::PayQuestItems(bool compasses, std::int32_t count)
 {
     if (compasses) {
-        Profile::SetCompas(Profile::compas() + count);
+        Profile::SetCompas(rules::Stepped(Profile::compas(), count));
         CompasQuestPanel->ShowTxt(count);
     } else {
-        Profile::SetBooks(Profile::books() + count);
+        Profile::SetBooks(rules::Stepped(Profile::books(), count));
         BookQuestPanel->ShowTxt(count);
     }
     GetEngine().GetAudio().Play(sounds::QuestBlip);
@@ -378,7 +378,7 @@ platform::Sequence DiceController::Prize10000IE()
 // the count while the menu is up, then the count falls back.
 platform::Sequence DiceController::PrizeSheeldIE()
 {
-    Profile::SetSheeld(Profile::sheeld() + prizes::Table[prizes::PrizeDefault].amount);
+    Profile::SetSheeld(rules::Stepped(Profile::sheeld(), prizes::Table[prizes::PrizeDefault].amount));
     uIController->SetSheeldPizeMenu(true);
     GetEngine().GetAudio().Play(sounds::ShieldClang);
     player_settings::Haptics(GetEngine()).Medium();

@@ -55,7 +55,7 @@ void DiceOfflineController::Initialization()
         if (OfflineSeconds >= rollTime) {
             while (Profile::spins() < maxSpin && OfflineSeconds >= rollTime) {
                 OfflineSeconds -= rollTime;
-                Profile::SetSpins(Profile::spins() + 1);
+                Profile::AddSpins(1);
             }
         }
 
@@ -63,10 +63,10 @@ void DiceOfflineController::Initialization()
         if (Profile::spins() < maxSpin) {
             if (Timer == 0)
                 ResetTimer();
-            Timer -= OfflineSeconds;
+            Timer = rules::Stepped(Timer, -OfflineSeconds);
             if (Timer <= 0) {
-                Profile::SetSpins(Profile::spins() + 1);
-                Timer = rollTime - OfflineSeconds;
+                Profile::AddSpins(1);
+                Timer = rules::Stepped(rollTime, -OfflineSeconds);
             }
         }
         // The time away is paid now: the next start counts from this moment, with what is left of the
@@ -92,7 +92,7 @@ void DiceOfflineController::MinusRoll()
         ResetTimer();
         StartTimer();
     }
-    Profile::SetSpins(Profile::spins() - 1);
+    Profile::AddSpins(-1);
     DisplayRolls();
 }
 
@@ -146,7 +146,7 @@ void DiceOfflineController::StoreTimer()
 platform::Sequence DiceOfflineController::TimerIE()
 {
     for (;;) {
-        --Timer;
+        Timer = rules::Stepped(Timer, -1);
         DisplayTimer();
         // A tick that completes a spin stores nothing of its own: AddRoll either restarts the countdown,
         // which stores it afresh, or stops it at the maximum and leaves the store as the last tick wrote it.

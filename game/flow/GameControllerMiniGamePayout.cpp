@@ -4,6 +4,7 @@
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/SharedRules.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
@@ -23,7 +24,7 @@ platform::Sequence GameController::MiniGamePayoutIE(
     Profile::AddMoney(THprizeValue);
     SaveSystem::ClearPendingPrize(); // the roll that won this mini-game is paid
     uIController->MoneyToString(before);
-    setLevel(level() + 1);
+    setLevel(rules::Stepped(level(), 1));
     co_await platform::WaitSeconds(1.0);
 
     uIController->LoadMainScene();

@@ -4,6 +4,7 @@
 
 #include "game/quests/QuestPrizeTiers.h"
 #include "game/state/Profile.h"
+#include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
 #include "game/ui/RewardText.h"
 #include "game/ui/UIController.h"
@@ -70,7 +71,7 @@ void QuestPanel::OpenPrizeWindow()
     else
         uIController->SetSpinQuestMenu(tier.count());
     // Items beyond the tier are not carried over: the next tier starts from nothing.
-    SetLevel(Level() + 1);
+    SetLevel(rules::Stepped(Level(), 1));
     SetCount(0);
 }
 

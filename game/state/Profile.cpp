@@ -1,8 +1,6 @@
 #include "game/state/Profile.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "game/state/ProfileFields.h"
 #include "game/state/SharedRules.h"
@@ -31,24 +29,14 @@ const std::map<std::int32_t, std::string> Profile::abbrevations = {
     {1000000000, "B"},
 };
 
-namespace {
-
-std::int32_t Saturated(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
-
 void Profile::AddMoney(std::int32_t amount)
 {
-    Money = Saturated(static_cast<std::int64_t>(Money) + amount);
+    Money = rules::Stepped(Money, amount);
 }
 
 void Profile::AddSpins(std::int32_t count)
 {
-    Spins = Saturated(static_cast<std::int64_t>(Spins) + count);
+    Spins = rules::Stepped(Spins, count);
 }
 
 void Profile::SetRewardDayStreak(std::int32_t value)

@@ -6,6 +6,7 @@
 
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
 #include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
@@ -146,7 +147,7 @@ void DailyRewardModule::GetReward(std::int32_t Index)
     DayImage(Index).Picture = Look(Index, GetRewardSprite, GetRewardSpriteBIG);
 
     // The streak moves on whichever day was pressed; only today's button can be pressed.
-    Profile::SetRewardDayStreak(Profile::rewardDayStreak() + 1);
+    Profile::SetRewardDayStreak(rules::Stepped(Profile::rewardDayStreak(), 1));
     SaveSystem::SetLastGetRewardTime(platform::FormatDateTime(GetEngine().GetClock().Now()));
     m_todayOpen = false;
     m_nextDayAt = GetEngine().GetClock().Now().AddDays(1);

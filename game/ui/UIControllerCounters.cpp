@@ -6,6 +6,7 @@
 #include "game/dice/EconomyData.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
+#include "game/state/SharedRules.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/RewardText.h"
@@ -45,7 +46,7 @@ void UIController::MoneyToString(std::int32_t MoneyCount)
 // target is read afresh every tick, the step only once.
 platform::Sequence UIController::MoneyAnimIE()
 {
-    const std::int32_t Nominal = (Profile::money() - VisualMoney) / 15;
+    const std::int32_t Nominal = rules::Saturated((static_cast<std::int64_t>(Profile::money()) - VisualMoney) / 15);
     for (int step = 0;; ++step) {
         const bool first = step == 0;
         if (!first)
@@ -57,7 +58,7 @@ platform::Sequence UIController::MoneyAnimIE()
         }
         if (step % StepsPerTick == 0)
             GetEngine().GetAudio().Play(sounds::CoinTick, 0.4f, 1.0f + 0.01f * static_cast<float>(step));
-        VisualMoney += Nominal;
+        VisualMoney = rules::Stepped(VisualMoney, Nominal);
         if ((Nominal > 0 && VisualMoney > target) || (Nominal < 0 && VisualMoney < target) || Nominal == 0)
             VisualMoney = target;
         co_await platform::WaitSeconds(CountTick);
@@ -246,7 +247,7 @@ platform::Sequence UIController::SpinEffectIE(std::int32_t Nominal)
 
 void UIController::UpdateSpinVisualText(std::int32_t Nominal)
 {
-    VisualSpins += Nominal < 2 ? 1 : Nominal;
+    VisualSpins = rules::Stepped(VisualSpins, Nominal < 2 ? 1 : Nominal);
     if (VisualSpins > Profile::spins())
         VisualSpins = Profile::spins();
     SpinTxt->Text = Profile::CostToString(VisualSpins);
