@@ -29,12 +29,13 @@ namespace scenes {
 namespace {
 
 // Draws the group pictures the building panel shows, before the frame shows them: only the few on the
-// panel are ever drawn, not every group of the street at the start.
+// panel are ever drawn, not every group of the street at the start. It runs just before the drawing, so
+// that a slot filled by a sequence in this frame (the ride reaching the next plot) is drawn in time.
 class GroupPictureDrawer : public platform::Component {
 public:
     GameController* gameController = nullptr;
 
-    void Update() override
+    void BeforeDraw() override
     {
         if (!gameController->buildingMode)
             return;

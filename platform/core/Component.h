@@ -60,6 +60,10 @@ protected:
     /// Once a fixed step (50 a second) while active and enabled, before the physics step; as with Update,
     /// a component without one is left out of the list.
     virtual void FixedUpdate() { m_hasFixedUpdate = false; }
+    /// Once a drawn frame, after the sequences and just before the drawing, while active and enabled: for what
+    /// the frame's picture needs ready (a picture drawn on the GPU for a slot that a sequence has just filled).
+    /// Frames that are not drawn (headless runs) skip it; as with Update, a component without one is left out.
+    virtual void BeforeDraw() { m_hasBeforeDraw = false; }
     /// When a rigid body of this object starts touching another.
     virtual void OnContactBegin(const Contact& contact) { (void)contact; }
     /// When the app gains (`focused` true) or loses the player's focus; quitting counts as a loss.
@@ -79,8 +83,10 @@ private:
     bool m_live = false; // OnEnable delivered and not yet answered by OnDisable
     bool m_hasUpdate = true;      // cleared by the empty Update of this base
     bool m_hasFixedUpdate = true; // cleared by the empty FixedUpdate of this base
+    bool m_hasBeforeDraw = true;  // cleared by the empty BeforeDraw of this base
     bool m_updateListed = false;      // in the scene's list of those whose Update runs
     bool m_fixedUpdateListed = false; // in the scene's list of those whose FixedUpdate runs
+    bool m_beforeDrawListed = false;  // in the scene's list of those whose BeforeDraw runs
 };
 
 } // namespace platform

@@ -89,9 +89,11 @@ void Engine::RunFrame(double deltaTime, std::optional<double> realSeconds)
     scene.ResumeSequences();
     // 7. Sound: music fades and ducking move on with the frame.
     m_services.audio->Update(deltaTime);
-    // 8. Drawing, when there is a window.
-    if (m_drawer)
+    // 8. Drawing, when there is a window: what the picture needs is made ready first.
+    if (m_drawer) {
+        scene.PrepareDrawing();
         m_drawer(scene);
+    }
     // 9. A requested scene load replaces the scene, ready to start at the next frame.
     if (m_requestedScene)
         Replace(*std::exchange(m_requestedScene, std::nullopt));

@@ -23,7 +23,8 @@ bool Scene::ActiveAndEnabled(const Component& component)
 
 Scene::Scene(Engine& engine, int buildIndex)
     : m_engine(&engine), m_buildIndex(buildIndex), m_updating{{}, &Component::m_hasUpdate, &Component::m_updateListed},
-      m_fixedUpdating{{}, &Component::m_hasFixedUpdate, &Component::m_fixedUpdateListed}
+      m_fixedUpdating{{}, &Component::m_hasFixedUpdate, &Component::m_fixedUpdateListed},
+      m_preparingDraw{{}, &Component::m_hasBeforeDraw, &Component::m_beforeDrawListed}
 {
 }
 
@@ -228,6 +229,7 @@ void Scene::Relist()
     for (Component* component : changed) {
         Relist(m_updating, *component);
         Relist(m_fixedUpdating, *component);
+        Relist(m_preparingDraw, *component);
     }
 }
 
@@ -248,6 +250,12 @@ void Scene::Relist(CallList& list, Component& component)
 void Scene::ResumeSequences()
 {
     m_sequences.ResumeReady();
+    RemoveDestroyed();
+}
+
+void Scene::PrepareDrawing()
+{
+    CallEach(m_preparingDraw, &Component::BeforeDraw);
     RemoveDestroyed();
 }
 
@@ -294,6 +302,7 @@ void Scene::RemoveDestroyed()
     std::erase_if(m_components, isGone);
     std::erase_if(m_updating.live, isGone);
     std::erase_if(m_fixedUpdating.live, isGone);
+    std::erase_if(m_preparingDraw.live, isGone);
     std::erase_if(m_activityChanged, isGone);
     std::erase_if(m_unstarted, isGone);
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& object) { return object->m_destroyed; });

@@ -86,12 +86,13 @@ public:
     void RunFixedSteps();
     void UpdateComponents();
     void ResumeSequences();
+    void PrepareDrawing();
     void SendFocus(bool focused);
 
 private:
     friend class Component;
     friend class SceneObject;
-    // The components that get one callback of the frame (Update or FixedUpdate) now: started, enabled, in
+    // The components that get one callback of the frame (Update, FixedUpdate or BeforeDraw) now: started, enabled, in
     // the active hierarchy, and not known to lack it. Kept up to date as components start, go and change
     // their activity, rather than searched for among all of them at every call.
     struct CallList {
@@ -129,6 +130,7 @@ private:
     std::vector<Component*> m_components;     // creation order
     CallList m_updating;
     CallList m_fixedUpdating;
+    CallList m_preparingDraw;
     std::vector<Component*> m_activityChanged; // since the lists were last brought up to date
     // The first object of each name that is not destroyed, for Find while the names stand still.
     mutable std::unordered_map<std::string_view, SceneObject*> m_byName;

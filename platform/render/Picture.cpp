@@ -63,6 +63,12 @@ void Bitmap::Release() const
     std::vector<std::uint8_t>().swap(Pixels);
 }
 
+bool Bitmap::IsWhole(const std::vector<std::uint8_t>& pixels) const
+{
+    return Width > 0 && Height > 0 && (Channels == 4 || Channels == 1)
+        && pixels.size() == static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * Channels;
+}
+
 namespace painting {
 
 std::vector<std::weak_ptr<const Bitmap>> TakeUnpainted()
@@ -82,9 +88,7 @@ void PaintIfNever(const Bitmap& bitmap)
     // it waits packed when that is less than half its size.
     std::vector<std::uint8_t> pixels = bitmap.Painter->Paint();
     bitmap.Painter->EverPainted = true;
-    const bool wellFormed = pixels.size()
-        == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * bitmap.Channels;
-    PixelRuns packed = wellFormed ? PixelRuns::Pack(pixels, bitmap.Channels) : PixelRuns{};
+    PixelRuns packed = bitmap.IsWhole(pixels) ? PixelRuns::Pack(pixels, bitmap.Channels) : PixelRuns{};
     if (!packed.Bytes.empty() && packed.Bytes.size() < pixels.size() / 2) {
         packed.Bytes.shrink_to_fit();
         bitmap.Painter->Packed = std::move(packed);

@@ -59,6 +59,9 @@ struct Bitmap {
     const std::vector<std::uint8_t>& Ready() const;
     /// Drops the pixels of a painted bitmap, which paints them again when next Ready; others keep theirs.
     void Release() const;
+    /// Whether `pixels` are all of this bitmap's pixels: false for a bitmap whose pixels are not there yet
+    /// (a picture still to be drawn) or are malformed, which nothing may read as a picture.
+    bool IsWhole(const std::vector<std::uint8_t>& pixels) const;
 };
 
 /// Paints, on worker threads where the target has them, every painted bitmap not yet painted, so that

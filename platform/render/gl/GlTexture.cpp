@@ -4,13 +4,6 @@ namespace platform {
 
 namespace {
 
-bool IsWellFormed(const Bitmap& bitmap, const std::vector<std::uint8_t>& pixels)
-{
-    return bitmap.Width > 0 && bitmap.Height > 0 && (bitmap.Channels == 4 || bitmap.Channels == 1)
-        && pixels.size()
-        == static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height) * bitmap.Channels;
-}
-
 // GL 3.3 and WebGL 2 both have one-channel textures; WebGL 2 has no swizzle, so the shader reads red.
 GLenum FormatOf(const Bitmap& bitmap)
 {
@@ -36,7 +29,7 @@ GlTexture::~GlTexture()
 std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& error, TextureFilter filter)
 {
     const std::vector<std::uint8_t>& pixels = bitmap.Ready();
-    if (!IsWellFormed(bitmap, pixels)) {
+    if (!bitmap.IsWhole(pixels)) {
         error = "cannot make a texture of a " + std::to_string(bitmap.Width) + " x " + std::to_string(bitmap.Height)
             + " bitmap of " + std::to_string(bitmap.Channels) + " channels with " + std::to_string(pixels.size())
             + " bytes.";
@@ -58,7 +51,7 @@ std::unique_ptr<GlTexture> GlTexture::Create(const Bitmap& bitmap, std::string& 
 bool GlTexture::Update(const Bitmap& bitmap)
 {
     const std::vector<std::uint8_t>& pixels = bitmap.Ready();
-    if (!IsWellFormed(bitmap, pixels))
+    if (!bitmap.IsWhole(pixels))
         return false;
     BindForUpload(m_id);
     // Bitmaps are tightly packed; rows of odd widths are not four-byte aligned in general.
@@ -82,7 +75,7 @@ bool GlTexture::Update(const Bitmap& bitmap)
 bool GlTexture::UpdateRows(const Bitmap& bitmap, int first, int count)
 {
     const std::vector<std::uint8_t>& pixels = bitmap.Ready();
-    if (!IsWellFormed(bitmap, pixels) || m_size != glm::ivec2(bitmap.Width, bitmap.Height)
+    if (!bitmap.IsWhole(pixels) || m_size != glm::ivec2(bitmap.Width, bitmap.Height)
         || m_channels != bitmap.Channels || first < 0 || count < 0 || first + count > bitmap.Height)
         return false;
     if (count == 0)

@@ -201,7 +201,10 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
         entry.Source = quad.Image;
         entry.Halved = small && image.Width > 1 && image.Height > 1;
         if (entry.Halved) {
-            entry.Texture = GlTexture::Create(Halved(image, image.Ready()), error);
+            // A picture still to be drawn (a group's, before the frame that first shows it) has no pixels
+            // yet: nothing is uploaded, and the next frame tries again.
+            const std::vector<std::uint8_t>& pixels = image.Ready();
+            entry.Texture = image.IsWhole(pixels) ? GlTexture::Create(Halved(image, pixels), error) : nullptr;
             image.Release();
         } else {
             entry.Texture = GlTexture::Create(image, error);

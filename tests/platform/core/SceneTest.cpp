@@ -195,5 +195,41 @@ TEST_F(SceneTest, ASceneLoadHappensAtTheEndOfTheFrame)
     EXPECT_EQ(log.back(), "p1:start");
 }
 
+// What a sequence changes late in a frame (the ride filling the panel's slots as it arrives) is made ready
+// for the picture just before that frame is drawn; a run that draws nothing never asks.
+class DrawPreparer : public platform::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    const int* slot = nullptr;
+    using Component::StartSequence;
+
+protected:
+    void BeforeDraw() override { log->push_back("ready for slot " + std::to_string(*slot)); }
+};
+
+TEST_F(SceneTest, BeforeDrawSeesWhatTheFramesSequencesChangedAndRunsOnlyWhenTheFrameIsDrawn)
+{
+    int slot = 0;
+    DrawPreparer* preparer = nullptr;
+    build = [&](platform::Scene& s) {
+        preparer = &s.CreateObject("Preparer").AddComponent<DrawPreparer>();
+        preparer->log = &log;
+        preparer->slot = &slot;
+    };
+    Boot();
+    Frames(1);
+    EXPECT_TRUE(log.empty()) << "headless: nothing is drawn, nothing prepared";
+
+    engine->SetDrawer([this](platform::Scene&) { log.push_back("drawn"); });
+    preparer->StartSequence("Ride", [](int& filled) -> platform::Sequence {
+        co_await platform::NextFrame();
+        co_await platform::NextFrame(); // the second frame's sequences fill the slot, after its updates
+        filled = 7;
+    }(slot));
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"ready for slot 0", "drawn", "ready for slot 7", "drawn"}));
+    engine->SetDrawer(nullptr);
+}
+
 } // namespace
 } // namespace core_test

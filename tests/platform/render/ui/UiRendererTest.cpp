@@ -148,6 +148,43 @@ TEST_F(UiRendererTest, APictureShownAtHalfItsSizeKeepsItsEdgesClean)
     EXPECT_GT(reddened, 15 * 15); // the red square, about 20 pixels across
 }
 
+// A group's picture is made without pixels and drawn only once it is shown: a frame that shows it before
+// then draws nothing in its place (it read freed memory once), and the frame after its pixels came shows
+// them, at half its size and whole.
+TEST_F(UiRendererTest, APictureWhosePixelsAreNotThereYetIsLeftOutUntilTheyCome)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    AddImage(canvas, "Below", {0, 0}, {1080, 1920}, glm::vec4(1, 1, 1, 1));
+    // A quarter of the reference: the first shows 81 texels in 40.5 pixels (uploaded at half size), the
+    // second in 81.
+    struct Shown {
+        glm::vec2 topLeft;
+        float size;
+        std::shared_ptr<platform::Bitmap> face = std::make_shared<platform::Bitmap>();
+    };
+    std::vector<Shown> faces = {{{100, 100}, 162}, {{500, 500}, 324}};
+    for (Shown& shown : faces) {
+        shown.face->Width = shown.face->Height = 81;
+        AddImage(canvas, "Face", shown.topLeft, {shown.size, shown.size}, glm::vec4(1, 1, 1, 1)).Picture
+            = platform::Picture::Of(std::shared_ptr<const platform::Bitmap>(shown.face));
+    }
+    const auto middle = [](const Shown& shown) { return (shown.topLeft + shown.size / 2.0f) / 4.0f; };
+
+    const platform::Bitmap before = Draw();
+    for (const Shown& shown : faces) {
+        const glm::ivec2 at(middle(shown));
+        EXPECT_TRUE(Near(At(before, at.x, at.y), glm::vec4(1, 1, 1, 1))) << shown.size << ": nothing in its place";
+        shown.face->Pixels.assign(81 * 81 * 4, 0);
+        for (std::size_t i = 0; i < shown.face->Pixels.size(); i += 4)
+            shown.face->Pixels[i] = shown.face->Pixels[i + 3] = 255;
+    }
+    const platform::Bitmap after = Draw();
+    for (const Shown& shown : faces) {
+        const glm::ivec2 at(middle(shown));
+        EXPECT_TRUE(Near(At(after, at.x, at.y), glm::vec4(1, 0, 0, 1))) << shown.size << ": its pixels, once there";
+    }
+}
+
 TEST_F(UiRendererTest, BlendsTranslucentImagesOverWhatIsBelow)
 {
     platform::SceneObject& canvas = AddCanvas();
