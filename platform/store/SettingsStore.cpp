@@ -5,6 +5,7 @@
 #include "platform/store/SaveWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -195,7 +196,8 @@ std::string KeepAside(const fs::path& file)
 
 // Makes `file` the new backup while `file` stays in place: a second name for the same bytes, then an
 // atomic rename over the old backup.
-bool RotateIntoBackup(const fs::path& file, const fs::path& backup, std::string_view previous, std::string& error)
+bool RotateIntoBackup(
+    const fs::path& file, const fs::path& backup, std::string_view previous, std::string& error, int& errorNumber)
 {
     fs::path temporary = backup;
     temporary += ".tmp-" + std::to_string(::getpid());
@@ -207,12 +209,13 @@ bool RotateIntoBackup(const fs::path& file, const fs::path& backup, std::string_
             ::unlink(temporary.c_str());
             return true;
         }
-        error = "cannot rename " + temporary.string() + " over " + backup.string() + ": " + std::strerror(errno);
+        errorNumber = errno;
+        error = "cannot rename " + temporary.string() + " over " + backup.string() + ": " + std::strerror(errorNumber);
         ::unlink(temporary.c_str());
         return false;
     }
     // Some file systems have no hard links; a copy of the bytes read does the same job.
-    return WriteFileAtomically(backup, previous, error);
+    return WriteFileAtomically(backup, previous, error, errorNumber);
 }
 
 // Takes every usable key of `object`; each unusable one is dropped alone, with one line in `faults`.
@@ -240,6 +243,8 @@ struct SettingsStore::Disk {
     // The bytes of settings.json as this store last loaded or wrote them; empty when it expects no
     // file there. A file on disk that differs was changed behind the store's back.
     std::optional<std::string> content;
+    // What the last write came to. Only the writing thread sets it; the game's thread reads it to show the fault.
+    std::atomic<SaveFault> fault = SaveFault::None;
 
     fs::path BackupPath() const
     {
@@ -248,7 +253,7 @@ struct SettingsStore::Disk {
         return backup;
     }
 
-    bool KeepPreviousSave(std::string& lines, std::string& error);
+    bool KeepPreviousSave(std::string& lines, std::string& error, int& errorNumber);
     bool Write(std::string bytes, std::string& lines);
 };
 
@@ -456,23 +461,26 @@ void SettingsStore::Load()
 
 // Before the new save replaces settings.json, the file there becomes the backup, or is kept aside when
 // it is damaged.
-bool SettingsStore::Disk::KeepPreviousSave(std::string& lines, std::string& error)
+bool SettingsStore::Disk::KeepPreviousSave(std::string& lines, std::string& error, int& errorNumber)
 {
     const FileRead read = ReadWholeFile(file);
     if (IsAbsent(read))
         return true;
     if (read.bytes && read.bytes == content)
-        return RotateIntoBackup(file, BackupPath(), *read.bytes, error);
+        return RotateIntoBackup(file, BackupPath(), *read.bytes, error, errorNumber);
 
     // Changed behind the store's back: another copy of the game, a hand edit or a disk fault.
     const Parsed parsed = ParseObject(read);
     if (parsed.object) {
         lines += "rollhouse: " + file.string() + " changed on disk since it was loaded; keeping that copy as "
             + BackupPath().filename().string() + "\n";
-        return RotateIntoBackup(file, BackupPath(), *read.bytes, error);
+        // Told once: should this save fail, the next one finds the copy it has already seen.
+        content = *read.bytes;
+        return RotateIntoBackup(file, BackupPath(), *read.bytes, error, errorNumber);
     }
     fs::path aside;
     if (!MoveAside(file, aside, error)) {
+        errorNumber = errno;
         error = "cannot keep the damaged file aside (" + error + ")";
         return false;
     }
@@ -481,15 +489,22 @@ bool SettingsStore::Disk::KeepPreviousSave(std::string& lines, std::string& erro
     return true;
 }
 
+// A full or read-only disk fails every save until it is mended: that is told once, as the saves begin to fail, and
+// once more when one works again, not at each try between. The game goes on trying at its usual pace.
 bool SettingsStore::Disk::Write(std::string bytes, std::string& lines)
 {
     std::string error;
-    if (!KeepPreviousSave(lines, error) || !WriteFileAtomically(file, bytes, error)) {
-        lines += "rollhouse: could not save " + file.string() + ": " + error + "\n";
+    int errorNumber = 0;
+    if (!KeepPreviousSave(lines, error, errorNumber) || !WriteFileAtomically(file, bytes, error, errorNumber)) {
+        if (fault.exchange(SaveFaultOf(errorNumber)) == SaveFault::None)
+            lines += "rollhouse: could not save " + file.string() + ": " + error
+                + "; the game plays on and keeps trying\n";
         return false;
     }
     content = std::move(bytes);
     FlushPersistentStorage();
+    if (fault.exchange(SaveFault::None) != SaveFault::None)
+        lines += "rollhouse: saving works again: " + file.string() + "\n";
     return true;
 }
 
@@ -539,6 +554,11 @@ void SettingsStore::WaitForSaves()
         return;
     m_writer->Wait();
     CollectSaves();
+}
+
+SaveFault SettingsStore::LastSaveFault() const
+{
+    return m_disk->fault.load();
 }
 
 bool SettingsStore::TakeFailedSave()

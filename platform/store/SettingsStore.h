@@ -12,6 +12,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/store/SaveFault.h"
+
 namespace platform {
 
 class SaveWriter;
@@ -58,9 +60,11 @@ public:
     /// Waits for a save still being written in the background, and writes one held after a failure.
     ~SettingsStore();
 
-    /// Flushes every value to disk atomically; on failure one line goes to the diagnostics stream, false is returned
-    /// and the values in memory are kept. Writing in the background, it hands the values over and returns at once:
-    /// false then tells that a save handed over earlier has failed since Save or TakeFailedSave last said so.
+    /// Flushes every value to disk atomically; on failure false is returned and the values in memory are kept. The
+    /// first of a run of failures tells one line on the diagnostics stream (the file and the system's error), the
+    /// first save that works after them another; the failures between tell nothing. Writing in the background, it
+    /// hands the values over and returns at once: false then tells that a save handed over earlier has failed since
+    /// Save or TakeFailedSave last said so.
     [[nodiscard]] bool Save();
 
     /// From now on each Save is written to disk on a thread of its own, one after another, and a frame never waits for
@@ -72,6 +76,10 @@ public:
     /// Returns once every save handed over has reached the disk or failed, or is held after a failure until the next
     /// save; at once when not writing in the background.
     void WaitForSaves();
+
+    /// What the latest save written came to: `SaveFault::None` until one fails and again once one works. Writing in
+    /// the background, it changes as the writer's thread finishes each save.
+    SaveFault LastSaveFault() const;
 
     /// Whether a save written in the background has failed since Save or this last said so; its line is told by now.
     /// Lets the game wait before trying again, as after a Save that returned false.

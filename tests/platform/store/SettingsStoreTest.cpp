@@ -416,7 +416,8 @@ TEST_F(SettingsStoreTest, ASaveHeldAfterAFailureIsWrittenWhenTheStoreEnds)
         EXPECT_EQ(Read("settings.json"), "{\"Money\": 1}");
     } // the quit's save
     EXPECT_EQ(Open().GetInt("Money"), 3);
-    EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+    ASSERT_EQ(Lines().size(), 2u) << diagnostics.str();
+    EXPECT_EQ(Lines()[1], "rollhouse: saving works again: " + (folder / "settings.json").string());
 }
 
 TEST_F(SettingsStoreTest, SavesWrittenInTheBackgroundReachTheDiskTheLastOneBeforeTheStoreEnds)
@@ -466,7 +467,7 @@ TEST_F(SettingsStoreTest, ABackgroundSaveThatFailsIsToldItsKeysCountAsUnsavedAnd
         EXPECT_TRUE(store.Save());
         store.WaitForSaves();
         EXPECT_TRUE(store.UnsavedKeys().empty());
-        EXPECT_EQ(Lines().size(), 1u) << diagnostics.str();
+        EXPECT_EQ(Lines().size(), 2u) << "the failure and the save that works again: " << diagnostics.str();
         EXPECT_EQ(Open().GetInt("Money"), 2);
     }
 }
