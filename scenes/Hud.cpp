@@ -5,6 +5,7 @@
 
 #include "game/ui/MenuSound.h"
 #include "game/ui/MoneyEffect.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/SheeldModule.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
@@ -78,6 +79,27 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     ui.AddMoneyTxtTransform = &holder.GetNode();
 }
 
+// The notice of saves that fail: a dark pill with a red disc and two lines, under the coin counter and clear of
+// the amount-won label and of the gear and the calendar on the right. It takes no taps.
+void AddSaveNotice(platform::Scene& scene, platform::SceneObject& top)
+{
+    platform::Image& pill
+        = AddPanel(scene, "SaveNotice", top, TopLeft, {56, 232}, {680, 120}, Rgb(0x2b1d48, 0.8f), 40);
+    pill.RaycastTarget = false;
+    platform::Image& disc = AddPanel(scene, "SaveNoticeDisc", pill.Object(), {0.0f, 0.5f}, {18, 0}, {80, 80},
+        Rgb(palette::CalendarRed), 40);
+    disc.RaycastTarget = false;
+    AddLabel(scene, "SaveNoticeMark", disc.Object(), Centre, {0, 0}, {80, 80}, "!", 60, Cream, Weight::Bold);
+    platform::Label& text = AddLabel(
+        scene, "SaveNoticeTxt", pill.Object(), {0.0f, 0.5f}, {116, 0}, {546, 100}, "", 40, Cream, Weight::Bold);
+    text.Horizontal = platform::HorizontalAlignment::Left;
+    pill.Object().SetActive(false);
+
+    auto& notice = top.AddComponent<SaveNotice>();
+    notice.NoticeObject = &pill.Object();
+    notice.NoticeTxt = &text;
+}
+
 } // namespace
 
 Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
@@ -137,6 +159,7 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
     }
     ui.sheeldModule = &module;
     AddAmountWon(scene, top, ui);
+    AddSaveNotice(scene, top);
 }
 
 void AddMainMenus(platform::Scene& scene, SceneCore& core)

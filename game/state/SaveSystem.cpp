@@ -113,8 +113,8 @@ void SaveSystem::Initialization()
 void SaveSystem::Save()
 {
     WriteProfile(Store());
-    // A failed flush has already been told on stderr; the game goes on and tries again, not so soon that
-    // a full disk fills stderr as well.
+    // The store tells a failed save, once for a run of them; the game goes on and tries again, but not at every
+    // change while the disk stays full.
     SinceSave = Store().Save() ? 0.0 : -RetryAfterFailure;
 }
 
@@ -136,6 +136,11 @@ void SaveSystem::SaveIfChanged()
 {
     if (ChangedSinceSave())
         Save();
+}
+
+platform::SaveFault SaveSystem::SavingFault()
+{
+    return Store().LastSaveFault();
 }
 
 void SaveSystem::SetPendingPrize(std::int32_t code)

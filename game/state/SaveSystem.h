@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/store/SaveFault.h"
+
 /// Moves the player's progress between Profile and the settings store: loads it once per process
 /// when the first scene starts and writes it all back when the app loses focus. Also keeps the
 /// three stored times of the spin timer and the daily reward.
@@ -27,6 +29,8 @@ public:
     static constexpr double SaveEvery = 1.0;
     /// Seconds of the player's time before a save that failed (a full disk, a folder gone) is tried again during play.
     static constexpr double RetryAfterFailure = 30.0;
+    /// Why the progress is not reaching the disk, or `SaveFault::None` while saves work; for the notice on screen.
+    static platform::SaveFault SavingFault();
 
     /// Records the prize code of a roll whose spin is spent and whose prize is not paid yet, so that a quit or a
     /// crash before the payout pays it at the next start instead.
