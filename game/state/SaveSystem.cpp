@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <variant>
 
 #include "game/state/ProfileFields.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/StoredInt.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/text/Culture.h"
@@ -28,37 +27,27 @@ platform::LocalDateTime Now()
     return platform::Engine::Current().GetClock().Now();
 }
 
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-
-// The stored value of `field` as a sound save holds it. A value out of range becomes the nearest one in
-// range, a whole number written as text becomes that number, anything else the default; each with one
-// line, and the game goes on.
+// The stored value of `field` as a sound save holds it. A number becomes the nearest 32-bit integer and then
+// the nearest one in the field's range; anything else the default; each change with one line naming what was
+// found and what it became, and the game goes on.
 std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field)
 {
-    const std::string where = store.FilePath().string() + ": " + Quoted(field.key) + " ";
-    std::int32_t value = 0;
-    if (std::holds_alternative<std::int32_t>(store.Values().find(field.key)->second)) {
-        value = store.GetInt(field.key);
-    } else {
-        const std::string text = store.GetString(field.key);
-        const auto [rest, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (fault != std::errc() || rest != text.data() + text.size() || text.empty()) {
-            store.Tell(where + "holds the text " + Quoted(text) + ", not a number; took "
-                + std::to_string(field.defaultValue));
-            return field.defaultValue;
-        }
-        store.Tell(where + "holds the number " + text + " as text; took it as " + text);
+    const StoredInt read = ReadStoredInt(store, field.key);
+    if (!read.value) {
+        store.Tell(StoredIntLine(store, field.key, read) + ", not a number; took " + std::to_string(field.defaultValue));
+        return field.defaultValue;
     }
     // The setter's own rule comes first: a streak stored as 7 is a finished week and starts again at 0.
-    field.set(value);
-    value = field.get();
-    const std::int32_t sound = std::clamp(value, field.min, field.max);
-    if (sound != value)
-        store.Tell(where + "holds " + std::to_string(value) + ", outside " + std::to_string(field.min) + " to "
-            + std::to_string(field.max) + "; took " + std::to_string(sound));
+    field.set(*read.value);
+    const std::int32_t kept = field.get();
+    const std::int32_t sound = std::clamp(kept, field.min, field.max);
+    if (read.asStored && sound == kept)
+        return sound;
+    std::string why = read.asStored ? "" : "not a 32-bit integer";
+    if (sound != kept)
+        why += (why.empty() ? "outside " : " and outside ") + std::to_string(field.min) + " to "
+            + std::to_string(field.max);
+    store.Tell(StoredIntLine(store, field.key, read) + ", " + why + "; took " + std::to_string(sound));
     return sound;
 }
 

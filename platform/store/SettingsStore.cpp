@@ -73,18 +73,21 @@ bool IsAbsent(const FileRead& read)
     return !read.bytes && (read.error == ENOENT || read.error == ENOTDIR);
 }
 
+// Whether `value` is a 32-bit integer, which the store holds as one.
+bool IsInt32(const Json& value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
+        && value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+}
+
 // Why a stored value cannot be taken (the store holds 32-bit integers and texts), or an empty text when it can.
+// Any other number is kept as its text: its reader knows what the nearest value it can use is, and says so.
 std::string Unusable(const Json& value)
 {
-    if (value.is_string())
+    if (value.is_string() || value.is_number())
         return {};
-    if (value.is_number_unsigned() || value.is_number_integer()) {
-        const bool fits = value.is_number_unsigned()
-            ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-            : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()
-                && value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-        return fits ? std::string() : value.dump() + ", outside the 32-bit integer range";
-    }
     if (value.is_array())
         return "an array, not an integer or a text";
     if (value.is_object())
@@ -102,6 +105,12 @@ struct Parsed {
 // runs without exceptions.
 struct ReaderWithoutExceptions : nlohmann::detail::json_sax_dom_parser<Json> {
     explicit ReaderWithoutExceptions(Json& into) : json_sax_dom_parser(into, false) {}
+    // A fraction or an exponent is no 32-bit integer: it is kept as the file spells it (1e3, not 1000.0).
+    bool number_float(double, const std::string& spelling)
+    {
+        std::string text = spelling;
+        return json_sax_dom_parser::string(text);
+    }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&)
     {
         failed = true;
@@ -227,8 +236,10 @@ void Adopt(const Json& object, const fs::path& file, SettingsStore::ValueMap& va
             faults += "rollhouse: " + file.string() + ": key " + Json(key).dump() + " holds " + fault + "; ignored\n";
         else if (value.is_string())
             values.insert_or_assign(key, value.get<std::string>());
-        else
+        else if (IsInt32(value))
             values.insert_or_assign(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
+        else
+            values.insert_or_assign(key, value.dump());
     }
 }
 

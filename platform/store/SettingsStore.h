@@ -24,7 +24,10 @@ using SettingValue = std::variant<std::int32_t, std::string>;
 ///
 /// Keys are compared exactly, case included. A write is visible to later reads at once and reaches
 /// disk only with `Save`. A damaged file is kept aside under a new name and never overwritten; the
-/// last good copy (`settings.json.bak`, the file of the previous save) is used instead.
+/// last good copy (`settings.json.bak`, the file of the previous save) is used instead. A number in the
+/// file that is no 32-bit integer (a fraction, an exponent, one beyond the range) is kept as the text it
+/// is written as, for its reader to take the nearest value it can use; a value of any other kind is
+/// dropped with one line.
 class SettingsStore {
 public:
     using ValueMap = std::map<std::string, SettingValue, std::less<>>;

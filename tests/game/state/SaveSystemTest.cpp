@@ -107,35 +107,52 @@ TEST(SaveSystemTest, StoredStreakOfSevenLoadsAsZero)
     }
 }
 
+// A value is brought to the nearest 32-bit integer, and then into its field's range, in one line that names the
+// file, the key, what was found and what it became.
 TEST(SaveSystemTest, AStoredValueOutOfRangeOrOfTheWrongTypeLoadsAsTheNearestSoundOneWithOneLine)
 {
     struct Case {
         const char* stored; // the JSON of one key
         std::int32_t (*get)();
         std::int32_t loaded;
+        const char* told; // the end of the line, after the file's name
     };
     const Case cases[] = {
-        {R"("Money": -5)", Profile::money, 0},
-        {R"("Money": "30000")", Profile::money, 30000},
-        {R"("Money": "lots")", Profile::money, 25000},
-        {R"("Spins": -2147483648)", Profile::spins, 0},
-        {R"("Cost": -1)", Profile::cost, 0},
-        {R"("Sheeld": -1)", Profile::sheeld, 0},
-        {R"("Sheeld": 4)", Profile::sheeld, 3},
-        {R"("RewardDayStreak": 9)", Profile::rewardDayStreak, 6},
-        {R"("RewardDayStreak": -3)", Profile::rewardDayStreak, 0},
-        {R"("THLevel": -7)", Profile::thLevel, 0},
-        {R"("DiceLvl": "41")", Profile::diceLevel, 41},
-        {R"("BooksLvl": "")", Profile::booksLvl, 0},
+        {R"("Money": -5)", Profile::money, 0, R"("Money" holds -5, outside 0 to 2147483647; took 0)"},
+        {R"("Money": 2147483648)", Profile::money, 2147483647,
+            R"("Money" holds 2147483648, not a 32-bit integer; took 2147483647)"},
+        {R"("Money": 1e30)", Profile::money, 2147483647, R"("Money" holds 1e30, not a 32-bit integer; took 2147483647)"},
+        {R"("Money": -2147483649)", Profile::money, 0,
+            R"("Money" holds -2147483649, not a 32-bit integer and outside 0 to 2147483647; took 0)"},
+        {R"("Money": 1.5)", Profile::money, 2, R"("Money" holds 1.5, not a 32-bit integer; took 2)"},
+        {R"("Money": 2.49)", Profile::money, 2, R"("Money" holds 2.49, not a 32-bit integer; took 2)"},
+        {R"("Money": 1e3)", Profile::money, 1000, R"("Money" holds 1e3, not a 32-bit integer; took 1000)"},
+        {R"("Money": " 12 ")", Profile::money, 12, R"("Money" holds " 12 ", not a 32-bit integer; took 12)"},
+        {R"("Money": "30000")", Profile::money, 30000, R"("Money" holds 30000, not a 32-bit integer; took 30000)"},
+        {R"("Money": "lots")", Profile::money, 25000, R"("Money" holds "lots", not a number; took 25000)"},
+        {R"("Money": "12 coins")", Profile::money, 25000, R"("Money" holds "12 coins", not a number; took 25000)"},
+        {R"("Spins": -2147483648)", Profile::spins, 0, "outside 0 to 2147483647; took 0"},
+        {R"("Cost": -1)", Profile::cost, 0, "took 0"},
+        {R"("Sheeld": -1)", Profile::sheeld, 0, "took 0"},
+        {R"("Sheeld": 4)", Profile::sheeld, 3, R"("Sheeld" holds 4, outside 0 to 3; took 3)"},
+        {R"("Sheeld": 1e9)", Profile::sheeld, 3, "not a 32-bit integer and outside 0 to 3; took 3"},
+        {R"("RewardDayStreak": 9)", Profile::rewardDayStreak, 6, "took 6"},
+        {R"("RewardDayStreak": -3)", Profile::rewardDayStreak, 0, "took 0"},
+        {R"("RewardDayStreak": "7")", Profile::rewardDayStreak, 0, "took 0"},
+        {R"("THLevel": -7)", Profile::thLevel, 0, "took 0"},
+        {R"("DiceLvl": "41")", Profile::diceLevel, 41, "took 41"},
+        {R"("BooksLvl": "")", Profile::booksLvl, 0, R"("BooksLvl" holds "", not a number; took 0)"},
     };
     for (const Case& c : cases) {
         TempDir dir;
         WriteFile(dir.Path() / "settings.json", std::string("{") + c.stored + "}");
-        HeadlessGame game(1, dir.Path());
+        HeadlessGame game(2, dir.Path());
         game.Frame();
         EXPECT_EQ(c.get(), c.loaded) << c.stored;
         const std::string told = game.Diagnostics();
         EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.stored << ": " << told;
+        EXPECT_NE(told.find((dir.Path() / "settings.json").string() + ": "), std::string::npos) << told;
+        EXPECT_NE(told.find(std::string(c.told) + "\n"), std::string::npos) << c.stored << ": " << told;
     }
 }
 

@@ -208,7 +208,7 @@ TEST_F(SettingsStoreTest, DamagedBackupIsKeptAsideToo)
 
 TEST_F(SettingsStoreTest, AFileWithNoUsableKeyIsDamagedAndNeverBecomesTheLastGoodCopy)
 {
-    Write("settings.json", R"({"Money": [1], "Spins": 1.5})");
+    Write("settings.json", R"({"Money": [1], "Spins": null})");
     Write("settings.json.bak", R"({"Money": 500})");
     SettingsStore store = Open();
 
@@ -271,12 +271,15 @@ TEST_F(SettingsStoreTest, TemporariesOfSavesCutShortAreRemovedAtTheNextStart)
     EXPECT_EQ(left, (std::vector<std::string>{"settings.json.tmp-" + alive, "settings.json.tmp-notes"}));
 }
 
-TEST_F(SettingsStoreTest, BadKeysAreIgnoredOneLineEachBesideGoodOnes)
+// The store holds 32-bit integers and texts: any other number is kept as the text the file spells it with,
+// for its reader to make the nearest value of; a value of any other kind is dropped, one line each.
+TEST_F(SettingsStoreTest, NumbersBeyondIntegersAreKeptAsTheirTextAndOtherKindsDroppedOneLineEach)
 {
     Write("settings.json", R"({
         "Good": 7, "Top": 2147483647, "Bottom": -2147483648, "Text": "ok",
         "Big": 9999999999, "Low": -2147483649, "Huge": 18446744073709551615,
-        "Fraction": 1.5, "Whole": 2.0, "Flag": true, "Nothing": null, "List": [1], "Nested": {}
+        "Fraction": 1.5, "Whole": 2.0, "Thousand": 1e3, "Vast": 1E+30,
+        "Flag": true, "Nothing": null, "List": [1], "Nested": {}
     })");
     SettingsStore store = Open();
 
@@ -284,15 +287,19 @@ TEST_F(SettingsStoreTest, BadKeysAreIgnoredOneLineEachBesideGoodOnes)
     EXPECT_EQ(store.GetInt("Top"), 2147483647);
     EXPECT_EQ(store.GetInt("Bottom"), -2147483648);
     EXPECT_EQ(store.GetString("Text"), "ok");
-    EXPECT_EQ(store.Values().size(), 4u);
+    const std::pair<const char*, const char*> kept[] = {{"Big", "9999999999"}, {"Low", "-2147483649"},
+        {"Huge", "18446744073709551615"}, {"Fraction", "1.5"}, {"Whole", "2.0"}, {"Thousand", "1e3"},
+        {"Vast", "1E+30"}};
+    for (const auto& [key, text] : kept)
+        EXPECT_EQ(store.GetString(key, "missing"), text) << key;
+    EXPECT_EQ(store.Values().size(), 11u);
     const std::string file = (folder / "settings.json").string();
-    const std::vector<std::string> lines = Lines();
-    EXPECT_EQ(lines.size(), 9u) << diagnostics.str();
-    EXPECT_NE(diagnostics.str().find(
-                  "rollhouse: " + file + ": key \"Big\" holds 9999999999, outside the 32-bit integer range; ignored\n"),
+    EXPECT_EQ(Lines().size(), 4u) << diagnostics.str();
+    EXPECT_NE(diagnostics.str().find("rollhouse: " + file + ": key \"Flag\" holds true, not an integer or a text; "
+                                     "ignored\n"),
         std::string::npos)
         << diagnostics.str();
-    for (const char* key : {"Low", "Huge", "Fraction", "Whole", "Flag", "Nothing", "List", "Nested"})
+    for (const char* key : {"Nothing", "List", "Nested"})
         EXPECT_NE(diagnostics.str().find(file + ": key \"" + key + "\" holds "), std::string::npos) << key;
     EXPECT_TRUE(FilesStartingWith("settings.json.damaged-").empty());
 }
