@@ -1,6 +1,9 @@
 #include "app/StateDump.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "game/state/ProfileFields.h"
 #include "platform/store/SettingsStore.h"
@@ -9,13 +12,19 @@ namespace app {
 
 std::string DumpState(const platform::SettingsStore& store)
 {
-    nlohmann::ordered_json profile = nlohmann::ordered_json::object();
+    using Json = nlohmann::ordered_json;
+    Json profile = Json::object();
     for (const ProfileField& field : ProfileFields)
         profile[std::string(field.key)] = field.get();
-    nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-    for (const auto& entry : store.Values())
-        std::visit([&stored, &key = entry.first](const auto& v) { stored[key] = v; }, entry.second);
-    nlohmann::ordered_json dump = {{"profile", profile}, {"store", stored}};
+    // The store's keys come sorted and each once, so they go into the object as they stand: inserting them one by one
+    // would search the whole object for each, and a large store took half a minute.
+    std::vector<std::pair<const std::string, Json>> entries;
+    entries.reserve(store.Values().size());
+    for (const auto& [key, value] : store.Values())
+        std::visit([&entries, &key](const auto& held) { entries.emplace_back(key, held); }, value);
+    Json dump = Json::object();
+    dump["profile"] = std::move(profile);
+    dump["store"] = Json::object_t(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     return dump.dump(2);
 }
 

@@ -1,10 +1,11 @@
-// The cost of one headless frame of the main scene while the dice roll, and of saving the profile to
-// disk as the store grows.
+// The cost of one headless frame of the main scene while the dice roll, of saving the profile to disk as the
+// store grows, and of the state dump at exit.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
 
+#include "app/StateDump.h"
 #include "bench/BenchAssets.h"
 #include "bench/BenchRolls.h"
 #include "game/state/Profile.h"
@@ -134,6 +135,26 @@ void SaveAfterAChangeDuringPlay(benchmark::State& state)
     }
 }
 BENCHMARK(SaveAfterAChangeDuringPlay)->Unit(benchmark::kMicrosecond);
+
+// The state dump at exit (--dump-state) of a store of `state.range(0)` keys. Each key costs about the same however many
+// there are (a little more in a large store, whose values no longer fit the caches): no key searches the others.
+void DumpStateAsTheStoreGrows(benchmark::State& state)
+{
+    platform::SettingsStore store;
+    const auto keys = static_cast<int>(state.range(0));
+    for (int key = 0; key < keys; ++key) {
+        if (key % 2 == 0)
+            store.SetInt("BenchKey" + std::to_string(key), key);
+        else
+            store.SetString("BenchKey" + std::to_string(key), "12/23/2026 11:59:59 PM");
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::DumpState(store));
+    state.counters["keys"] = static_cast<double>(store.Values().size());
+    state.counters["per key"] = benchmark::Counter(
+        static_cast<double>(keys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DumpStateAsTheStoreGrows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
