@@ -32,7 +32,7 @@ platform::LocalDateTime Now()
 // found and what it became, and the game goes on.
 std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field)
 {
-    const StoredInt read = ReadStoredInt(store, field.key);
+    const StoredInt read = ReadStoredInt(store.Values().find(field.key)->second);
     if (!read.value) {
         store.Tell(StoredIntLine(store, field.key, read) + ", not a number; took " + std::to_string(field.defaultValue));
         return field.defaultValue;
@@ -49,6 +49,16 @@ std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field
             + std::to_string(field.max);
     store.Tell(StoredIntLine(store, field.key, read) + ", " + why + "; took " + std::to_string(sound));
     return sound;
+}
+
+// Progress is a profile field holding a number: every save writes them all, so a file without one is no save of
+// the game's, whatever else it holds.
+bool HoldsProgress(const platform::SettingsStore::ValueMap& values)
+{
+    return std::any_of(ProfileFields.begin(), ProfileFields.end(), [&values](const ProfileField& field) {
+        const auto found = values.find(field.key);
+        return found != values.end() && ReadStoredInt(found->second).value.has_value();
+    });
 }
 
 // Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept. The
@@ -92,6 +102,7 @@ void SaveSystem::Initialization()
 
     // A missing key leaves the field as it is, which at this point is its default.
     platform::SettingsStore& store = Store();
+    store.KeepProgress(HoldsProgress);
     for (const ProfileField& field : ProfileFields)
         if (store.HasKey(field.key))
             field.set(ReadField(store, field));

@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "game/state/SharedRules.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/text/NumberText.h"
 
 namespace {
@@ -20,9 +19,8 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
-StoredInt ReadStoredInt(const platform::SettingsStore& store, std::string_view key)
+StoredInt ReadStoredInt(const platform::SettingValue& stored)
 {
-    const platform::SettingValue& stored = store.Values().find(key)->second;
     if (const auto* number = std::get_if<std::int32_t>(&stored))
         return {*number, std::to_string(*number), true};
     const std::string& text = std::get<std::string>(stored);

@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-class SettingsStore;
-} // namespace platform
+#include "platform/store/SettingsStore.h"
 
 /// A stored integer as the game reads it back. A 32-bit integer is taken as it stands. A number the store keeps as
 /// text (a fraction, one beyond the 32-bit range, or digits written between quotes, spaces round them allowed) is
@@ -19,8 +17,8 @@ struct StoredInt {
     bool asStored = true;              ///< the value is the stored 32-bit integer itself, not read from a text
 };
 
-/// Reads `key`, which must be in the store.
-StoredInt ReadStoredInt(const platform::SettingsStore& store, std::string_view key);
+/// Reads a value of the store.
+StoredInt ReadStoredInt(const platform::SettingValue& stored);
 
 /// The start of a line about `key`: the store's file and the key, then " holds " and what it holds.
 std::string StoredIntLine(const platform::SettingsStore& store, std::string_view key, const StoredInt& read);

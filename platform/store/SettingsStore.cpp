@@ -470,6 +470,41 @@ void SettingsStore::Load()
     *m_disk->diagnostics << faults;
 }
 
+void SettingsStore::KeepProgress(const ProgressTest& holdsProgress)
+{
+    // Only values loaded from settings.json itself are weighed; a store that started empty or from the last good
+    // copy has nothing better beside it.
+    if (!m_disk->content || holdsProgress(m_values))
+        return;
+    const fs::path backup = BackupPath();
+    const FileRead read = ReadWholeFile(backup);
+    if (IsAbsent(read))
+        return;
+    const Parsed parsed = ParseObject(read);
+    if (!parsed.object)
+        return; // a damaged backup was kept aside as the store was opened
+    ValueMap kept;
+    std::string faults;
+    Adopt(*parsed.object, backup, kept, faults);
+    if (!holdsProgress(kept))
+        return;
+    fs::path aside;
+    std::string error;
+    std::string outcome;
+    if (MoveAside(m_disk->file, aside, error)) {
+        outcome = "kept it as " + aside.string();
+        m_disk->content.reset(); // the next save finds no file to rotate over the backup
+    } else {
+        // The next save rotates the file over the backup then, but writes the backup's progress beside it.
+        outcome = "could not keep it aside (" + error + ")";
+    }
+    m_values = std::move(kept);
+    m_version = NextVersion();
+    Tell(m_disk->file.string() + " holds no progress; " + outcome + " and loaded the last good copy "
+        + backup.filename().string());
+    *m_disk->diagnostics << faults;
+}
+
 // Before the new save replaces settings.json, the file there becomes the backup, or is kept aside when
 // it is damaged.
 bool SettingsStore::Disk::KeepPreviousSave(std::string& lines, std::string& error, int& errorNumber)

@@ -103,6 +103,14 @@ public:
     /// a value they could not take as it was.
     void Tell(const std::string& line);
 
+    /// Whether a set of stored values holds the player's progress; the store itself cannot tell.
+    using ProgressTest = std::function<bool(const ValueMap& values)>;
+    /// When the values loaded from settings.json hold no progress and the last good copy beside it does, that
+    /// settings.json is damage like any other: it is kept aside, the last good copy is loaded in its place, and one
+    /// line says so. Otherwise nothing changes. The next save would rotate such a file over the last good copy, so
+    /// this is called once, after Open and before the first Save.
+    void KeepProgress(const ProgressTest& holdsProgress);
+
     /// The file behind the store; empty for an in-memory store.
     const std::filesystem::path& FilePath() const;
 

@@ -156,6 +156,57 @@ TEST(SaveSystemTest, AStoredValueOutOfRangeOrOfTheWrongTypeLoadsAsTheNearestSoun
     }
 }
 
+// A settings.json with no progress in it beside a backup with progress is damage: whatever starts, saves and kills
+// follow, the data folder never holds less progress than its best readable copy did.
+TEST(SaveSystemTest, NoStartSaveOrKillGivesUpTheBestCopysProgress)
+{
+    const char* good = R"({"Money": 777000, "DiceLvl": 12})";
+    struct Pair {
+        const char* file;   // settings.json, or null
+        const char* backup; // settings.json.bak, or null
+        std::int32_t money; // the coins of the best readable copy
+        int told;           // lines at the first start
+    };
+    const Pair pairs[] = {
+        {"{}", good, 777000, 1},
+        {R"({"Foo": 1})", good, 777000, 1},
+        {R"({"Money": "x"})", good, 777000, 1},
+        {R"({"RollsTime": 40, "CompasDone": 1})", good, 777000, 1},
+        {R"({"Money": [1]})", good, 777000, 1},
+        {R"({"Money": 12)", good, 777000, 1},
+        {nullptr, good, 777000, 1},
+        {R"({"Money": 5})", good, 5, 0},
+        {R"({"Money": "5"})", good, 5, 1},
+        {R"({"Money": 5})", "{}", 5, 0},
+        {R"({"Money": 5})", "{\"Mon", 5, 1},
+        {"{}", "{}", 25000, 0},
+        {"{}", nullptr, 25000, 0},
+        {R"({"Money": "x"})", nullptr, 25000, 1},
+        {"{}", "{\"Mon", 25000, 1},
+    };
+    for (const Pair& c : pairs) {
+        SCOPED_TRACE(std::string(c.file ? c.file : "no file") + " beside " + (c.backup ? c.backup : "no backup"));
+        TempDir dir;
+        if (c.file)
+            WriteFile(dir.Path() / "settings.json", c.file);
+        if (c.backup)
+            WriteFile(dir.Path() / "settings.json.bak", c.backup);
+        // Each start plays a moment, then ends as the step says: killed, or after a focus loss's save.
+        int start = 0;
+        for (const bool saves : {false, true, true, false}) {
+            HeadlessGame game(1, dir.Path());
+            game.Frame();
+            EXPECT_EQ(Profile::money(), c.money) << "start " << start;
+            const std::string told = game.Diagnostics();
+            if (start++ == 0) {
+                EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), c.told) << told;
+            }
+            if (saves)
+                game.Engine().SendFocus(false);
+        }
+    }
+}
+
 TEST(SaveSystemTest, AShieldShownBeyondTheThirdIsNeverSaved)
 {
     HeadlessGame game;

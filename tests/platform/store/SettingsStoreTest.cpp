@@ -219,6 +219,59 @@ TEST_F(SettingsStoreTest, AFileWithNoUsableKeyIsDamagedAndNeverBecomesTheLastGoo
     EXPECT_EQ(Read("settings.json.bak"), R"({"Money": 500})");
 }
 
+// What the game counts as progress; the store only asks.
+bool HasMoney(const SettingsStore::ValueMap& values)
+{
+    return values.contains("Money");
+}
+
+TEST_F(SettingsStoreTest, AFileWithNoProgressBesideABackupWithProgressIsKeptAsideAndTheBackupLoaded)
+{
+    Write("settings.json", R"({"Other": 1})");
+    Write("settings.json.bak", R"({"Money": 500})");
+    SettingsStore store = Open();
+    store.KeepProgress(HasMoney);
+
+    EXPECT_EQ(store.GetInt("Money"), 500);
+    EXPECT_FALSE(store.HasKey("Other"));
+    const std::vector<fs::path> kept = FilesStartingWith("settings.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Read(kept[0]), R"({"Other": 1})");
+    ASSERT_EQ(Lines().size(), 1u) << diagnostics.str();
+    EXPECT_NE(Lines()[0].find((folder / "settings.json").string() + " holds no progress; kept it as " + kept[0].string()
+                  + " and loaded the last good copy settings.json.bak"),
+        std::string::npos)
+        << Lines()[0];
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read("settings.json.bak"), R"({"Money": 500})") << "the save found no file to rotate over it";
+    EXPECT_EQ(Open().GetInt("Money"), 500);
+}
+
+TEST_F(SettingsStoreTest, KeepingProgressChangesNothingUnlessOnlyTheBackupHoldsSome)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {R"({"Money": 1})", R"({"Money": 500})"}, // the newer save holds progress
+        {R"({"Other": 1})", R"({"Other": 2})"},   // neither does
+        {R"({"Other": 1})", nullptr},             // there is no backup
+        {nullptr, R"({"Money": 500})"},           // the backup was loaded already
+    };
+    for (const auto& [file, backup] : pairs) {
+        SCOPED_TRACE(std::string(file ? file : "no file") + " beside " + (backup ? backup : "no backup"));
+        Fresh();
+        if (file)
+            Write("settings.json", file);
+        if (backup)
+            Write("settings.json.bak", backup);
+        SettingsStore store = Open();
+        const SettingsStore::ValueMap loaded = store.Values();
+        const std::string told = diagnostics.str();
+        store.KeepProgress(HasMoney);
+        EXPECT_EQ(store.Values(), loaded);
+        EXPECT_EQ(diagnostics.str(), told);
+        EXPECT_TRUE(FilesStartingWith("settings.json.damaged-").empty());
+    }
+}
+
 TEST_F(SettingsStoreTest, ADamagedBackupBesideAGoodFileIsKeptAsideBeforeASaveCouldReplaceIt)
 {
     Write("settings.json", R"({"Money": 1})");
