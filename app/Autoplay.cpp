@@ -17,18 +17,6 @@ namespace {
 constexpr double LookEvery = 0.25;
 constexpr int CalendarDays = 7;
 
-// The control named `name` when a finger could press it now: shown, on top where it would be touched, and a
-// button that takes presses.
-platform::SceneObject* Reachable(platform::Scene& scene, const std::string& name)
-{
-    platform::SceneObject* control = platform::FindControl(scene, name);
-    if (!control || !platform::WouldTakeATap(*control))
-        return nullptr;
-    if (auto* button = control->GetComponent<platform::Button>(); button && !button->Interactable())
-        return nullptr;
-    return control;
-}
-
 bool Shown(platform::Scene& scene, const char* name)
 {
     platform::SceneObject* object = scene.Find(name);
@@ -65,7 +53,7 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
     platform::Scene& scene = engine.ActiveScene();
     // A tap counts only when it would land: a control under a blocker, a menu or a fade is not tapped at all.
     auto tap = [&](const std::string& name) {
-        if (platform::SceneObject* control = Reachable(scene, name)) {
+        if (platform::SceneObject* control = platform::ReachableControl(scene, name)) {
             platform::QueueTap(engine, *control);
             return true;
         }
@@ -94,7 +82,7 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
         return;
 
     // A mini-game: any target will do.
-    if (Reachable(scene, "Aim0")) {
+    if (platform::ReachableControl(scene, "Aim0")) {
         int targets = 0;
         while (platform::FindControl(scene, "Aim" + std::to_string(targets)))
             ++targets;

@@ -18,7 +18,8 @@ std::optional<double> ParseSeconds(const std::string& text)
     return value;
 }
 
-// "WIDTHxHEIGHT" in window pixels, each a whole number from 1 to 16384.
+} // namespace
+
 std::optional<glm::ivec2> ParseWindowSize(const std::string& text)
 {
     const size_t x = text.find('x');
@@ -34,8 +35,6 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text)
     }
     return size;
 }
-
-} // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {

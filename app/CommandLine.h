@@ -36,6 +36,9 @@ struct ParsedCommandLine {
     std::string error; ///< empty when the command line is good
 };
 
+/// A window size written "WIDTHxHEIGHT", each a whole number of pixels from 1 to 16384, or nothing.
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
+
 /// Reads the arguments after the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

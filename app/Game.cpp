@@ -5,6 +5,7 @@
 #include <ctime>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -37,6 +38,7 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/window/Window.h"
 #include "scenes/GameAssets.h"
+#include "scenes/SceneCore.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -151,6 +153,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         err << "rollhouse: " << error << "\n";
         return 2;
     }
+    std::unique_ptr<platform::Window> window;
     std::optional<ScriptPlayer> script;
     if (options.Script) {
         ParsedScript parsed = LoadScript(*options.Script, KnownControls(*assets));
@@ -158,7 +161,11 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
             err << "rollhouse: " << parsed.error << "\n";
             return 2;
         }
-        script.emplace(std::move(parsed.events), err);
+        // A headless run has no window: a resize lays the game out at the new size.
+        std::function<void(glm::ivec2)> resize;
+        if (!options.Headless)
+            resize = [&window](glm::ivec2 size) { window->Resize(size); };
+        script.emplace(std::move(parsed.events), err, std::move(resize));
     }
 
     const std::filesystem::path dataDir = options.DataDir.value_or(platform::DefaultDataDirectory());
@@ -179,7 +186,6 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     platform::ControllerHaptics haptics;
 
     const std::atomic<bool>& quit = InstallQuitSignals();
-    std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
     if (!options.Headless) {
         window = platform::Window::Open("Rollhouse", options.WindowSize.value_or(glm::ivec2{540, 960}), error);
@@ -210,12 +216,23 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     };
     const double seconds = options.Seconds.value_or(std::numeric_limits<double>::infinity());
     if (window) {
-        auto draw = [&renderer](platform::Scene& scene, glm::ivec2 size) { renderer->Draw(scene, size); };
+        // A picture taken at the end must be of the scene itself: on a slow machine (a cold shader cache, a
+        // loaded CPU) the first frames may take the whole run, or still show the fade cover. The run then goes
+        // on past its seconds until a drawn frame has shown the scene.
+        bool sceneDrawn = false;
+        auto draw = [&renderer, &sceneDrawn](platform::Scene& scene, glm::ivec2 size) {
+            renderer->Draw(scene, size);
+            sceneDrawn = !scenes::FadeCoverShows(scene);
+        };
+        const bool waitForScene = options.Screenshot.has_value();
         // The 3D passes are made when a scene first needs them; a driver that refuses one ends the run.
-        auto running = [&beforeFrame, &renderer](double runSeconds) {
+        auto running = [&beforeFrame, &renderer, &sceneDrawn, waitForScene, seconds](double runSeconds) {
+            if (waitForScene && runSeconds >= seconds && sceneDrawn)
+                return false;
             return renderer->Failure().empty() && beforeFrame(runSeconds);
         };
-        platform::RunWindow(engine, *window, {seconds, running, draw, FirstFrameStamp(err)}, quit);
+        const double windowSeconds = waitForScene ? std::numeric_limits<double>::infinity() : seconds;
+        platform::RunWindow(engine, *window, {windowSeconds, running, draw, FirstFrameStamp(err)}, quit);
         if (!renderer->Failure().empty()) {
             err << "rollhouse: " << renderer->Failure() << "\n";
             return 2;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "platform/text/NumberText.h"
 
 namespace app {
@@ -64,13 +65,20 @@ ParsedScript ParseScript(const std::string& text, const std::string& source, con
 
         const std::string& verb = words[2];
         const size_t arguments = words.size() - 3;
-        if (verb == "press" || verb == "release" || verb == "tap") {
+        if (verb == "press" || verb == "release" || verb == "tap" || verb == "wait") {
             if (arguments != 1)
                 return fail(verb + " needs exactly one control name");
             event.kind = verb == "press" ? ScriptEvent::Kind::Press
                          : verb == "release" ? ScriptEvent::Kind::Release
+                         : verb == "wait"    ? ScriptEvent::Kind::Wait
                                              : ScriptEvent::Kind::Tap;
             event.Control = words[3];
+        } else if (verb == "resize") {
+            const std::optional<glm::ivec2> size = arguments == 1 ? ParseWindowSize(words[3]) : std::nullopt;
+            if (!size)
+                return fail("resize needs a size such as 1280x720");
+            event.kind = ScriptEvent::Kind::Resize;
+            event.Size = *size;
         } else if (verb == "drag") {
             if (arguments != 3)
                 return fail("drag needs a control name and two distances in reference pixels");

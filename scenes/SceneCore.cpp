@@ -96,4 +96,12 @@ void FinishScene(SceneCore& core)
         top->GetNode().SetParent(&canvas, platform::KeepWorldPose::No);
 }
 
+bool FadeCoverShows(const platform::Scene& scene)
+{
+    for (const char* name : {"BlackoutOff", "BlackoutOn"})
+        if (const platform::SceneObject* cover = scene.Find(name); cover && cover->ActiveInHierarchy())
+            return true;
+    return false;
+}
+
 } // namespace scenes

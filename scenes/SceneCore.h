@@ -28,4 +28,8 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode);
 /// Puts the blocker and the fade covers over everything the scene added; the last call of a builder.
 void FinishScene(SceneCore& core);
 
+/// Whether a fade cover lies over `scene` now (its fade-in at the start, or its fade-out at the end), so that
+/// a picture of the window would show the cover and not the scene itself. False for the launch scene.
+bool FadeCoverShows(const platform::Scene& scene);
+
 } // namespace scenes

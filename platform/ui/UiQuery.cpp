@@ -5,6 +5,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
@@ -53,6 +54,16 @@ bool WouldTakeATap(const SceneObject& control)
         if (&node->Object() == &control)
             return true;
     return false;
+}
+
+SceneObject* ReachableControl(Scene& scene, std::string_view name)
+{
+    SceneObject* control = FindControl(scene, name);
+    if (!control || !WouldTakeATap(*control))
+        return nullptr;
+    if (auto* button = control->GetComponent<Button>(); button && !button->Interactable())
+        return nullptr;
+    return control;
 }
 
 glm::vec2 WindowPointOf(const SceneObject& control)

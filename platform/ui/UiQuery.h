@@ -19,6 +19,9 @@ std::vector<SceneObject*> NamedControls(Scene& scene);
 /// control or lies inside it. False under a blocker or a menu, and when the control or its scene's canvas is not
 /// active.
 bool WouldTakeATap(const SceneObject& control);
+/// The control named `name` when a finger could press it now: shown, on top where it would be touched (as
+/// WouldTakeATap), and, when it is a button, one that takes presses; null otherwise.
+SceneObject* ReachableControl(Scene& scene, std::string_view name);
 /// The window pixel at the centre of the object's rect; the object must have a RectNode.
 glm::vec2 WindowPointOf(const SceneObject& control);
 

@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -210,6 +211,11 @@ glm::ivec2 Window::WindowSize() const
     int height = 0;
     SDL_GetWindowSize(m_impl->window, &width, &height);
     return {width, height};
+}
+
+void Window::Resize(glm::ivec2 size)
+{
+    SDL_SetWindowSize(m_impl->window, std::max(size.x, MinimumSize.x), std::max(size.y, MinimumSize.y));
 }
 
 glm::ivec2 Window::DrawableSize() const

@@ -46,6 +46,10 @@ public:
     glm::ivec2 WindowSize() const;
     /// The size of the drawable in pixels (larger than the window's size on a high-DPI screen).
     glm::ivec2 DrawableSize() const;
+    /// Asks for a window of `size` screen coordinates (never below MinimumSize), as a player's drag of its edge
+    /// would; it takes effect as the system allows, at the latest by the next frames. The page sizes the
+    /// browser's canvas, so there it does nothing.
+    void Resize(glm::ivec2 size);
 
 private:
     struct Impl;

@@ -185,6 +185,8 @@ glm::ivec2 Window::WindowSize() const
     return {std::max(1, static_cast<int>(std::lround(width))), std::max(1, static_cast<int>(std::lround(height)))};
 }
 
+void Window::Resize(glm::ivec2) {}
+
 glm::ivec2 Window::DrawableSize() const
 {
     int width = 0;

@@ -102,9 +102,12 @@ TEST(RollhouseTest, SigtermSavesLikeAFocusLoss)
 {
     for (int signal : {SIGTERM, SIGINT}) {
         TempDir dir;
-        Process game({ROLLHOUSE_BINARY, "--headless", "--data-dir", dir.Path().string()});
-        // Real-time headless: the splash has led to the main scene well within three seconds.
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Process game({ROLLHOUSE_BINARY, "--headless", "--scene", "1", "--data-dir", dir.Path().string()});
+        // Real-time headless, in the main scene from the start: its first save comes within a second of it,
+        // however long a loaded machine takes to get there.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!std::filesystem::exists(dir.Path() / "settings.json") && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         game.Signal(signal);
         const auto run = game.Wait();
         EXPECT_EQ(run.exitCode, 0) << run.err;

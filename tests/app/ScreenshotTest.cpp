@@ -58,6 +58,25 @@ TEST(ScreenshotTest, EverySceneDrawsAPortraitPicture)
     }
 }
 
+// A picture at the end of a run is of the scene itself, however little of the run there was: on a slow
+// machine (a cold shader cache) the first frames can take the whole run, or still show the fade cover.
+TEST(ScreenshotTest, AScreenshotOfARunWithNoTimeLeftIsStillOfTheDrawnScene)
+{
+    testing_support::XvfbDisplay display;
+    if (display.Missing())
+        GTEST_SKIP() << display.Problem();
+    ASSERT_TRUE(display.Ready()) << display.Problem();
+    for (const char* scene : {"0", "1"}) {
+        TempDir dir;
+        const auto shot = dir.Path() / "shot.png";
+        const auto run = RunProcess({ROLLHOUSE_BINARY, "--scene", scene, "--seconds", "0", "--data-dir",
+                                        dir.Path().string(), "--screenshot", shot.string()},
+            {"ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_EQ(run.exitCode, 0) << "scene " << scene << ": " << run.err;
+        EXPECT_GT(Load(shot).colours.size(), 64u) << "scene " << scene;
+    }
+}
+
 // The window opens at the size asked for, landscape too, and never below the smallest size at which every
 // text stays readable.
 TEST(ScreenshotTest, TheWindowTakesTheSizeAskedButNeverLessThanTheMinimum)

@@ -14,14 +14,16 @@ TEST(ScriptTest, ReadsEveryKindOfEvent)
                                          "at 1 press RollButton   # hold\n"
                                          "at 3 release RollButton\n"
                                          "at 3 drag BuildButton -40 12.5\n"
+                                         "at 3.5 wait RollButton\n"
+                                         "at 3.5 resize 1280x720\n"
                                          "at 4 focus lost\n"
                                          "at 4.5 focus gained\n"
                                          "at 6 quit\n",
                                          "s.txt", Controls);
     ASSERT_EQ(script.error, "");
     using Kind = app::ScriptEvent::Kind;
-    const std::vector<Kind> kinds = {Kind::Tap,  Kind::Press,     Kind::Release,     Kind::Drag,
-                                     Kind::FocusLost, Kind::FocusGained, Kind::Quit};
+    const std::vector<Kind> kinds = {Kind::Tap, Kind::Press, Kind::Release, Kind::Drag, Kind::Wait, Kind::Resize,
+        Kind::FocusLost, Kind::FocusGained, Kind::Quit};
     ASSERT_EQ(script.events.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i)
         EXPECT_EQ(script.events[i].kind, kinds[i]) << i;
@@ -29,6 +31,8 @@ TEST(ScriptTest, ReadsEveryKindOfEvent)
     EXPECT_EQ(script.events[0].Line, 2);
     EXPECT_EQ(script.events[3].Dx, -40.0f);
     EXPECT_EQ(script.events[3].Dy, 12.5f);
+    EXPECT_EQ(script.events[4].Control, "RollButton");
+    EXPECT_EQ(script.events[5].Size, glm::ivec2(1280, 720));
 }
 
 TEST(ScriptTest, ABadLineIsNamedAndNothingRuns)
@@ -45,6 +49,9 @@ TEST(ScriptTest, ABadLineIsNamedAndNothingRuns)
         {"at 1 drag RollButton ten 4", "s.txt line 1: drag distances must be numbers"},
         {"at 1 focus away", "s.txt line 1: focus needs \"lost\" or \"gained\""},
         {"at 1 quit now", "s.txt line 1: quit takes nothing after it"},
+        {"at 1 wait Nowhere", "s.txt line 1: no control named \"Nowhere\" in any scene"},
+        {"at 1 resize big", "s.txt line 1: resize needs a size such as 1280x720"},
+        {"at 1 resize 0x720", "s.txt line 1: resize needs a size such as 1280x720"},
         {"at 1 jump RollButton", "s.txt line 1: unknown event \"jump\""},
     };
     for (const auto& [text, error] : cases) {
