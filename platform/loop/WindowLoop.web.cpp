@@ -24,7 +24,15 @@ struct BrowserRun {
     double begin = 0.0; // milliseconds of the page's clock
     double last = 0.0;
     double elapsed = 0.0;
+    double gameSeconds = 0.0; // the frames' own time, as the game's clock counts it
 };
+
+// The page learns that the program reached its run (it has not stopped at a bad flag), and its tests how
+// far the game's own time has come, whatever the machine's load made of the wall clock.
+EM_JS(void, TellThePage, (double gameSeconds), {
+    Module.rollhouseRunStarted = true;
+    Module.rollhouseGameSeconds = gameSeconds;
+});
 
 // The caller's run waits here, its stack kept, while the browser drives the frames. Emscripten pauses
 // the main loop whenever code waits like this (it expects the wait inside a frame); this wait is
@@ -72,6 +80,8 @@ void Frame(void* user)
     state.last = now;
     state.engine->RunFrame(delta);
     state.window->Present();
+    state.gameSeconds += delta;
+    TellThePage(state.gameSeconds);
     state.elapsed = (emscripten_get_now() - state.begin) / 1000.0;
 }
 
@@ -87,6 +97,7 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
     });
     BrowserRun state{&engine, &window, &run, &stop};
     state.begin = state.last = emscripten_get_now();
+    TellThePage(0.0);
     // The browser paces the frames (requestAnimationFrame); the first comes after this call returns.
     emscripten_set_main_loop_arg(&Frame, &state, 0, false);
     WaitForTheLastFrame();

@@ -9,7 +9,8 @@ int SyncFileToStorage(int fd);
 
 /// Makes the files just written survive the end of the program. On the desktop the atomic write's own
 /// fsync already did; in the browser the save folder lives in memory until it is copied into the
-/// browser's persistent storage, which this starts (it finishes on its own, after the call returns).
+/// browser's persistent storage as one transaction, which this starts (it finishes on its own, after the
+/// call returns), and which is left unwritten when another tab of the game has saved since this one.
 void FlushPersistentStorage();
 
 } // namespace platform

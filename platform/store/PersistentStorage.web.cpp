@@ -6,26 +6,9 @@ namespace platform {
 
 namespace {
 
-// One copy into IndexedDB at a time; a save made during one is copied by a second right after it.
-// Module.rollhouseSavesInFlight tells the page (and its tests) when the last save has reached storage.
-EM_JS(void, SyncSavesToIndexedDb, (), {
-    if (Module.rollhouseSavesInFlight) {
-        Module.rollhouseSaveAgain = true;
-        return;
-    }
-    Module.rollhouseSavesInFlight = true;
-    const sync = () => FS.syncfs(false, error => {
-        if (error)
-            console.error('rollhouse: could not keep the save in the browser storage: ' + error);
-        if (Module.rollhouseSaveAgain) {
-            Module.rollhouseSaveAgain = false;
-            sync();
-        } else {
-            Module.rollhouseSavesInFlight = false;
-        }
-    });
-    sync();
-});
+// The page's own copy into IndexedDB (PersistentStorage.web.js): one transaction a save, started here, before
+// the page can go. Module.rollhouseSavesInFlight tells the page (and its tests) when it has reached storage.
+EM_JS(void, KeepSavesInIndexedDb, (), { Module.rollhouseStorage.keep(); });
 
 } // namespace
 
@@ -37,7 +20,7 @@ int SyncFileToStorage(int)
 
 void FlushPersistentStorage()
 {
-    SyncSavesToIndexedDb();
+    KeepSavesInIndexedDb();
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
-// The page around the game: its command line from the address, the save folder in the browser's
-// persistent storage, and the loading line. Runs before the game's own start-up code.
+// The page around the game: its command line from the address, the save folder read back from the browser's
+// persistent storage, the loading line and the one-line notices. Runs before the game's own start-up code.
 (function () {
   // The flags a page address may carry, e.g. index.html?seconds=8&dump-state&script=at%201%20tap%20PlayButton
   // (a script is its text, not a file name); anything else in the address is ignored.
@@ -23,18 +23,39 @@
   // What the game prints, kept for the page's tests as well as shown in the console.
   const output = [];
   window.rollhouseOutput = output;
+  let lastError = '';
   const status = () => document.getElementById('status');
+  // A line the player is to know while playing on (the progress that is not kept); an empty one hides it.
+  const tell = line => {
+    const notice = document.getElementById('notice');
+    if (notice) {
+      notice.textContent = line;
+      notice.style.display = line ? '' : 'none';
+    }
+    if (line)
+      console.warn('rollhouse: ' + line);
+  };
 
   Module.arguments = Module.arguments || args;
   Module.canvas = Module.canvas || document.getElementById('canvas');
   Module.print = Module.print || (line => { output.push(line); console.log(line); });
-  Module.printErr = Module.printErr || (line => { output.push(line); console.warn(line); });
-  Module.setStatus = Module.setStatus || (text => {
+  Module.printErr = Module.printErr || (line => { output.push(line); lastError = line; console.warn(line); });
+  // The loading line; once the game has stopped, the line that says why stays.
+  let stopped = false;
+  const showStatus = text => {
     const line = status();
     if (line) {
       line.textContent = text;
       line.style.display = text ? '' : 'none';
     }
+  };
+  const showStop = text => {
+    showStatus(text);
+    stopped = true;
+  };
+  Module.setStatus = Module.setStatus || (text => {
+    if (!stopped)
+      showStatus(text);
   });
   const previousPostMainLoop = Module.postMainLoop;
   Module.postMainLoop = function () {
@@ -43,34 +64,29 @@
     if (previousPostMainLoop)
       previousPostMainLoop();
   };
-  Module.onAbort = Module.onAbort || (what => {
-    const line = status();
-    if (line) {
-      line.textContent = 'Rollhouse stopped: ' + what;
-      line.style.display = '';
-    }
-  });
+  Module.onAbort = Module.onAbort || (what => showStop('Rollhouse stopped: ' + what));
 
   Module.preRun = [].concat(Module.preRun || [], function () {
-    let folder = '';
-    for (const part of savesRoot.split('/').filter(Boolean)) {
-      folder += '/' + part;
-      if (!FS.analyzePath(folder).exists)
-        FS.mkdir(folder);
-    }
-    FS.mount(IDBFS, {}, savesRoot);
+    FS.mkdirTree(savesRoot);
     if (params.has('script'))
       FS.writeFile(scriptFile, params.get('script'));
-    // The game starts once the save has been read back from IndexedDB.
+    // The game starts once the save has been read back from IndexedDB, or without it, after one line.
     addRunDependency('rollhouse-saves');
-    FS.syncfs(true, error => {
-      if (error)
-        console.error('rollhouse: could not read the save from the browser storage: ' + error);
+    Module.rollhouseStorage.open(savesRoot, tell, () => {
       // A test may lay out a save before the game reads it.
       if (typeof window.rollhouseBeforeStart === 'function')
         window.rollhouseBeforeStart(FS, savesRoot + '/rollhouse');
       removeRunDependency('rollhouse-saves');
     });
+  });
+
+  // The program returns before its run only to stop at a bad flag or bad data: its one line, as the
+  // desktop prints it, goes over the page instead of a black canvas.
+  Module.postRun = [].concat(Module.postRun || [], function () {
+    if (Module.rollhouseRunStarted)
+      return;
+    showStop(lastError || 'Rollhouse stopped before it could start.');
+    Module.rollhouseProgramEnded = true;
   });
 
   // Browsers hold a page's sound until the player touches it. SDL resumes its audio context on a key, a

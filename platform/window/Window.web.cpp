@@ -22,10 +22,12 @@ EM_JS(void, CanvasOrigin, (double* x, double* y), {
     HEAPF64[y >> 3] = rect.top;
 });
 
-// The page's hiding is its last chance to save: nothing runs after it, not even a next frame.
-// `hidden` is a void(void*) function; EM_JS takes no function types.
-EM_JS(void, ListenForPageHide, (void* hidden, void* user), {
+// The page's hiding is its last chance to save: nothing runs after it, not even a next frame. A reload or
+// a closed tab says so earlier, at beforeunload, while the save still has time to reach the browser's storage.
+// Both are void(void*) functions; EM_JS takes no function types.
+EM_JS(void, ListenForLeaving, (void* hidden, void* leaving, void* user), {
     window.addEventListener('pagehide', () => { wasmTable.get(hidden)(user); });
+    window.addEventListener('beforeunload', () => { wasmTable.get(leaving)(user); });
 });
 
 } // namespace
@@ -109,6 +111,16 @@ struct Window::Impl {
     }
 
     static void OnPageHide(void* user) { static_cast<Impl*>(user)->SetFocus(false); }
+
+    // The save of a focus loss; the page may yet stay (a leaving the browser cancels), so its focus is kept.
+    static void OnLeaving(void* user)
+    {
+        auto* self = static_cast<Impl*>(user);
+        if (!self->focused || self->engine == nullptr)
+            return;
+        self->engine->SendFocus(false);
+        self->engine->SendFocus(true);
+    }
 };
 
 Window::Window(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -150,7 +162,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2, std::
     emscripten_set_visibilitychange_callback(self, true, &Impl::OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, true, &Impl::OnFocus);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, true, &Impl::OnFocus);
-    ListenForPageHide(reinterpret_cast<void*>(&Impl::OnPageHide), self);
+    ListenForLeaving(reinterpret_cast<void*>(&Impl::OnPageHide), reinterpret_cast<void*>(&Impl::OnLeaving), self);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 

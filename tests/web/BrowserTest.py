@@ -9,7 +9,6 @@ import json
 import os
 import sys
 import tempfile
-import time
 import unittest
 import urllib.parse
 
@@ -37,31 +36,72 @@ def page(flags, script=None):
 
 
 class GamePage:
-    """One browser with its own storage, showing the game in a phone-sized portrait viewport."""
+    """The game in a tab of a browser with its own storage, in a phone-sized portrait viewport. Given `beside`,
+    another tab of that one's browser, sharing its storage."""
 
-    def __init__(self):
-        self.profile = tempfile.TemporaryDirectory()
-        self.browser = Browser(self.profile.name)
-        self.browser.call("Emulation.setDeviceMetricsOverride",
-                          {"width": 540, "height": 960, "deviceScaleFactor": 1, "mobile": True}, session=True)
-        self.browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True}, session=True)
+    def __init__(self, beside=None):
+        if beside is None:
+            self.profile = tempfile.TemporaryDirectory()
+            self.browser = Browser(self.profile.name)
+            self.tab = self.browser.tab
+        else:
+            self.profile = None
+            self.browser = beside.browser
+            # A window of its own: a tab behind another is hidden, and a hidden page saves and gets no frames.
+            self.tab = self.browser.open_tab(new_window=True)
+        self.tab.call("Emulation.setDeviceMetricsOverride",
+                      {"width": 540, "height": 960, "deviceScaleFactor": 1, "mobile": True})
+        self.tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        # Each page keeps its focus when another opens: a focus loss would save at a moment the test did not choose.
+        self.tab.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
 
     def close(self):
+        if self.profile is None:
+            self.tab.close()
+            return
         self.browser.close()
         self.profile.cleanup()
 
+    def open(self, url):
+        # The page before must not answer for the one coming.
+        self.tab.evaluate("window.Module && (Module.rollhouseProgramEnded = false)")
+        self.tab.open(url)
+
     def run(self, url):
         """Loads `url`, waits for the game's run to end and its save to reach IndexedDB; returns its printout."""
-        # The page before must not answer for the one coming.
-        self.browser.evaluate("window.Module && (Module.rollhouseProgramEnded = false)")
-        self.browser.open(url)
-        ended = self.browser.wait_for(
+        self.open(url)
+        return self.wait_for_the_end()
+
+    def wait_for_the_end(self):
+        ended = self.tab.wait_for(
             "window.Module && Module.rollhouseProgramEnded && !Module.rollhouseSavesInFlight", RUN_TIMEOUT)
-        output = self.browser.evaluate("(window.rollhouseOutput || []).join('\\n')") or ""
+        output = self.printed()
         if not ended:
             raise AssertionError("the game's run did not end in %d s; it printed:\n%s\nconsole:\n%s"
                                  % (RUN_TIMEOUT, output, "\n".join(self.browser.console[-20:])))
         return output
+
+    def wait_for_game_seconds(self, seconds):
+        """Waits until the game's own clock has come `seconds` into the run, however slowly the machine draws."""
+        if not self.tab.wait_for("window.Module && Module.rollhouseGameSeconds >= %f" % seconds, RUN_TIMEOUT):
+            raise AssertionError("the game did not reach %.1f s of its run; it printed:\n%s" % (seconds, self.printed()))
+
+    def printed(self):
+        return self.tab.evaluate("(window.rollhouseOutput || []).join('\\n')") or ""
+
+    def line(self, element):
+        """The text of the page's `element` ('status' or 'notice') while it shows; empty when hidden."""
+        return self.tab.evaluate(
+            "(() => { const e = document.getElementById('%s'); return e && e.style.display !== 'none' ? e.textContent : ''; })()"
+            % element)
+
+    def stored_profile(self):
+        """The profile as a new run of the page finds it in the browser's storage."""
+        return self.dumped_state(self.run(page({"seconds": "1", "dump-state": ""})))["profile"]
+
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.tab.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
 
     @staticmethod
     def dumped_state(output):
@@ -81,7 +121,7 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(profile["BuildObjectIndex"], 1, output)
             self.assertEqual(profile["Money"], 25000 - 5, "the first object costs 5 coins")
 
-            shot = game.browser.screenshot()
+            shot = game.tab.screenshot()
             if SCREENSHOT_OUT:
                 with open(SCREENSHOT_OUT, "wb") as out:
                     out.write(shot)
@@ -100,33 +140,29 @@ class BrowserTest(unittest.TestCase):
     def test_a_finger_and_the_mouse_on_the_build_button_each_build_once_and_start_the_sound(self):
         game = GamePage()
         try:
-            browser = game.browser
-            browser.open(page({"seconds": "6", "dump-state": ""}))
-            browser.wait_for("window.rollhouseFirstFrame", RUN_TIMEOUT)
-            time.sleep(2.5)  # the splash has led to the building view
+            tab = game.tab
+            game.open(page({"seconds": "10", "dump-state": ""}))
+            game.wait_for_game_seconds(2.5)  # the splash has led to the building view
             # The build button's middle on a 540 x 960 page (the interface's 1080 x 1920 halved).
             x, y = 270, 785
             # Quick taps: a press held across slow software-drawn frames would turn into a hold that keeps building.
-            browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]},
-                         session=True)
-            browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=True)
-            time.sleep(0.5)
-            for kind in ("mousePressed", "mouseReleased"):
-                browser.call("Input.dispatchMouseEvent",
-                             {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1}, session=True)
+            tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            game.wait_for_game_seconds(tab.evaluate("Module.rollhouseGameSeconds") + 0.5)
+            game.click(x, y)
             # The page's sound was held until the player touched it; after the taps it plays.
-            sound = browser.evaluate(
-                "window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
-            self.assertEqual(sound, "running", "the sound did not start after the first taps")
-            # And it carries the game's sound: the page's last audio buffer is not silence.
-            peak = browser.evaluate(
+            sound = tab.wait_for(
+                "window.Module && Module.SDL2 && Module.SDL2.audioContext"
+                " && Module.SDL2.audioContext.state === 'running'", RUN_TIMEOUT)
+            self.assertTrue(sound, "the sound did not start after the first taps")
+            # And it carries the game's sound: an audio buffer of the page is not silence.
+            peak = tab.wait_for(
                 "(() => { const buffer = Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer; let peak = 0;"
                 " for (let c = 0; buffer && c < buffer.numberOfChannels; ++c)"
                 "   for (const v of buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));"
-                " return peak; })()")
-            self.assertGreater(peak, 0.001, "the page's sound is silent")
-            browser.wait_for("window.Module && Module.rollhouseProgramEnded", RUN_TIMEOUT)
-            output = browser.evaluate("rollhouseOutput.join('\\n')")
+                " return peak > 0.001; })()", RUN_TIMEOUT)
+            self.assertTrue(peak, "the page's sound is silent")
+            output = game.wait_for_the_end()
             self.assertNotIn("rollhouse: sound", output, "a sound file is missing from the page's data")
             self.assertNotIn("no sound", output)
             profile = game.dumped_state(output)["profile"]
@@ -140,7 +176,7 @@ class BrowserTest(unittest.TestCase):
         game = GamePage()
         try:
             # The save is laid into the browser's storage before the game reads it.
-            game.browser.before_each_page(
+            game.tab.before_each_page(
                 "window.rollhouseBeforeStart = (FS, folder) => {"
                 " if (!FS.analyzePath(folder).exists) FS.mkdir(folder);"
                 " FS.writeFile(folder + '/settings.json', %s); };" % json.dumps(json.dumps(UNLOCKED_SAVE)))
@@ -151,6 +187,133 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(profile["DiceLvl"], 1, output)
             self.assertEqual(profile["Spins"], 9)
             self.assertEqual(profile["Money"], 1000 + 5000)
+        finally:
+            game.close()
+
+
+# The page's save folder, where the game keeps settings.json.
+SAVE_FOLDER = "/home/web_user/.local/share/rollhouse"
+DATABASE = "/home/web_user/.local/share"
+TWO_BUILDS = "at 1.5 tap BuildButton\nat 2.5 tap BuildButton\n"
+ONE_BUILD = "at 1.5 tap BuildButton\n"
+
+
+class BrowserSaveTest(unittest.TestCase):
+    """The save in the browser's storage: never over another tab's newer save, there before the page goes, and a
+    game that plays on, saying so, where the storage is missing, refused or held by a pending deletion."""
+
+    def test_an_older_tab_never_saves_over_the_newer_save_of_another(self):
+        older = GamePage()
+        newer = GamePage(beside=older)
+        try:
+            # The older tab's first start has saved (once a second at most) before the newer tab reads the save.
+            older.open(page({"seconds": "300"}))
+            older.wait_for_game_seconds(2.5)
+            self.assertTrue(older.tab.wait_for("!Module.rollhouseSavesInFlight", RUN_TIMEOUT))
+            # The newer one builds twice and saves.
+            built = newer.run(page({"seconds": "5", "dump-state": ""}, TWO_BUILDS))
+            self.assertEqual(newer.dumped_state(built)["profile"]["BuildObjectIndex"], 2, built)
+            self.assertEqual(newer.line("notice"), "")
+            # The older tab builds too; its save finds the newer one and writes nothing.
+            older.click(270, 785)
+            told = older.tab.wait_for(
+                "(() => { const e = document.getElementById('notice');"
+                " return e.style.display !== 'none' && e.textContent; })()", RUN_TIMEOUT)
+            self.assertIn("saved in another tab", told or "", older.printed())
+            self.assertIn('"BuildObjectIndex": 1', older.tab.evaluate(
+                "FS.readFile('%s/settings.json', {encoding: 'utf8'})" % SAVE_FOLDER), "the older tab did not build")
+            # Leaving it (a focus loss that saves) does not overwrite either: a reload finds the newer tab's two builds.
+            profile = older.stored_profile()
+            self.assertEqual((profile["BuildObjectIndex"], profile["Money"]), (2, 25000 - 5 - 480))
+        finally:
+            newer.close()
+            older.close()
+
+    def test_a_reload_at_once_after_a_build_keeps_it(self):
+        game = GamePage()
+        try:
+            game.open(page({"seconds": "300"}, ONE_BUILD))
+            game.wait_for_game_seconds(0.1)
+            # The page leaves as the build's save lands in its files (the rename that ends the save's atomic write),
+            # in the same moment, before anything else of the save has run.
+            reloaded = page({"seconds": "1", "dump-state": ""})
+            game.tab.evaluate(
+                "(() => { const rename = FS.rename; FS.rename = (from, to) => { rename(from, to);"
+                " if (to === '%s/settings.json'"
+                "     && JSON.parse(FS.readFile(to, {encoding: 'utf8'})).BuildObjectIndex === 1) {"
+                "   FS.rename = rename; window.location.href = %s; } }; return true; })()"
+                % (SAVE_FOLDER, json.dumps(reloaded)))
+            self.assertTrue(game.tab.wait_for("location.href === %s" % json.dumps(reloaded), RUN_TIMEOUT))
+            output = game.wait_for_the_end()
+            self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
+        finally:
+            game.close()
+
+    def test_without_a_storage_the_game_plays_and_says_progress_is_not_kept(self):
+        browsers = {
+            "lacks IndexedDB": "undefined",
+            "refuses it": "{ open() { const request = { error: new DOMException('denied', 'SecurityError') };"
+                          " setTimeout(() => request.onerror({ preventDefault() {} }), 0); return request; } }",
+        }
+        for case, indexed_db in browsers.items():
+            with self.subTest(case):
+                game = GamePage()
+                try:
+                    game.tab.before_each_page(
+                        "Object.defineProperty(window, 'indexedDB', { value: %s, configurable: true });" % indexed_db)
+                    output = game.run(page({"seconds": "5", "dump-state": ""}, ONE_BUILD))
+                    self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
+                    self.assertTrue(game.line("notice").startswith("Progress will not be kept"), game.line("notice"))
+                finally:
+                    game.close()
+
+    def test_a_pending_deletion_of_the_storage_does_not_hold_the_start(self):
+        holder = GamePage()
+        game = None
+        try:
+            # A tab that holds the database and never lets go keeps the deletion of the site's data pending.
+            holder.tab.open(SITE.url)
+            self.assertTrue(holder.tab.wait_for("document.readyState === 'complete'", RUN_TIMEOUT))
+            pending = holder.tab.evaluate(
+                "new Promise((resolve, reject) => { const open = indexedDB.open(%s, 21);"
+                " open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA');"
+                " open.onerror = () => reject(open.error);"
+                " open.onsuccess = () => { window.held = open.result; const deletion = indexedDB.deleteDatabase(%s);"
+                "   deletion.onblocked = () => resolve('blocked'); deletion.onsuccess = () => resolve('deleted'); }; })"
+                % (json.dumps(DATABASE), json.dumps(DATABASE)), await_promise=True)
+            self.assertEqual(pending, "blocked")
+
+            game = GamePage(beside=holder)
+            output = game.run(page({"seconds": "8", "dump-state": ""}, ONE_BUILD))
+            self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
+            self.assertIn("does not answer", game.line("notice"))
+            # Once the deletion is done the storage answers, empty, and the game's progress goes into it.
+            holder.tab.evaluate("window.held.close(), true")
+            self.assertTrue(game.tab.wait_for(
+                "document.getElementById('notice').style.display === 'none' && !Module.rollhouseSavesInFlight",
+                RUN_TIMEOUT), game.line("notice"))
+            self.assertEqual(game.stored_profile()["BuildObjectIndex"], 1)
+        finally:
+            if game:
+                game.close()
+            holder.close()
+
+    def test_a_bad_address_parameter_shows_the_line_the_desktop_prints(self):
+        cases = {
+            "a negative run": ({"seconds": "-1"}, None),
+            "a script with a bad line": ({"seconds": "5"}, "at soon tap BuildButton\n"),
+        }
+        game = GamePage()
+        try:
+            for case, (flags, script) in cases.items():
+                with self.subTest(case):
+                    game.open(page(flags, script))
+                    self.assertTrue(game.tab.wait_for("window.Module && Module.rollhouseProgramEnded", RUN_TIMEOUT))
+                    printed = game.printed().split("\n")
+                    shown = game.line("status")
+                    self.assertTrue(shown.startswith("rollhouse: "), shown)
+                    self.assertEqual(shown, printed[-1])
+                    self.assertFalse(game.tab.evaluate("window.rollhouseFirstFrame !== undefined"))
         finally:
             game.close()
 

@@ -5,6 +5,7 @@ JSON ended by a NUL byte), so no WebSocket client and no open debugging port are
 """
 
 import base64
+import fcntl
 import functools
 import http.server
 import json
@@ -48,15 +49,20 @@ def chromium_binary():
 
 
 class Browser:
-    """One headless Chromium with its own profile folder (and so its own IndexedDB) and one page."""
+    """One headless Chromium with its own profile folder (and so its own IndexedDB), and its first page, `tab`."""
 
     def __init__(self, profile, size=(540, 960)):
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
+        # Copied above the descriptors Chromium reads first: when the caller has 3 free, os.pipe() returns 3,
+        # and dup2(3, 3) would leave it closed at the exec.
+        child_ends = [fcntl.fcntl(end, fcntl.F_DUPFD_CLOEXEC, 10) for end in (to_browser_read, from_browser_write)]
+        os.close(to_browser_read)
+        os.close(from_browser_write)
 
         def wire_pipes():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
+            os.dup2(child_ends[0], 3)
+            os.dup2(child_ends[1], 4)
 
         args = [chromium_binary(), "--headless=new", "--remote-debugging-pipe",
                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
@@ -68,15 +74,22 @@ class Browser:
             args.append("--no-sandbox")
         self.process = subprocess.Popen(args + ["about:blank"], preexec_fn=wire_pipes, close_fds=False,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(to_browser_read)
-        os.close(from_browser_write)
+        for end in child_ends:
+            os.close(end)
         self._buffer = b""
         self._next_id = 0
         self.console = []
-        target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
-        self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        self.tab = self.open_tab()
+
+    def open_tab(self, new_window=False):
+        """A new page in this browser, sharing its storage; in a window of its own when `new_window`, so that
+        neither page hides the other."""
+        target = self.call("Target.createTarget", {"url": "about:blank", "newWindow": new_window})["targetId"]
+        session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        tab = Tab(self, target, session)
         for domain in ("Page", "Runtime"):
-            self.call(domain + ".enable", session=True)
+            tab.call(domain + ".enable")
+        return tab
 
     def close(self):
         try:
@@ -91,11 +104,12 @@ class Browser:
         os.close(self._to_browser)
         os.close(self._from_browser)
 
-    def call(self, method, params=None, session=False, timeout=60):
+    def call(self, method, params=None, session=None, timeout=60):
+        """Sends one command, to the browser or to the page of `session`, and returns its result."""
         self._next_id += 1
         message = {"id": self._next_id, "method": method, "params": params or {}}
         if session:
-            message["sessionId"] = self.session
+            message["sessionId"] = session
         os.write(self._to_browser, json.dumps(message).encode() + b"\0")
         deadline = time.monotonic() + timeout
         while True:
@@ -118,15 +132,48 @@ class Browser:
         message, self._buffer = self._buffer.split(b"\0", 1)
         return json.loads(message)
 
+    # The first page's, for a test with one page.
     def before_each_page(self, script):
-        """Runs `script` in every page this browser loads from now on, before the page's own scripts."""
-        self.call("Page.addScriptToEvaluateOnNewDocument", {"source": script}, session=True)
+        self.tab.before_each_page(script)
 
     def open(self, url):
-        self.call("Page.navigate", {"url": url}, session=True)
+        self.tab.open(url)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True}, session=True)
+    def evaluate(self, expression, await_promise=False):
+        return self.tab.evaluate(expression, await_promise)
+
+    def wait_for(self, expression, timeout):
+        return self.tab.wait_for(expression, timeout)
+
+    def screenshot(self):
+        return self.tab.screenshot()
+
+
+class Tab:
+    """One page of a Browser."""
+
+    def __init__(self, browser, target, session):
+        self.browser = browser
+        self.target = target
+        self.session = session
+
+    def call(self, method, params=None, timeout=60):
+        return self.browser.call(method, params, self.session, timeout)
+
+    def close(self):
+        self.browser.call("Target.closeTarget", {"targetId": self.target})
+
+    def before_each_page(self, script):
+        """Runs `script` in every page this tab loads from now on, before the page's own scripts."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+
+    def open(self, url):
+        self.call("Page.navigate", {"url": url})
+
+    def evaluate(self, expression, await_promise=False):
+        """The value of `expression` in the page; with `await_promise`, of the promise it gives, once settled."""
+        result = self.call("Runtime.evaluate",
+                           {"expression": expression, "returnByValue": True, "awaitPromise": await_promise})
         if "exceptionDetails" in result:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
@@ -146,7 +193,7 @@ class Browser:
 
     def screenshot(self):
         """The page as a PNG, as it is on screen."""
-        return base64.b64decode(self.call("Page.captureScreenshot", {"format": "png"}, session=True)["data"])
+        return base64.b64decode(self.call("Page.captureScreenshot", {"format": "png"})["data"])
 
 
 def png_pixels(png):
