@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -263,6 +264,12 @@ const Renderer::CachedMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& 
     auto found = m_meshes.find(mesh.get());
     if (found != m_meshes.end() && found->second.Source.lock() == mesh)
         return found->second;
+    // A mesh that let its vertices go once kept can never be uploaded again: its runs point at indices no
+    // longer there, and the GPU would read past its buffer.
+    for (const MeshPart& part : mesh->Parts)
+        RH_ASSERT(static_cast<std::size_t>(part.First) + part.Count <= mesh->Indices.size(),
+            "Renderer: a mesh whose vertices were let go is drawn by a renderer that did not keep it; keep it on "
+            "the renderer that draws it (Renderer::Keep) before ReleaseVertices");
     CachedMesh entry{mesh, GlMesh::Create(*mesh)};
     entry.Bounds = SphereAround(*mesh, entry.Low, entry.High);
     return m_meshes.insert_or_assign(mesh.get(), std::move(entry)).first->second;
