@@ -230,24 +230,28 @@ class BrowserSaveTest(unittest.TestCase):
             older.close()
 
     def test_a_reload_at_once_after_a_build_keeps_it(self):
-        game = GamePage()
-        try:
-            game.open(page({"seconds": "300"}, ONE_BUILD))
-            game.wait_for_game_seconds(0.1)
-            # The page leaves as the build's save lands in its files (the rename that ends the save's atomic write),
-            # in the same moment, before anything else of the save has run.
-            reloaded = page({"seconds": "1", "dump-state": ""})
-            game.tab.evaluate(
-                "(() => { const rename = FS.rename; FS.rename = (from, to) => { rename(from, to);"
-                " if (to === '%s/settings.json'"
-                "     && JSON.parse(FS.readFile(to, {encoding: 'utf8'})).BuildObjectIndex === 1) {"
-                "   FS.rename = rename; window.location.href = %s; } }; return true; })()"
-                % (SAVE_FOLDER, json.dumps(reloaded)))
-            self.assertTrue(game.tab.wait_for("location.href === %s" % json.dumps(reloaded), RUN_TIMEOUT))
-            output = game.wait_for_the_end()
-            self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
-        finally:
-            game.close()
+        # A reload, and a page left for a blank one, whose navigation waits for no server and so gives the save
+        # the least time of all.
+        reloaded = page({"seconds": "1", "dump-state": ""})
+        for case, leave_to in {"reload": reloaded, "left for a blank page": "about:blank"}.items():
+            with self.subTest(case):
+                game = GamePage()
+                try:
+                    game.open(page({"seconds": "300"}, ONE_BUILD))
+                    game.wait_for_game_seconds(0.1)
+                    # The page leaves as the build's save lands in its files (the rename that ends the save's atomic
+                    # write), in that same moment, before anything else of the save has run.
+                    game.tab.evaluate(
+                        "(() => { const rename = FS.rename; FS.rename = (from, to) => { rename(from, to);"
+                        " if (to === '%s/settings.json'"
+                        "     && JSON.parse(FS.readFile(to, {encoding: 'utf8'})).BuildObjectIndex === 1) {"
+                        "   FS.rename = rename; window.location.href = %s; } }; return true; })()"
+                        % (SAVE_FOLDER, json.dumps(leave_to)))
+                    self.assertTrue(game.tab.wait_for("location.href === %s" % json.dumps(leave_to), RUN_TIMEOUT))
+                    output = game.wait_for_the_end() if leave_to == reloaded else game.run(reloaded)
+                    self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
+                finally:
+                    game.close()
 
     def test_without_a_storage_the_game_plays_and_says_progress_is_not_kept(self):
         browsers = {
