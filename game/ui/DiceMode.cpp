@@ -1,7 +1,7 @@
 #include "game/ui/DiceMode.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <string>
 
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
@@ -23,13 +23,20 @@ std::string CountText(std::int32_t value, std::int32_t valueMax)
     return std::to_string(value) + " / " + std::to_string(valueMax);
 }
 
-// At least two digits, zero-padded, with the sign in front.
+constexpr std::int32_t SecondsPerHour = 3600;
+constexpr std::int32_t SecondsPerDay = 24 * SecondsPerHour;
+// Waits of this many days or more read alike: the pill has room for two digits of days and their hours.
+constexpr std::int32_t LongestDays = 100;
+// The units' letters make a long wait wider than "mm:ss".
+constexpr float LongWaitScale = 0.8f;
+
+// At least two digits, zero-padded.
 std::string TwoDigits(std::int32_t value)
 {
-    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    std::string digits = std::to_string(value);
     if (digits.size() < 2)
         digits.insert(0, 2 - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
+    return digits;
 }
 
 } // namespace
@@ -77,12 +84,28 @@ void DiceMode::DisplayRolls(std::int32_t value, std::int32_t valueMax)
     uIController->TestSpinTxtToString();
 }
 
+// A clock set back makes the countdown as long as it went back, a month or more: a long wait reads in
+// hours and minutes, a longer one in days and hours, a little smaller, and the text keeps to its pill at any
+// length. Whole units are shown; a wait of 1 h 59 m 59 s reads "1h 59m".
 void DiceMode::DisplayTimer(std::int32_t Timer)
 {
-    TimerMinutes = static_cast<std::int32_t>(std::floor(static_cast<float>(Timer) / 60.0f));
+    if (m_timerFontSize == 0.0f)
+        m_timerFontSize = SpinsTimerTxt->FontSize;
+    // Whole minutes counted down, in integers: a float loses the seconds of a long wait and overflows at the top.
+    TimerMinutes = Timer >= 0 ? Timer / 60 : -((-static_cast<std::int64_t>(Timer) + 59) / 60);
     TimerSecornds = Timer - 60 * TimerMinutes;
-    TimeValue = TwoDigits(TimerMinutes) + ":" + TwoDigits(TimerSecornds);
+    const std::int32_t left = std::max(Timer, 0);
+    if (left < SecondsPerHour)
+        TimeValue = TwoDigits(left / 60) + ":" + TwoDigits(left % 60);
+    else if (left < SecondsPerDay)
+        TimeValue = std::to_string(left / SecondsPerHour) + "h " + std::to_string(left % SecondsPerHour / 60) + "m";
+    else if (left / SecondsPerDay < LongestDays)
+        TimeValue = std::to_string(left / SecondsPerDay) + "d " + std::to_string(left % SecondsPerDay / SecondsPerHour)
+            + "h";
+    else
+        TimeValue = std::to_string(LongestDays) + "d+";
     SpinsTimerTxt->Text = TimeValue;
+    SpinsTimerTxt->FontSize = left < SecondsPerHour ? m_timerFontSize : m_timerFontSize * LongWaitScale;
 }
 
 void DiceMode::Roll()

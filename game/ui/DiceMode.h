@@ -44,10 +44,14 @@ public:
     /// Shows `value` spins held against the regeneration maximum `valueMax`: the bar, the count, and one of
     /// the timer, the full notice or the extra spins; the timer stays hidden for the first 40 rolls.
     void DisplayRolls(std::int32_t value, std::int32_t valueMax);
-    /// Shows `Timer` seconds as minutes and seconds, each at least two digits ("02:05", "100:00").
+    /// Shows `Timer` seconds: below an hour as minutes and seconds, each at least two digits ("02:05"); below a day
+    /// as hours and minutes ("5h 12m"); then as days and hours ("29d 15h"), and from 100 days as "100d+".
     void DisplayTimer(std::int32_t Timer);
     /// Asks the hub for one roll; called by the hold-to-roll loop.
     void Roll();
     /// Ends the hold-to-roll; the button shows its usual picture again.
     void StopVoid();
+
+private:
+    float m_timerFontSize = 0.0f; // the timer's size as the scene set it; long waits read a little smaller
 };
