@@ -13,7 +13,9 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Engine.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -56,8 +58,13 @@ void StreetController::Initialization()
 {
     RH_ASSERT(!Plots.empty(), "StreetController::Initialization: the street needs at least one plot");
     m_usualRotateSpeed = cameraController->CameraRotateSpeed;
-    // A save from a longer street goes on with this street's last house.
+    // A save from a longer street goes on with this street's last house, and says so.
     const int current = plotIndex();
+    if (current != Profile::houseLevel()) {
+        platform::SettingsStore& store = GetEngine().Store();
+        store.Tell(store.FilePath().string() + ": \"HouseLevel\" holds " + std::to_string(Profile::houseLevel())
+            + ", not a house of this street of " + std::to_string(Plots.size()) + "; took " + std::to_string(current));
+    }
     Profile::SetHouseLevel(current);
     for (int plot = 0; plot < static_cast<int>(Plots.size()); ++plot) {
         Plots[static_cast<size_t>(plot)].House->Object().SetActive(plot == current);

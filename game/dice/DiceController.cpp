@@ -71,7 +71,7 @@ void DiceController::Roll()
 
 void DiceController::PayPendingPrize()
 {
-    const std::int32_t code = SaveSystem::GetPendingPrize();
+    const std::int32_t code = SaveSystem::GetPendingPrize(prizes::CodeCount);
     if (code < 0)
         return;
     PrizeIndex = code;

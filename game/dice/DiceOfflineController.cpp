@@ -8,9 +8,11 @@
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/text/DateTimeText.h"
 #include "platform/time/Clock.h"
 
@@ -44,12 +46,22 @@ void DiceOfflineController::Initialization()
     if (Profile::spins() < maxSpin) {
         const platform::LocalDateTime now = GetEngine().GetClock().Now();
         // An unreadable stored time counts as no time away.
-        dt = platform::ParseDateTime(SaveSystem::GetLastSessionTime()).value_or(now);
+        const std::string lastWrite = SaveSystem::GetLastSessionTime();
+        const std::optional<platform::LocalDateTime> parsed = platform::ParseDateTime(lastWrite);
+        dt = parsed.value_or(now);
         ts = SpanBetween(dt, now);
         const std::int64_t away = ts.Days * 86400 + ts.Hours * 3600 + ts.Minutes * 60 + ts.Seconds;
         OfflineSeconds = static_cast<std::int32_t>(std::clamp(away, -MaxOfflineSeconds, MaxOfflineSeconds));
 
         Timer = SaveSystem::GetRollsTime();
+        if (!parsed)
+            TellTimeAway("holds \"" + lastWrite + "\", not a date and time: no spins for the time away, and the "
+                         "countdown keeps its "
+                + std::to_string(Timer) + " s");
+        else if (OfflineSeconds < 0)
+            TellTimeAway("holds " + lastWrite + ", " + std::to_string(-static_cast<std::int64_t>(OfflineSeconds))
+                + " s ahead of the clock, which was set back: no spins for the time away, and the countdown of "
+                + std::to_string(Timer) + " s grows by as much");
 
         // Whole countdowns that ran out while away, until the supply is full.
         if (OfflineSeconds >= rollTime) {
@@ -80,6 +92,13 @@ void DiceOfflineController::Initialization()
     }
     DisplayRolls();
     DisplayTimer();
+}
+
+// The spins of the time away are the player's: a start that cannot pay them says why.
+void DiceOfflineController::TellTimeAway(const std::string& what)
+{
+    platform::SettingsStore& store = GetEngine().Store();
+    store.Tell(store.FilePath().string() + ": \"" + std::string(StoreKeys::LastSessionTime) + "\" " + what);
 }
 
 void DiceOfflineController::MinusRoll()

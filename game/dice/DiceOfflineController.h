@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/time/LocalDateTime.h"
@@ -49,4 +50,5 @@ private:
     // The countdown: one tick a second, the first as soon as it starts.
     platform::Sequence TimerIE();
     void StoreTimer();
+    void TellTimeAway(const std::string& what);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
 
 #include "game/state/ProfileFields.h"
 #include "game/state/StoreKeys.h"
@@ -27,28 +29,35 @@ platform::LocalDateTime Now()
     return platform::Engine::Current().GetClock().Now();
 }
 
-// The stored value of `field` as a sound save holds it. A number becomes the nearest 32-bit integer and then
-// the nearest one in the field's range; anything else the default; each change with one line naming what was
-// found and what it became, and the game goes on.
-std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field)
+// The value stored under `key`, which must be there, as a sound save holds it. A number becomes the nearest
+// 32-bit integer, passes `rule` and then becomes the nearest one in min to max; anything else `fallback`; each
+// change with one line naming what was found and what it became, and the game goes on.
+std::int32_t ReadSound(platform::SettingsStore& store, std::string_view key, std::int32_t min, std::int32_t max,
+    std::int32_t fallback, const std::function<std::int32_t(std::int32_t)>& rule = {})
 {
-    const StoredInt read = ReadStoredInt(store.Values().find(field.key)->second);
+    const StoredInt read = ReadStoredInt(store.Values().find(key)->second);
     if (!read.value) {
-        store.Tell(StoredIntLine(store, field.key, read) + ", not a number; took " + std::to_string(field.defaultValue));
-        return field.defaultValue;
+        store.Tell(StoredIntLine(store, key, read) + ", not a number; took " + std::to_string(fallback));
+        return fallback;
     }
-    // The setter's own rule comes first: a streak stored as 7 is a finished week and starts again at 0.
-    field.set(*read.value);
-    const std::int32_t kept = field.get();
-    const std::int32_t sound = std::clamp(kept, field.min, field.max);
+    const std::int32_t kept = rule ? rule(*read.value) : *read.value;
+    const std::int32_t sound = std::clamp(kept, min, max);
     if (read.asStored && sound == kept)
         return sound;
     std::string why = read.asStored ? "" : "not a 32-bit integer";
     if (sound != kept)
-        why += (why.empty() ? "outside " : " and outside ") + std::to_string(field.min) + " to "
-            + std::to_string(field.max);
-    store.Tell(StoredIntLine(store, field.key, read) + ", " + why + "; took " + std::to_string(sound));
+        why += (why.empty() ? "outside " : " and outside ") + std::to_string(min) + " to " + std::to_string(max);
+    store.Tell(StoredIntLine(store, key, read) + ", " + why + "; took " + std::to_string(sound));
     return sound;
+}
+
+std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field)
+{
+    // The setter's own rule comes first: a streak stored as 7 is a finished week and starts again at 0.
+    return ReadSound(store, field.key, field.min, field.max, field.defaultValue, [&field](std::int32_t value) {
+        field.set(value);
+        return field.get();
+    });
 }
 
 // Progress is a profile field holding a number: every save writes them all, so a file without one is no save of
@@ -153,9 +162,25 @@ void SaveSystem::ClearPendingPrize()
     Store().DeleteKey(StoreKeys::PendingPrize);
 }
 
-std::int32_t SaveSystem::GetPendingPrize()
+std::int32_t SaveSystem::GetPendingPrize(std::int32_t codes)
 {
-    return Store().GetInt(StoreKeys::PendingPrize, -1);
+    platform::SettingsStore& store = Store();
+    if (!store.HasKey(StoreKeys::PendingPrize))
+        return -1;
+    const StoredInt read = ReadStoredInt(store.Values().find(StoreKeys::PendingPrize)->second);
+    if (read.asStored && *read.value >= 0 && *read.value < codes)
+        return *read.value;
+    // The nearest code would pay a prize no roll won: a record of no prize is dropped.
+    if (read.value && *read.value >= 0 && *read.value < codes) {
+        store.Tell(StoredIntLine(store, StoreKeys::PendingPrize, read) + ", not a 32-bit integer; took "
+            + std::to_string(*read.value));
+        store.SetInt(StoreKeys::PendingPrize, *read.value);
+        return *read.value;
+    }
+    store.Tell(StoredIntLine(store, StoreKeys::PendingPrize, read) + ", not a prize code 0 to "
+        + std::to_string(codes - 1) + "; dropped it");
+    store.DeleteKey(StoreKeys::PendingPrize);
+    return -1;
 }
 
 void SaveSystem::SetLastSessionTime(const std::string& Value)
@@ -189,5 +214,8 @@ void SaveSystem::SetRollsTime(std::int32_t Value)
 
 std::int32_t SaveSystem::GetRollsTime()
 {
-    return Store().GetInt(StoreKeys::RollsTime, 0);
+    // The countdown never stores a time below a second; one below 0 would pay a spin at once.
+    if (Store().HasKey(StoreKeys::RollsTime))
+        return ReadSound(Store(), StoreKeys::RollsTime, 0, std::numeric_limits<std::int32_t>::max(), 0);
+    return 0;
 }

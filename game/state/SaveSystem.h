@@ -37,8 +37,9 @@ public:
     static void SetPendingPrize(std::int32_t code);
     /// Forgets the recorded prize once it is paid.
     static void ClearPendingPrize();
-    /// The recorded prize code, or -1 when every roll is paid.
-    static std::int32_t GetPendingPrize();
+    /// The recorded prize code, or -1 when every roll is paid. A record that names none of the `codes` prize codes
+    /// (below 0, past them, or no number) is told in one line and dropped, and reads as -1.
+    static std::int32_t GetPendingPrize(std::int32_t codes);
     /// True once the profile has been loaded in this process.
     static bool isInit() { return IsInit; }
 
@@ -52,7 +53,8 @@ public:
     static std::string GetLastGetRewardTime();
     /// Seconds left until the next spin regenerates.
     static void SetRollsTime(std::int32_t Value);
-    /// The stored seconds, or 0 when there are none.
+    /// The stored seconds, or 0 when there are none; a stored value that is no sound one is told and brought to the
+    /// nearest that is (0 and up).
     static std::int32_t GetRollsTime();
 
     /// Forgets that the profile was loaded, as in a fresh process. For tests.

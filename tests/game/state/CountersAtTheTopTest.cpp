@@ -8,6 +8,7 @@
 #include "game/dice/Prizes.h"
 #include "game/state/Profile.h"
 #include "game/state/SharedRules.h"
+#include "support/CaseName.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -56,13 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, RollAtTheTopTest,
         // Any tier is reached at the top: it pays, and the quest's next tier starts from nothing.
         AtTheTop{"compasses", Profile::SetCompas, Profile::compas, {12}, 0},
         AtTheTop{"books", Profile::SetBooks, Profile::books, {15}, 0}),
-    [](const testing::TestParamInfo<AtTheTop>& info) {
-        std::string name;
-        for (const char* p = info.param.story; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p)))
-                name += *p;
-        return name;
-    });
+    testing_support::NamedByStory());
 
 TEST(CountersAtTheTopTest, ADiceLevelAtTheTopRollsAtRandomAndStaysThere)
 {
