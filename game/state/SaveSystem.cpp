@@ -170,13 +170,7 @@ std::int32_t SaveSystem::GetPendingPrize(std::int32_t codes)
     const StoredInt read = ReadStoredInt(store.Values().find(StoreKeys::PendingPrize)->second);
     if (read.asStored && *read.value >= 0 && *read.value < codes)
         return *read.value;
-    // The nearest code would pay a prize no roll won: a record of no prize is dropped.
-    if (read.value && *read.value >= 0 && *read.value < codes) {
-        store.Tell(StoredIntLine(store, StoreKeys::PendingPrize, read) + ", not a 32-bit integer; took "
-            + std::to_string(*read.value));
-        store.SetInt(StoreKeys::PendingPrize, *read.value);
-        return *read.value;
-    }
+    // The game records a code as an integer; the nearest code to anything else would pay a prize no roll won.
     store.Tell(StoredIntLine(store, StoreKeys::PendingPrize, read) + ", not a prize code 0 to "
         + std::to_string(codes - 1) + "; dropped it");
     store.DeleteKey(StoreKeys::PendingPrize);

@@ -37,8 +37,8 @@ public:
     static void SetPendingPrize(std::int32_t code);
     /// Forgets the recorded prize once it is paid.
     static void ClearPendingPrize();
-    /// The recorded prize code, or -1 when every roll is paid. A record that names none of the `codes` prize codes
-    /// (below 0, past them, or no number) is told in one line and dropped, and reads as -1.
+    /// The recorded prize code, or -1 when every roll is paid. A record that is not one of the `codes` prize codes
+    /// as an integer (below 0, past them, a fraction, a text) is told in one line and dropped, and reads as -1.
     static std::int32_t GetPendingPrize(std::int32_t codes);
     /// True once the profile has been loaded in this process.
     static bool isInit() { return IsInit; }

@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredValuesToldTest,
         Told{"a prize that is no number", R"({"PendingPrize": "x"})",
             R"("PendingPrize" holds "x", not a prize code 0 to 15; dropped it)",
             [](HeadlessGame& game) { EXPECT_FALSE(game.Store().HasKey("PendingPrize")); }},
-        Told{"a prize code written as text", R"({"PendingPrize": "3", "Money": 100})",
-            R"("PendingPrize" holds 3, not a 32-bit integer; took 3)",
+        Told{"a fraction of a prize code", R"({"PendingPrize": 2.5, "Money": 100})",
+            R"("PendingPrize" holds 2.5, not a prize code 0 to 15; dropped it)",
             [](HeadlessGame& game) {
-                EXPECT_FALSE(game.Store().HasKey("PendingPrize")) << "paid";
-                EXPECT_EQ(Profile::money(), 600);
+                EXPECT_FALSE(game.Store().HasKey("PendingPrize"));
+                EXPECT_EQ(Profile::money(), 100) << "nothing was paid for it";
             }},
         Told{"a last write that is no time", R"({"Spins": 0, "RollsTime": 100, "LastSessionTime": "yesterday"})",
             R"("LastSessionTime" holds "yesterday", not a date and time: no spins for the time away, and the countdown keeps its 100 s)",
