@@ -54,9 +54,10 @@
     Module.rollhouseSavesInFlight = inFlight > 0;
   }
 
-  function stopSaving(line) {
+  // The player's line is short enough for one line over a phone's screen; `why` goes to the console beside it.
+  function stopSaving(line, why) {
     saving = false;
-    tell(line);
+    tell(line, why);
   }
 
   // Lays the stored files into the page's folder; what the storage held is what this tab knows of it.
@@ -83,10 +84,10 @@
     database.onversionchange = event => {
       database.close();
       stopSaving(event.newVersion === null
-        ? "This game's stored data is being cleared: this tab no longer saves. Reload to start afresh."
-        : 'A newer build of the game opened in another tab: this tab no longer saves. Reload to play on there.');
+        ? "This game's stored data is being cleared: this tab no longer saves."
+        : 'A newer build opened in another tab: this tab no longer saves.');
     };
-    database.onclose = () => stopSaving("The browser closed this game's storage: this tab no longer saves.");
+    database.onclose = () => stopSaving("The browser closed the game's storage: this tab no longer saves.");
   }
 
   // Reads everything stored; `done(true)` once it is laid out, `done(false, error)` when it could not be read.
@@ -130,7 +131,7 @@
       }
     };
     const without = reason => {
-      stopSaving('Progress will not be kept: this browser does not let the game store it (' + reason + ').');
+      stopSaving('Progress will not be kept: this browser refuses the game its storage.', reason);
       start();
     };
     if (typeof indexedDB === 'undefined' || !indexedDB)
@@ -142,8 +143,8 @@
       return without(describe(error));
     }
     const waited = setTimeout(() => {
-      stopSaving("Progress will not be kept for now: the browser's storage does not answer"
-        + ' (clearing its data waits for another tab of the game to close).');
+      stopSaving("Progress is not kept for now: the browser's storage does not answer.",
+        'clearing its data waits for every tab that holds it to close');
       start();
     }, longestWaitMs);
     request.onupgradeneeded = () => {
@@ -171,7 +172,7 @@
           if (read)
             saving = true;
           else
-            stopSaving("Progress will not be kept: the browser's storage could not be read (" + describe(error) + ').');
+            stopSaving("Progress will not be kept: the browser's storage could not be read.", describe(error));
           start();
         });
         return;
@@ -179,8 +180,7 @@
       // It answered after the game started afresh: a save it holds is the player's, never to be overwritten.
       readBack((keys, values) => {
         if (keys.some(key => key !== generationKey)) {
-          stopSaving('Your saved game is back in the browser, but this tab started without it and does not save.'
-            + ' Reload to play on from it.');
+          stopSaving('This tab started without your save and does not save: reload to play it.');
           return;
         }
         generation = storedGeneration(keys, values);
@@ -241,8 +241,7 @@
     transaction.onabort = () => {
       setInFlight(-1);
       if (newer) {
-        stopSaving('This game was saved in another tab after this one started: this tab no longer saves.'
-          + ' Reload to play on from there.');
+        stopSaving('Saved in another tab since: this tab no longer saves. Reload to go on.');
         return;
       }
       if (before) {

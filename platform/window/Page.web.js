@@ -25,15 +25,16 @@
   window.rollhouseOutput = output;
   let lastError = '';
   const status = () => document.getElementById('status');
-  // A line the player is to know while playing on (the progress that is not kept); an empty one hides it.
-  const tell = line => {
+  // A line the player is to know while playing on (the progress that is not kept), and why, for the console
+  // only; an empty line hides it.
+  const tell = (line, why) => {
     const notice = document.getElementById('notice');
     if (notice) {
       notice.textContent = line;
       notice.style.display = line ? '' : 'none';
     }
     if (line)
-      console.warn('rollhouse: ' + line);
+      console.warn('rollhouse: ' + line + (why ? ' (' + why + ')' : ''));
   };
 
   Module.arguments = Module.arguments || args;

@@ -219,7 +219,7 @@ class BrowserSaveTest(unittest.TestCase):
             told = older.tab.wait_for(
                 "(() => { const e = document.getElementById('notice');"
                 " return e.style.display !== 'none' && e.textContent; })()", RUN_TIMEOUT)
-            self.assertIn("saved in another tab", told or "", older.printed())
+            self.assertIn("Saved in another tab", told or "", older.printed())
             self.assertIn('"BuildObjectIndex": 1', older.tab.evaluate(
                 "FS.readFile('%s/settings.json', {encoding: 'utf8'})" % SAVE_FOLDER), "the older tab did not build")
             # Leaving it (a focus loss that saves) does not overwrite either: a reload finds the newer tab's two builds.
