@@ -20,8 +20,9 @@ std::string DumpState(const platform::SettingsStore& store)
     // would search the whole object for each, and a large store took half a minute.
     std::vector<std::pair<const std::string, Json>> entries;
     entries.reserve(store.Values().size());
-    for (const auto& [key, value] : store.Values())
-        std::visit([&entries, &key](const auto& held) { entries.emplace_back(key, held); }, value);
+    // An entry, not a structured binding: the browser's compiler cannot capture a binding in a lambda.
+    for (const auto& entry : store.Values())
+        std::visit([&entries, &key = entry.first](const auto& held) { entries.emplace_back(key, held); }, entry.second);
     Json dump = Json::object();
     dump["profile"] = std::move(profile);
     dump["store"] = Json::object_t(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
