@@ -15,6 +15,7 @@
 #include "game/minigames/THCameraController.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
+#include "game/state/SharedRules.h"
 #include "game/ui/LowPanelModule.h"
 #include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
@@ -134,8 +135,9 @@ void GameController::Bulid()
     platform::Node& groups = DetailedGroups(*House);
     RH_ASSERT(group >= 0 && group < groups.ChildCount(),
         "GameController::Bulid: the house is finished; the building panel must be gone before this is called");
-    Profile::SetMoney(Profile::money() - Profile::cost());
-    uIController->MoneyToString(Profile::money() + Profile::cost());
+    const std::int32_t before = Profile::money();
+    Profile::AddMoney(-Profile::cost());
+    uIController->MoneyToString(before);
 
     platform::Node& groupNode = groups.Child(group);
     platform::SceneObject& object = groupNode.Child(Profile::buildObjectIndex()).Object();
@@ -148,7 +150,7 @@ void GameController::Bulid()
         newSpawnSC->StartVoid(object.GetNode());
     }
     object.SetActive(true);
-    Profile::SetBuildObjectIndex(Profile::buildObjectIndex() + 1);
+    Profile::SetBuildObjectIndex(rules::Stepped(Profile::buildObjectIndex(), 1));
 
     const std::vector<BuildingGroup>& table = houseController->buildingsGroup();
     const int count = groupNode.ChildCount();
