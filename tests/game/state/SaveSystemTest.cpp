@@ -146,7 +146,7 @@ TEST(SaveSystemTest, AStoredValueOutOfRangeOrOfTheWrongTypeLoadsAsTheNearestSoun
     for (const Case& c : cases) {
         TempDir dir;
         WriteFile(dir.Path() / "settings.json", std::string("{") + c.stored + "}");
-        HeadlessGame game(2, dir.Path());
+        HeadlessGame game(1, dir.Path());
         game.Frame();
         EXPECT_EQ(c.get(), c.loaded) << c.stored;
         const std::string told = game.Diagnostics();
