@@ -24,6 +24,8 @@ std::string CountText(std::int32_t value, std::int32_t valueMax)
 }
 
 constexpr std::int32_t SecondsPerHour = 3600;
+// Minutes and seconds while three digits of minutes fit the pill ("100:00" for 6,000 s).
+constexpr std::int32_t LongestMinutes = 1000;
 constexpr std::int32_t SecondsPerDay = 24 * SecondsPerHour;
 // Waits of this many days or more read alike: the pill has room for two digits of days and their hours.
 constexpr std::int32_t LongestDays = 100;
@@ -84,9 +86,9 @@ void DiceMode::DisplayRolls(std::int32_t value, std::int32_t valueMax)
     uIController->TestSpinTxtToString();
 }
 
-// A clock set back makes the countdown as long as it went back, a month or more: a long wait reads in
-// hours and minutes, a longer one in days and hours, a little smaller, and the text keeps to its pill at any
-// length. Whole units are shown; a wait of 1 h 59 m 59 s reads "1h 59m".
+// A clock set back makes the countdown as long as it went back, a month or more: a wait past 999:59 reads
+// in hours and minutes, one past a day in days and hours, a little smaller, and the text keeps to its pill
+// at any length. Whole units are shown; a wait of 23 h 59 m 59 s reads "23h 59m".
 void DiceMode::DisplayTimer(std::int32_t Timer)
 {
     if (m_timerFontSize == 0.0f)
@@ -95,7 +97,8 @@ void DiceMode::DisplayTimer(std::int32_t Timer)
     TimerMinutes = Timer >= 0 ? Timer / 60 : -((-static_cast<std::int64_t>(Timer) + 59) / 60);
     TimerSecornds = Timer - 60 * TimerMinutes;
     const std::int32_t left = std::max(Timer, 0);
-    if (left < SecondsPerHour)
+    const bool inMinutes = left < LongestMinutes * 60;
+    if (inMinutes)
         TimeValue = TwoDigits(left / 60) + ":" + TwoDigits(left % 60);
     else if (left < SecondsPerDay)
         TimeValue = std::to_string(left / SecondsPerHour) + "h " + std::to_string(left % SecondsPerHour / 60) + "m";
@@ -105,7 +108,7 @@ void DiceMode::DisplayTimer(std::int32_t Timer)
     else
         TimeValue = std::to_string(LongestDays) + "d+";
     SpinsTimerTxt->Text = TimeValue;
-    SpinsTimerTxt->FontSize = left < SecondsPerHour ? m_timerFontSize : m_timerFontSize * LongWaitScale;
+    SpinsTimerTxt->FontSize = inMinutes ? m_timerFontSize : m_timerFontSize * LongWaitScale;
 }
 
 void DiceMode::Roll()

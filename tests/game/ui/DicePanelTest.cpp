@@ -166,7 +166,7 @@ TEST_F(DicePanelTest, TheTimerShowsMinutesAndSecondsWithAtLeastTwoDigitsEach)
 {
     Start();
     const std::pair<std::int32_t, const char*> cases[]
-        = {{125, "02:05"}, {59, "00:59"}, {0, "00:00"}, {6000, "1h 40m"}};
+        = {{125, "02:05"}, {59, "00:59"}, {0, "00:00"}, {6000, "100:00"}};
     for (const auto& [seconds, text] : cases) {
         mode->DisplayTimer(seconds);
         EXPECT_EQ(mode->SpinsTimerTxt->Text, text) << seconds << " s";

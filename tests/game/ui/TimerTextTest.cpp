@@ -14,7 +14,7 @@ namespace {
 constexpr std::int32_t Hour = 3600;
 constexpr std::int32_t Day = 24 * Hour;
 
-// The countdown reads minutes and seconds below an hour, hours and minutes below a day, days and hours
+// The countdown reads minutes and seconds up to 999:59, hours and minutes below a day, days and hours
 // beyond; a clock set back a month or more makes waits that long. Every form fits the pill.
 TEST(TimerTextTest, EachWaitReadsInItsUnitsAndFitsThePill)
 {
@@ -36,9 +36,10 @@ TEST(TimerTextTest, EachWaitReadsInItsUnitsAndFitsThePill)
         {59, "00:59"},
         {125, "02:05"},
         {Hour - 1, "59:59"},
-        {Hour, "1h 0m"},
-        {6000, "1h 40m"},
-        {2 * Hour - 1, "1h 59m"},
+        {Hour, "60:00"},
+        {6000, "100:00"},
+        {1000 * 60 - 1, "999:59"},
+        {1000 * 60, "16h 40m"},
         {Day - 1, "23h 59m"},
         {Day, "1d 0h"},
         {29 * Day + 15 * Hour + 1234, "29d 15h"},
