@@ -17,6 +17,9 @@ struct GameAssets {
     DiceData dice;
     StreetData street; ///< the houses to build, one plot each
     QuestTiers quests;
+    /// A designer's look at one house (--house): the main scene shows the house it starts on finished,
+    /// without celebrating it.
+    bool HouseView = false;
 };
 
 /// The folder of the data files that came with the game: where the install put them beside the program,

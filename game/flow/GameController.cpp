@@ -264,7 +264,7 @@ void GameController::StartHouse()
     } else {
         buildingMode->DeactivePanel();
         // A house finished before its next one was started: the card that starts it comes back.
-        if (streetController && streetController->hasNextHouse())
+        if (streetController && streetController->hasNextHouse() && CelebrateFinishedHouse)
             streetController->HouseComplete();
     }
 }

@@ -65,6 +65,9 @@ public:
     /// The street whose houses are built one after the other; it points `House` and `houseController` at
     /// the house being built. May be absent: the scene then has the one house.
     StreetController* streetController = nullptr;
+    /// Whether a house found finished at the start is celebrated and its card offers the next; a designer's
+    /// look at a house (--house) shows it finished and nothing more.
+    bool CelebrateFinishedHouse = true;
 
     /// Starts what the scene's mode calls for; called once by the scene's LoadingSystem.
     void Initialization();
