@@ -19,7 +19,9 @@ TEST(AutoplayTest, ANewPlayerIsCarriedThroughTheOpeningWithoutStalling)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto profile = nlohmann::json::parse(run.out)["profile"];
     EXPECT_GT(profile["DiceLvl"].get<int>(), 40) << profile.dump();
-    EXPECT_GE(profile["BuildGroupIndex"].get<int>(), 3) << profile.dump();
+    // Groups of every house counted: a lucky run (a jackpot or two) finishes the cottage and starts over on the
+    // townhouse's first group.
+    EXPECT_GE(profile["HouseLevel"].get<int>() * 10 + profile["BuildGroupIndex"].get<int>(), 3) << profile.dump();
     EXPECT_GE(profile["THLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
 }
 
