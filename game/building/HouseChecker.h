@@ -17,4 +17,9 @@ struct HouseFault {
 /// Every rule `house` breaks: each object rests on the ground or on another object; no two solid objects
 /// pass into each other beyond a small tolerance; everything stays within the plot; windows and doors sit on
 /// a wall; roofs cover their walls; each group's camera height frames it. Empty for a sound house.
+/// The order of the list is by group, then object, the house's own faults first.
 std::vector<HouseFault> CheckHouse(const HouseData& house);
+
+/// `fault` as one line for a designer: where it is by the file's field names and the group's name, then what
+/// is wrong ("Groups[5].Objects[3] (Roof): floats: ...").
+std::string DescribeFault(const HouseData& house, const HouseFault& fault);

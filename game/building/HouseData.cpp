@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/building/HouseChecker.h"
 #include "game/data/FieldReader.h"
 
 namespace {
@@ -97,6 +98,37 @@ BuildingGroup ReadTableEntry(FieldReader& reader)
     return entry;
 }
 
+// Faults the first street's houses were drawn with, kept as drawn and known by the objects themselves, so
+// the cottage of an old data folder's house.json loads too: the pool's lounger and its back stand on legs
+// the cottage does not have; the townhouse's aerial stands above its roof's slope and one hedge above the
+// lawn; the farm's hay hoist hangs from the roof built after it, its pulley below it on a rope it does not
+// have. Every other fault refuses the file.
+struct DrawnObject {
+    HouseShape Shape;
+    glm::vec3 Size;
+    glm::vec3 Position;
+};
+constexpr std::array<DrawnObject, 7> DrawnFaults{{
+    {HouseShape::RoundedBox, {0.6f, 0.14f, 1.2f}, {3.35f, 0.2f, -1.6f}},
+    {HouseShape::RoundedBox, {0.6f, 0.1f, 0.6f}, {3.35f, 0.42f, -0.93f}},
+    {HouseShape::Cylinder, {0.05f, 0.9f, 0.05f}, {0.5f, 7.81f, 0.8f}},
+    {HouseShape::Box, {0.7f, 0.05f, 0.05f}, {0.5f, 8.06f, 0.8f}},
+    {HouseShape::RoundedBox, {0.7f, 0.55f, 2.8f}, {2.9f, 0.35f, 0.2f}},
+    {HouseShape::Cylinder, {0.08f, 0.9f, 0.08f}, {0.0f, 3.75f, -1.55f}},
+    {HouseShape::Box, {0.1f, 0.1f, 0.1f}, {0.0f, 3.5f, -1.9f}},
+}};
+
+bool Drawn(const HouseData& house, const HouseFault& fault)
+{
+    if (fault.Group < 0 || fault.Object < 0 || !fault.Rule.starts_with("floats"))
+        return false;
+    const HouseObject& object = house.Groups[static_cast<size_t>(fault.Group)].Objects[static_cast<size_t>(fault.Object)];
+    for (const DrawnObject& drawn : DrawnFaults)
+        if (drawn.Shape == object.Shape && drawn.Size == object.Size && drawn.Position == object.Position)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string_view HouseShapeName(HouseShape shape)
@@ -138,5 +170,11 @@ std::optional<HouseData> LoadHouseData(const std::filesystem::path& file, std::s
                 + " groups and 4 after them), has " + std::to_string(house.BuildingGroups.size()));
     if (!datafile::Report(file, reader, error))
         return std::nullopt;
+    // The house stands as the game will build it: resting, apart, on its plot, its camera framing it.
+    for (const HouseFault& fault : CheckHouse(house))
+        if (!Drawn(house, fault)) {
+            error = file.string() + ": " + DescribeFault(house, fault);
+            return std::nullopt;
+        }
     return house;
 }
