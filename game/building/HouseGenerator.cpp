@@ -1,37 +1,127 @@
 #include "game/building/HouseGenerator.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "game/building/HouseStyles.h"
 #include "game/building/StreetEconomy.h"
+
+namespace {
+
+constexpr int GroupCount = 10;
+
+// The streams of choices a house draws from, kept apart so a change to one part leaves the others alone.
+enum Stream { StyleOrder = 1, Palette = 2, Shape = 3 };
+
+// The styles come in rounds: each round of as many houses as there are styles shows every style once, in an
+// order of its own, and a round never starts with the style the one before it ended with.
+std::vector<int> RoundOrder(int round, int version)
+{
+    const int count = static_cast<int>(HouseStyles().size());
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[static_cast<size_t>(i)] = i;
+    HouseStyleDraw draw(round, version, StyleOrder);
+    for (int i = count - 1; i > 0; --i)
+        std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(draw.Int(0, i))]);
+    return order;
+}
+
+int StyleOf(int houseNumber, int version)
+{
+    const int count = static_cast<int>(HouseStyles().size());
+    const int round = houseNumber / count;
+    std::vector<int> order = RoundOrder(round, version);
+    if (round > 0 && order.front() == RoundOrder(round - 1, version).back())
+        std::swap(order[0], order[1]);
+    return order[static_cast<size_t>(houseNumber % count)];
+}
+
+// Where the building camera looks at a span of heights: a little below its middle, as the hand-made houses
+// frame their groups, kept where the camera sees the span whole (it frames from 3.5 below the look-at point
+// to 5.5 above it), in tenths.
+float LookAt(float low, float high, float share, float offset)
+{
+    float look = std::round((share * 0.5f * (low + high) + offset) * 10.0f) / 10.0f;
+    const float lowest = high - 5.3f;
+    const float highest = low + 3.3f;
+    if (look < lowest)
+        look = std::ceil(lowest * 10.0f) / 10.0f;
+    if (look > highest)
+        look = std::floor(highest * 10.0f) / 10.0f;
+    return look;
+}
+
+void Heights(const std::vector<HouseObject>& objects, float& low, float& high)
+{
+    for (const HouseObject& object : objects) {
+        // A turned object may stand on any of its sides; its largest reaches furthest.
+        const float up = object.Rotation == glm::vec3(0.0f)
+            ? 0.5f * object.Size.y
+            : 0.5f * std::max({object.Size.x, object.Size.y, object.Size.z});
+        low = std::min(low, object.Position.y - up);
+        high = std::max(high, object.Position.y + up);
+    }
+}
+
+float CameraFor(const std::vector<HouseObject>& objects)
+{
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    Heights(objects, low, high);
+    return LookAt(low, high, 0.6f, -1.1f);
+}
+
+// The finished house is seen from a little higher, about where the hand-made houses look at theirs.
+float WholeHouseCamera(const HouseData& house)
+{
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const HouseGroupData& group : house.Groups)
+        Heights(group.Objects, low, high);
+    return LookAt(low, high, 0.74f, 0.0f);
+}
+
+} // namespace
 
 bool IsKnownGeneratorVersion(int version)
 {
     return version == HouseGeneratorVersion;
 }
 
-// A first stand-in: a plain box house of ten groups.
 StreetHouse GenerateHouse(int houseNumber, int version)
 {
-    (void)version;
+    const HouseStyle& style = HouseStyles()[static_cast<size_t>(StyleOf(houseNumber, version))];
+    HouseStyleDraw paletteDraw(houseNumber, version, Palette);
+    const int paletteIndex = style.Palettes[static_cast<size_t>(paletteDraw.Int(0, static_cast<int>(style.Palettes.size()) - 1))];
+    const HousePalette& palette = HousePalettes()[static_cast<size_t>(paletteIndex)];
+    HouseStyleDraw draw(houseNumber, version, Shape);
+    std::vector<StyledGroup> groups = style.Make(style, palette, draw);
+
     StreetHouse made;
-    made.Name = "House " + std::to_string(houseNumber + 1);
-    for (int g = 0; g < 10; ++g) {
-        HouseGroupData group;
-        for (int i = 0; i < 6; ++i) {
-            HouseObject object;
-            object.Size = {1.0f, 0.5f, 1.0f};
-            object.Position = {-2.5f + static_cast<float>(i), 0.25f + 0.5f * static_cast<float>(g), 0.0f};
-            object.Colour = {0.8f, 0.7f, 0.6f, 1.0f};
-            group.Objects.push_back(object);
-        }
-        made.House.Groups.push_back(std::move(group));
-    }
-    for (int g = 0; g < 14; ++g) {
+    made.Name = "The " + std::string(palette.Name) + " " + std::string(style.Noun);
+    for (int g = 0; g < GroupCount; ++g) {
+        StyledGroup& group = groups[static_cast<size_t>(g)];
         BuildingGroup entry;
-        const GroupEconomy economy = EconomyOf(houseNumber, g % 10);
-        entry.Name = "Storey " + std::to_string(g % 10 + 1);
+        const GroupEconomy economy = EconomyOf(houseNumber, g);
+        entry.Name = group.Name;
         entry.StartCost = economy.StartCost;
         entry.CostCoef = economy.CostCoef;
         entry.SpinValue = economy.SpinValue;
-        entry.CameraVisotaY = 0.5f + 0.5f * static_cast<float>(g % 10);
+        entry.CameraVisotaY = CameraFor(group.Objects);
+        made.House.BuildingGroups.push_back(std::move(entry));
+        HouseGroupData data;
+        data.Objects = std::move(group.Objects);
+        made.House.Groups.push_back(std::move(data));
+    }
+    // The four entries after the groups, as the hand-made houses write them: the finished house, then blanks.
+    const float whole = WholeHouseCamera(made.House);
+    for (int extra = 0; extra < 4; ++extra) {
+        BuildingGroup entry;
+        entry.Name = extra == 0 ? "House finished" : "";
+        entry.CameraVisotaY = whole;
         made.House.BuildingGroups.push_back(std::move(entry));
     }
     return made;

@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/building/HouseChecker.h"
+#include "game/building/HouseGenerator.h"
+#include "game/building/HouseStyles.h"
+
+namespace {
+
+constexpr int FirstGenerated = 3; // the hand-made cottage, townhouse and farm come first
+
+// A hash of everything the generator makes of a house, the same on every target: FNV-1a over the name, the
+// group table's names and camera heights and every object, numbers rounded to a thousandth. The prices and
+// spins come from the street's economy, which holds its own curve still.
+std::uint32_t HashOf(const StreetHouse& house)
+{
+    std::uint32_t hash = 2166136261u;
+    auto bytes = [&hash](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 16777619u;
+        }
+    };
+    auto text = [&bytes](const std::string& value) { bytes(value.data(), value.size() + 1); };
+    auto number = [&bytes](double value) {
+        const auto rounded = static_cast<std::int64_t>(std::llround(value * 1000.0));
+        bytes(&rounded, sizeof rounded);
+    };
+    auto vector = [&number](auto value) {
+        for (int i = 0; i < value.length(); ++i)
+            number(value[i]);
+    };
+    text(house.Name);
+    for (const BuildingGroup& entry : house.House.BuildingGroups) {
+        text(entry.Name);
+        number(entry.CameraVisotaY);
+    }
+    for (const HouseGroupData& group : house.House.Groups)
+        for (const std::vector<HouseObject>* objects : {&group.Objects, &group.Simplified}) {
+            number(static_cast<double>(objects->size()));
+            for (const HouseObject& object : *objects) {
+                number(static_cast<int>(object.Shape));
+                vector(object.Size);
+                vector(object.Colour);
+                vector(object.Position);
+                vector(object.Rotation);
+                text(object.Tag);
+            }
+        }
+    return hash;
+}
+
+std::string Faults(const std::vector<HouseFault>& faults)
+{
+    std::string all;
+    for (const HouseFault& fault : faults)
+        all += "\n  group " + std::to_string(fault.Group) + " object " + std::to_string(fault.Object) + ": " + fault.Rule;
+    return all;
+}
+
+TEST(HouseGeneratorTest, AHouseIsMadeFromItsNumberAloneTheSameEachTime)
+{
+    // Made again after another house, so no state of the generator's carries from one house to the next.
+    for (int number : {3, 4, 40, 1000, 123456, 2000000000}) {
+        const StreetHouse first = GenerateHouse(number);
+        const StreetHouse other = GenerateHouse(number + 1);
+        EXPECT_NE(other, first);
+        EXPECT_EQ(GenerateHouse(number), first) << number;
+    }
+}
+
+TEST(HouseGeneratorTest, TheFirst500GeneratedHousesAreSoundWithTenGroupsOfSixToTwenty)
+{
+    for (int number = FirstGenerated; number < FirstGenerated + 500; ++number) {
+        const StreetHouse made = GenerateHouse(number);
+        const HouseData& house = made.House;
+        ASSERT_EQ(house.Groups.size(), 10u) << made.Name;
+        ASSERT_EQ(house.BuildingGroups.size(), house.Groups.size() + 4) << made.Name;
+        for (size_t g = 0; g < house.Groups.size(); ++g) {
+            const size_t count = house.Groups[g].Objects.size();
+            EXPECT_TRUE(count >= 6 && count <= 20)
+                << "house " << number << " " << made.Name << " group " << g << " \"" << house.BuildingGroups[g].Name
+                << "\" has " << count << " objects";
+            EXPECT_FALSE(house.BuildingGroups[g].Name.empty());
+            for (const HouseObject& object : house.Groups[g].Objects)
+                EXPECT_TRUE(object.Tag.empty() || object.Tag == "SizeSpawn");
+        }
+        EXPECT_EQ(house.BuildingGroups[10].Name, "House finished");
+        const std::vector<HouseFault> faults = CheckHouse(house);
+        EXPECT_TRUE(faults.empty()) << "house " << number << " " << made.Name << Faults(faults);
+    }
+}
+
+TEST(HouseGeneratorTest, EveryStyleComesInTheFirst50AndNeighboursDiffer)
+{
+    std::set<std::string> nouns;
+    std::string previous;
+    for (int number = FirstGenerated; number < FirstGenerated + 50; ++number) {
+        const StreetHouse made = GenerateHouse(number);
+        EXPECT_NE(made.Name, previous) << number;
+        for (const HouseStyle& style : HouseStyles())
+            if (made.Name.ends_with(" " + std::string(style.Noun)))
+                nouns.insert(std::string(style.Noun));
+        previous = made.Name;
+    }
+    EXPECT_EQ(nouns.size(), HouseStyles().size());
+    EXPECT_GE(HouseStyles().size(), 8u);
+}
+
+TEST(HouseGeneratorTest, OnlyTheCurrentVersionIsKnown)
+{
+    EXPECT_TRUE(IsKnownGeneratorVersion(HouseGeneratorVersion));
+    EXPECT_FALSE(IsKnownGeneratorVersion(0));
+    EXPECT_FALSE(IsKnownGeneratorVersion(HouseGeneratorVersion + 1));
+}
+
+// The first 50 generated houses, held still: a change to the generator that alters one of them changes the
+// street players are building, so it must come with a new generator version (and the old one kept) or be
+// meant. Update a hash only when the change is a decision.
+TEST(HouseGeneratorTest, TheFirst50HousesAreHeldStill)
+{
+    const std::uint32_t expected[50] = {
+        0xc27c47f7u, 0xa2e148d8u, 0xa4cdcc3au, 0x98b211c6u, 0x0028057bu,
+        0x8b9ccedfu, 0xc38a8c78u, 0xf0734163u, 0x70f882a3u, 0x05ea8070u,
+        0x638e2389u, 0xc05281d8u, 0x2a31bd6bu, 0x99ccec7au, 0x2bb4f763u,
+        0xa49688c0u, 0xa5ab4998u, 0x458ded12u, 0x516f741eu, 0xb9d4cefcu,
+        0x643bf2deu, 0x89940850u, 0xdf3c50a1u, 0xd594eea9u, 0x514fadb7u,
+        0x7a5a00a0u, 0xca90c961u, 0x2d17ed77u, 0x8f9e9ffbu, 0x67a8f570u,
+        0x78dcb583u, 0xc7742cc8u, 0xf422aeb6u, 0xe0b53c08u, 0x0c170148u,
+        0xec6f545bu, 0x89724c37u, 0x2a9dffafu, 0x716df6eau, 0x8c1f63d6u,
+        0x43019d88u, 0xcf2b95ddu, 0x777d73d3u, 0xe6090217u, 0xf79f8cb9u,
+        0x038e3615u, 0xd5411054u, 0x48733c49u, 0xa86e9c0eu, 0xaa42d18au,
+    };
+    std::string table;
+    int changed = 0;
+    for (int i = 0; i < 50; ++i) {
+        const std::uint32_t hash = HashOf(GenerateHouse(FirstGenerated + i));
+        char line[64];
+        std::snprintf(line, sizeof line, "0x%08xu,%s", hash, i % 5 == 4 ? "\n" : " ");
+        table += line;
+        changed += hash != expected[i];
+    }
+    EXPECT_EQ(changed, 0) << "the generated houses changed; the new table:\n" << table;
+}
+
+} // namespace
