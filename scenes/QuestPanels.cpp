@@ -111,13 +111,18 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     // The card says what it collects, in the quest's colour over its pictogram.
     AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {262, 46}, compasses ? "Compass quest" : "Book quest",
         36, Rgb(colour), Weight::Bold);
-    AddPanel(scene, name + "Glow", object, Centre, {0, -50}, {100, 100}, Rgb(colour, 0.18f), 50).RaycastTarget = false;
-    AddPicture(scene, name + "Icon", object, Centre, {0, -50}, {76, 76},
+    // Under it the pictogram, and beside it the round the quest is in.
+    const glm::vec2 icon{-72, -50};
+    AddPanel(scene, name + "Glow", object, Centre, icon, {88, 88}, Rgb(colour, 0.18f), 44).RaycastTarget = false;
+    AddPicture(scene, name + "Icon", object, Centre, icon, {64, 64},
         Picture::Of(compasses ? Pictogram::Compass : Pictogram::Book), Rgb(colour));
+    platform::Label& round
+        = AddLabel(scene, name + "RoundTxt", object, Centre, {32, -50}, {176, 60}, "Round 1", 36, Ink, Weight::Bold);
 
     QuestPanel& panel = object.AddComponent<QuestPanel>();
     panel.type = type;
     panel.uIController = &ui;
+    panel.RoundTxt = &round;
     auto& questTiers = object.AddComponent<QuestPrizeTiers>();
     questTiers.prizeTiers = compasses ? tiers.CompasTiers : tiers.BooksTiers;
     panel.questPrizeTiers = &questTiers;

@@ -179,9 +179,7 @@ void AddPorch(GroupMaker& group, const BoxPlan& plan, HousePorch porch, HouseSty
         const float half = 0.5f * body.Width - 0.4f;
         for (float side : {-1.0f, 1.0f})
             group.Put(HouseShape::Cylinder, {0.1f, under, 0.1f}, {side * half, 0, front + 0.05f}, palette.Trim);
-        // A beam on the poles and a ledger on the wall carry the stripes at both ends.
-        group.Put(HouseShape::Box, {2 * half + 0.1f, 0.1f, 0.2f}, {0, under, front + 0.1f}, palette.Trim);
-        group.Put(HouseShape::Box, {2 * half + 0.1f, 0.1f, 0.2f}, {0, under, wall - 0.1f}, palette.Trim);
+        group.Put(HouseShape::Box, {2 * half + 0.1f, 0.1f, 0.1f}, {0, under, front + 0.05f}, palette.Trim);
         const int stripes = 6;
         const float stripe = (2 * half + 0.1f) / static_cast<float>(stripes);
         for (int i = 0; i < stripes; ++i)

@@ -105,7 +105,7 @@ std::vector<StyledGroup> MakeWindmill(const HouseStyle& style, const HousePalett
     const float hubBack = c.z - r3 - 0.1f;
     cap.PutTurned(HouseShape::Cylinder, {0.5f, 0.6f, 0.5f}, {90, 0, 0}, 0.5f, {c.x, deck, hubBack - 0.3f}, palette.Door);
     cap.Put(HouseShape::Box, {0.12f, 0.12f, 1.2f}, {c.x, deck, c.z + r3 + 0.7f}, HouseColours::Wood);
-    cap.Put(HouseShape::Box, {0.25f, 0.25f, 0.25f}, {c.x, deck + 0.12f, c.z + r3 + 1.15f}, palette.Door);
+    cap.Put(HouseShape::Box, {0.08f, 0.6f, 0.08f}, {c.x, deck + 0.12f, c.z + r3 + 1.25f}, HouseColours::Wood);
     groups.push_back(cap.Take());
 
     // The sails: a block on the hub's face, four arms touching it and a cloth on each arm's face.
@@ -114,20 +114,20 @@ std::vector<StyledGroup> MakeWindmill(const HouseStyle& style, const HousePalett
     const float blockZ = hubBack - 0.6f - 0.075f;
     const float length = std::min(2.2f, hubY - 0.175f - 0.8f);
     sails.Put(HouseShape::Box, {0.35f, 0.35f, 0.15f}, {c.x, hubY - 0.175f, blockZ}, palette.Door);
-    const float armFront = blockZ - 0.04f;
-    constexpr std::uint32_t cloth = 0xfff8e1; // sailcloth, whatever the tower's colours
-    sails.Put(HouseShape::Box, {0.14f, length, 0.08f}, {c.x, hubY + 0.175f, blockZ}, HouseColours::Wood, Arrival::Grow);
-    sails.Put(HouseShape::Box, {0.14f, length, 0.08f}, {c.x, hubY - 0.175f - length, blockZ}, HouseColours::Wood,
+    const float armFront = blockZ - 0.06f;
+    const std::uint32_t cloth = palette.Trim;
+    sails.Put(HouseShape::Box, {0.14f, length, 0.12f}, {c.x, hubY + 0.175f, blockZ}, HouseColours::Wood, Arrival::Grow);
+    sails.Put(HouseShape::Box, {0.14f, length, 0.12f}, {c.x, hubY - 0.175f - length, blockZ}, HouseColours::Wood,
         Arrival::Grow);
     for (float side : {-1.0f, 1.0f})
-        sails.Put(HouseShape::Box, {length, 0.14f, 0.08f}, {c.x + side * (0.175f + 0.5f * length), hubY - 0.07f, blockZ},
+        sails.Put(HouseShape::Box, {length, 0.14f, 0.12f}, {c.x + side * (0.175f + 0.5f * length), hubY - 0.07f, blockZ},
             HouseColours::Wood, Arrival::Grow);
-    sails.Put(HouseShape::Box, {0.29f, length - 0.3f, 0.03f}, {c.x, hubY + 0.475f, armFront - 0.015f}, cloth, Arrival::Grow);
-    sails.Put(HouseShape::Box, {0.29f, length - 0.3f, 0.03f}, {c.x, hubY - 0.175f - length, armFront - 0.015f}, cloth,
+    sails.Put(HouseShape::Box, {0.55f, length - 0.3f, 0.03f}, {c.x, hubY + 0.475f, armFront - 0.015f}, cloth, Arrival::Grow);
+    sails.Put(HouseShape::Box, {0.55f, length - 0.3f, 0.03f}, {c.x, hubY - 0.175f - length, armFront - 0.015f}, cloth,
         Arrival::Grow);
     for (float side : {-1.0f, 1.0f})
-        sails.Put(HouseShape::Box, {length - 0.3f, 0.29f, 0.03f},
-            {c.x + side * (0.475f + 0.5f * (length - 0.3f)), hubY - 0.145f, armFront - 0.015f}, cloth, Arrival::Grow);
+        sails.Put(HouseShape::Box, {length - 0.3f, 0.55f, 0.03f},
+            {c.x + side * (0.475f + 0.5f * (length - 0.3f)), hubY - 0.275f, armFront - 0.015f}, cloth, Arrival::Grow);
     sails.Put(HouseShape::Sphere, glm::vec3(0.2f), {c.x, hubY - 0.1f, blockZ - 0.175f}, palette.Accent);
     groups.push_back(sails.Take());
 

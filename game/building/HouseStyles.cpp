@@ -125,9 +125,7 @@ void Woodshed(GroupMaker& group, const HousePlan& plan, HouseStyleDraw& draw)
     for (float x : {-0.64f, 0.64f})
         for (float z : {-0.64f, 0.64f})
             group.Put(HouseShape::Box, {0.12f, 1.6f, 0.12f}, at + glm::vec3(x, 0, z), HouseColours::Trunk);
-    for (float x : {-0.64f, 0.64f})
-        group.Put(HouseShape::Box, {0.14f, 0.12f, 1.42f}, at + glm::vec3(x, 1.6f, 0), HouseColours::Trunk);
-    group.PutTurned(HouseShape::Wedge, {1.6f, 0.3f, 1.6f}, {0, 90, 0}, 0.3f, at + glm::vec3(0, 1.72f, 0), plan.Palette.Roof);
+    group.PutTurned(HouseShape::Wedge, {1.6f, 0.3f, 1.6f}, {0, 90, 0}, 0.3f, at + glm::vec3(0, 1.6f, 0), plan.Palette.Roof);
     // Logs in a pile of three, two and one, each row on the one below.
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 3 - row; ++i) {

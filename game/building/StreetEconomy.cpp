@@ -1,7 +1,96 @@
 #include "game/building/StreetEconomy.h"
 
-GroupEconomy EconomyOf(int houseNumber, int group)
+#include <algorithm>
+#include <cmath>
+
+#include "game/state/SharedRules.h"
+
+// How long a house takes. A player who plays a quarter of an hour a day rolls about 280 times in it (a roll
+// and its settle take about 2.5 s, and one roll in eight leads to a mini-game of about 8 s); from the farm
+// on, the time and not the spins is what runs out, since a day brings more spins than that: 55 from the
+// timer (50 while away, 5 while playing), 70 a day from the calendar on average, about 0.27 a roll from the
+// quests, and a house's 300 from its groups every other day. A roll pays about 2,600 coins on average:
+// 1,050 from the six coin prizes, 1,450 from the two mini-games (each one roll in sixteen, their tables'
+// means 12,400 and 10,800), and about 110 from the quests' coins in their first round; the calendar adds
+// about 62,000 a day. So a day earns about 790,000 coins, and a house of 1.6 M takes two days. The quests'
+// coins grow with their rounds (a round of each quest takes about two days) up to ten times the first, and
+// so a day's earnings up to about 1.08 M: the houses' prices grow by the same third, on the same curve,
+// and a house takes two days at house 50 as at house 5.
+
+namespace {
+
+// The first house after the hand-made farm, where the curve starts.
+constexpr int FirstGeneratedHouse = 3;
+constexpr int Groups = 10;
+// House 3 asks a little more than the farm (1.51 M); later houses up to a third more.
+constexpr double FirstHouseCoins = 1'600'000.0;
+constexpr double HouseCoinsCap = 1.35;
+// Spins of a whole house at house 3, a little more than the farm's 269; they grow with the prices.
+constexpr double FirstHouseSpins = 280.0;
+// Each group asks 28 % more than the one before, as the hand-made houses do: the first group is quick to
+// finish, the last ten times dearer.
+constexpr double GroupRise = 1.28;
+// A group's last object costs this much more than its first.
+constexpr double LastOverFirst = 1.5;
+
+int StepsOf(int houseNumber)
 {
-    (void)houseNumber;
-    return GroupEconomy{10000 + 1000 * group, 500.0f, 5 + group};
+    return std::max(0, houseNumber - FirstGeneratedHouse);
+}
+
+// `base` to the power `exponent` by multiplications alone, which round alike on every target, where the
+// library's pow may differ in its last bit between the desktop and the browser.
+double Power(double base, int exponent)
+{
+    double result = 1.0;
+    for (; exponent > 0; exponent /= 2, base *= base)
+        if (exponent % 2 == 1)
+            result *= base;
+    return result;
+}
+
+// The group's part of the house's coins: 1.28^g over the sum of all ten.
+double CoinShare(int group)
+{
+    double sum = 0.0;
+    for (int g = 0; g < Groups; ++g)
+        sum += Power(GroupRise, g);
+    return Power(GroupRise, group) / sum;
+}
+
+// The group's part of the house's spins: 4 + g over their sum, 14 to 42 spins at house 3 as at the farm.
+double SpinShare(int group)
+{
+    return (4.0 + group) / (4.0 * Groups + Groups * (Groups - 1) / 2.0);
+}
+
+} // namespace
+
+double GrowthAfter(int steps, double cap)
+{
+    return 1.0 + (cap - 1.0) * (1.0 - Power(0.9, std::max(0, steps)));
+}
+
+std::int64_t HouseCoins(int houseNumber)
+{
+    return std::llround(FirstHouseCoins * GrowthAfter(StepsOf(houseNumber), HouseCoinsCap));
+}
+
+GroupEconomy EconomyOf(int houseNumber, int group, int objects)
+{
+    group = std::clamp(group, 0, Groups - 1);
+    objects = std::max(1, objects);
+    const double growth = GrowthAfter(StepsOf(houseNumber), HouseCoinsCap);
+    const double coins = FirstHouseCoins * growth * CoinShare(group);
+    // Prices from `first` rising evenly to LastOverFirst times it add up to objects x the mean of the two; a
+    // group of one object asks it all at once.
+    const double mean = objects > 1 ? (1.0 + LastOverFirst) / 2.0 : 1.0;
+    const double first = coins / (objects * mean);
+
+    GroupEconomy economy;
+    economy.StartCost = rules::Saturated(std::llround(first));
+    economy.CostCoef
+        = objects > 1 ? static_cast<float>((LastOverFirst - 1.0) * economy.StartCost / (objects - 1)) : 0.0f;
+    economy.SpinValue = rules::Saturated(std::llround(FirstHouseSpins * growth * SpinShare(group)));
+    return economy;
 }

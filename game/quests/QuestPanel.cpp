@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/quests/QuestPrizeTiers.h"
+#include "game/quests/QuestRounds.h"
 #include "game/state/Profile.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
@@ -49,13 +50,20 @@ void QuestPanel::ShowTxt(std::int32_t Count)
 void QuestPanel::SetInfo()
 {
     const auto& tiers = questPrizeTiers->GetPrizeTiers();
-    const std::int32_t level = Level();
-    if (level >= static_cast<std::int32_t>(tiers.size())) {
-        // The flag tells the prize choice to stop giving this quest's items.
-        GetEngine().Store().SetInt(type == Type::Compas ? StoreKeys::CompasDone : StoreKeys::BooksDone, 1);
+    platform::SettingsStore& store = GetEngine().Store();
+    const std::string_view doneFlag = type == Type::Compas ? StoreKeys::CompasDone : StoreKeys::BooksDone;
+    if (tiers.empty()) {
+        // A quest without tiers has nothing to fill: the flag tells the prize choice to stop giving its items.
+        store.SetInt(doneFlag, 1);
         Object().SetActive(false);
         return;
     }
+    // A save from before the rounds ended the quest at its last tier with the flag; it goes on in the next round.
+    if (store.HasKey(doneFlag))
+        store.DeleteKey(doneFlag);
+    if (Level() >= static_cast<std::int32_t>(tiers.size()))
+        StartNextRound();
+    const std::int32_t level = Level();
     QuestSlider->SetRange(QuestSlider->Min(), static_cast<float>(tiers[level].countToReward()));
     QuestSlider->SetValue(static_cast<float>(Count()));
     QuestSliderTxt->Text = Whole(QuestSlider->Value()) + "/" + Whole(QuestSlider->Max());
@@ -65,7 +73,8 @@ void QuestPanel::SetInfo()
 
 void QuestPanel::OpenPrizeWindow()
 {
-    const PrizeTier& tier = questPrizeTiers->GetPrizeTiers()[Level()];
+    const auto& tiers = questPrizeTiers->GetPrizeTiers();
+    const PrizeTier tier = TierOfRound(tiers[static_cast<std::size_t>(Level())], Round());
     if (tier.type() == PrizeTier::PrizeType::Coins)
         uIController->SetMoneySpinQuestMenu(tier.count());
     else
@@ -73,6 +82,14 @@ void QuestPanel::OpenPrizeWindow()
     // Items beyond the tier are not carried over: the next tier starts from nothing.
     SetLevel(rules::Stepped(Level(), 1));
     SetCount(0);
+    if (Level() >= static_cast<std::int32_t>(tiers.size()))
+        StartNextRound();
+}
+
+void QuestPanel::StartNextRound() const
+{
+    SetLevel(0);
+    SetRound(rules::Stepped(Round(), 1));
 }
 
 void QuestPanel::SetPrizeInfo()
@@ -80,11 +97,12 @@ void QuestPanel::SetPrizeInfo()
     const auto& tiers = questPrizeTiers->GetPrizeTiers();
     const std::int32_t level = Level();
     if (level < static_cast<std::int32_t>(tiers.size())) {
-        const PrizeTier& tier = tiers[level];
+        const PrizeTier tier = TierOfRound(tiers[static_cast<std::size_t>(level)], Round());
         const bool coins = tier.type() == PrizeTier::PrizeType::Coins;
         SpinText->SetActive(!coins);
         CoinsText->SetActive(coins);
         (coins ? CoinsTxt : SpinTxt)->Text = Profile::CostToThousendFormat(tier.count(), false);
+        RoundTxt->Text = "Round " + std::to_string(Round());
     }
     // Longer amounts shift so that the number stays clear of its pictogram.
     PlaceByLength(*CoinsTxt, CoinsVerstkaTransform, 2);
@@ -108,6 +126,13 @@ std::int32_t QuestPanel::Level() const
     return level < 0 ? 0 : level;
 }
 
+std::int32_t QuestPanel::Round() const
+{
+    // A stored round below the first, which only a damaged save holds, counts as the first.
+    const std::int32_t round = type == Type::Compas ? Profile::compasRound() : Profile::booksRound();
+    return round < FirstQuestRound ? FirstQuestRound : round;
+}
+
 void QuestPanel::SetCount(std::int32_t value) const
 {
     if (type == Type::Compas)
@@ -122,4 +147,12 @@ void QuestPanel::SetLevel(std::int32_t value) const
         Profile::SetCompasLvl(value);
     else
         Profile::SetBooksLvl(value);
+}
+
+void QuestPanel::SetRound(std::int32_t value) const
+{
+    if (type == Type::Compas)
+        Profile::SetCompasRound(value);
+    else
+        Profile::SetBooksRound(value);
 }

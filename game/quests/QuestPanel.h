@@ -16,9 +16,9 @@ class QuestPrizeTiers;
 class UIController;
 
 /// The panel of one collecting quest (compasses or books) in the dice view: the progress toward the
-/// current tier, that tier's reward, and a short "+N" pop-up of the items just won. It pays a tier when
-/// the count reaches it and hides itself for good once every tier is paid. Every reference is set by the
-/// scene builder.
+/// current tier, that tier's reward as the current round pays it, the round, and a short "+N" pop-up of the
+/// items just won. It pays a tier when the count reaches it; after the last tier the next round starts on
+/// the first tier again. Every reference is set by the scene builder.
 class QuestPanel : public platform::Component {
 public:
     /// Which quest the panel keeps: it picks the count, the level and the done flag.
@@ -35,6 +35,7 @@ public:
     platform::SceneObject* SpinText = nullptr;  ///< shown when the current tier pays spins
     platform::Label* CoinsTxt = nullptr;
     platform::Label* SpinTxt = nullptr;
+    platform::Label* RoundTxt = nullptr; ///< "Round 2"
     /// Where `CoinsTxt` sits for texts of 2, 3 and 4 characters.
     std::array<platform::Node*, 3> CoinsVerstkaTransform{};
     /// Where `SpinTxt` sits for texts of 1, 2 and 3 characters.
@@ -42,12 +43,14 @@ public:
 
     /// Shows "+" followed by `Count`, the items just added to this quest's count, and refreshes the quest.
     void ShowTxt(std::int32_t Count);
-    /// Refreshes the bar and its caption and pays the current tier once the count reaches it; once every
-    /// tier is paid, writes the quest's done flag to the store and hides the panel.
+    /// Refreshes the bar and its caption and pays the current tier once the count reaches it. A quest with
+    /// no tiers at all is done: it writes the quest's done flag to the store and hides the panel.
     void SetInfo();
-    /// Pays the current tier through the hub's reward menus, moves to the next tier and empties the count.
+    /// Pays the current tier through the hub's reward menus, moves to the next tier (after the last, the
+    /// first of the next round) and empties the count.
     void OpenPrizeWindow();
-    /// Shows the current tier's reward, coins or spins, abbreviated; a finished quest is left as it is.
+    /// Shows the current tier's reward, coins or spins, abbreviated, and the round; a quest without tiers is
+    /// left as it is.
     void SetPrizeInfo();
     /// Hides the "+N" pop-up; called when the dice panel closes.
     void CloseDiceMenu();
@@ -55,6 +58,9 @@ public:
 private:
     std::int32_t Count() const;
     std::int32_t Level() const;
+    std::int32_t Round() const;
     void SetCount(std::int32_t value) const;
     void SetLevel(std::int32_t value) const;
+    void SetRound(std::int32_t value) const;
+    void StartNextRound() const;
 };

@@ -22,6 +22,9 @@ public:
     static std::int32_t books() { return Books; }
     static std::int32_t compasLvl() { return CompasLvl; }
     static std::int32_t booksLvl() { return BooksLvl; }
+    /// The round each quest is in, counted from 1: after its last tier a quest goes round its tiers again.
+    static std::int32_t compasRound() { return CompasRound; }
+    static std::int32_t booksRound() { return BooksRound; }
     static std::int32_t sheeld() { return Sheeld; }
     static std::int32_t rewardDayStreak() { return RewardDayStreak; }
     static std::int32_t buildGroupIndex() { return BuildGroupIndex; }
@@ -40,6 +43,8 @@ public:
     static void SetBooks(std::int32_t value) { Books = value; }
     static void SetCompasLvl(std::int32_t value) { CompasLvl = value; }
     static void SetBooksLvl(std::int32_t value) { BooksLvl = value; }
+    static void SetCompasRound(std::int32_t value) { CompasRound = value; }
+    static void SetBooksRound(std::int32_t value) { BooksRound = value; }
     static void SetSheeld(std::int32_t value) { Sheeld = value; }
     static void SetBuildGroupIndex(std::int32_t value) { BuildGroupIndex = value; }
     static void SetBuildObjectIndex(std::int32_t value) { BuildObjectIndex = value; }
@@ -74,6 +79,8 @@ private:
     static std::int32_t Books;
     static std::int32_t CompasLvl;
     static std::int32_t BooksLvl;
+    static std::int32_t CompasRound;
+    static std::int32_t BooksRound;
     static std::int32_t Sheeld;
     static std::int32_t RewardDayStreak;
     static std::int32_t BuildGroupIndex;

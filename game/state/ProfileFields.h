@@ -28,7 +28,7 @@ inline constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max()
 /// this table; `IsWasDice` is not in it because it is never stored. The streak's range is that of the
 /// value as `SetRewardDayStreak` keeps it: a stored 7 still loads as 0. The building indices must also
 /// name an object of the house, which only the house can check.
-inline constexpr std::array<ProfileField, 15> ProfileFields = {{
+inline constexpr auto ProfileFields = std::to_array<ProfileField>({
     {StoreKeys::Money, Profile::DefaultMoney, 0, profile_fields::NoLimit, Profile::money, Profile::SetMoney},
     {StoreKeys::Spins, 0, 0, profile_fields::NoLimit, Profile::spins, Profile::SetSpins},
     {StoreKeys::Cost, Profile::DefaultCost, 0, profile_fields::NoLimit, Profile::cost, Profile::SetCost},
@@ -42,7 +42,9 @@ inline constexpr std::array<ProfileField, 15> ProfileFields = {{
     {StoreKeys::Books, 0, 0, profile_fields::NoLimit, Profile::books, Profile::SetBooks},
     {StoreKeys::CompasLvl, 0, 0, profile_fields::NoLimit, Profile::compasLvl, Profile::SetCompasLvl},
     {StoreKeys::BooksLvl, 0, 0, profile_fields::NoLimit, Profile::booksLvl, Profile::SetBooksLvl},
+    {StoreKeys::CompasRound, 1, 1, profile_fields::NoLimit, Profile::compasRound, Profile::SetCompasRound},
+    {StoreKeys::BooksRound, 1, 1, profile_fields::NoLimit, Profile::booksRound, Profile::SetBooksRound},
     {StoreKeys::DiceLvl, 0, 0, profile_fields::NoLimit, Profile::diceLevel, Profile::SetDiceLvl},
     {StoreKeys::AttackLevel, 0, 0, profile_fields::NoLimit, Profile::attackLevel, Profile::SetAttackLevel},
     {StoreKeys::HouseLevel, 0, 0, profile_fields::NoLimit, Profile::houseLevel, Profile::SetHouseLevel},
-}};
+});

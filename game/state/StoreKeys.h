@@ -19,6 +19,9 @@ inline constexpr std::string_view Compas = "Compas";
 inline constexpr std::string_view Books = "Books";
 inline constexpr std::string_view CompasLvl = "CompasLvl";
 inline constexpr std::string_view BooksLvl = "BooksLvl";
+// The round each quest is in, from 1; a save from before the rounds has none and is in the first.
+inline constexpr std::string_view CompasRound = "CompasRound";
+inline constexpr std::string_view BooksRound = "BooksRound";
 inline constexpr std::string_view DiceLvl = "DiceLvl";
 inline constexpr std::string_view AttackLevel = "AttackLevel";
 // The house of the street being built; a save from before the street has none and is on the first house.
@@ -31,7 +34,9 @@ inline constexpr std::string_view LastGetRewardTime = "LastGetRewardTime";
 // The prize of a roll whose spin is spent and whose prize is not paid yet; absent when every roll is paid.
 inline constexpr std::string_view PendingPrize = "PendingPrize";
 
-// One-way flags: written with 1 and never removed; only their presence counts.
+// One-way flags: written with 1 and never removed; only their presence counts. A quest's done flag stays
+// only while the quest has no tiers at all: one with tiers goes on in rounds, and its flag from an older
+// save is removed.
 inline constexpr std::string_view CompasDone = "CompasDone";
 inline constexpr std::string_view BooksDone = "BooksDone";
 inline constexpr std::string_view Step1DiceEnabled = "Step1DiceEnabled";

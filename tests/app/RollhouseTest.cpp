@@ -15,7 +15,8 @@ using testing_support::TempDir;
 
 const char* const ProfileKeys[] = {"Money", "Spins", "Cost", "Sheeld", "THLevel", "BuildGroupIndex",
                                    "BuildObjectIndex", "RewardDayStreak", "Compas", "Books", "CompasLvl",
-                                   "BooksLvl", "DiceLvl", "AttackLevel", "HouseLevel"};
+                                   "BooksLvl", "CompasRound", "BooksRound", "DiceLvl", "AttackLevel",
+                                   "HouseLevel"};
 
 // A first start saves the whole profile and the fresh countdown of the spin supply.
 void ExpectAFirstStartsSave(const std::filesystem::path& file)
@@ -39,8 +40,8 @@ TEST(RollhouseTest, AHeadlessRunPrintsTheDefaultProfileAndSavesItOnTheWayOut)
     EXPECT_EQ(dump["profile"]["Money"], 25000);
     EXPECT_EQ(dump["profile"]["Cost"], 5);
     EXPECT_EQ(dump["profile"]["Spins"], 0);
-    EXPECT_EQ(dump["profile"].size(), 15u);
-    EXPECT_EQ(dump["store"].size(), 17u);
+    EXPECT_EQ(dump["profile"].size(), std::size(ProfileKeys));
+    EXPECT_EQ(dump["store"].size(), std::size(ProfileKeys) + 2);
     EXPECT_EQ(dump["store"]["RollsTime"], 180);
     ExpectAFirstStartsSave(data / "settings.json");
 }

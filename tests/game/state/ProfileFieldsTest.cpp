@@ -41,13 +41,18 @@ TEST(ProfileFieldsTest, TheRangesAreTheGamesOwn)
         std::string_view key;
         std::int32_t min, max;
     };
-    const Range bounded[] = {{"Sheeld", 0, 3}, {"RewardDayStreak", 0, 6}};
+    // The quests' rounds count from 1.
+    const Range bounded[] = {{"Sheeld", 0, 3}, {"RewardDayStreak", 0, 6}, {"CompasRound", 1, profile_fields::NoLimit},
+        {"BooksRound", 1, profile_fields::NoLimit}};
     for (const ProfileField& field : ProfileFields) {
-        EXPECT_EQ(field.min, 0) << field.key;
+        std::int32_t min = 0;
         std::int32_t max = profile_fields::NoLimit;
         for (const Range& range : bounded)
-            if (range.key == field.key)
+            if (range.key == field.key) {
+                min = range.min;
                 max = range.max;
+            }
+        EXPECT_EQ(field.min, min) << field.key;
         EXPECT_EQ(field.max, max) << field.key;
     }
 }

@@ -34,6 +34,8 @@ const Field Fields[] = {
     {"Books", Profile::books, Profile::SetBooks, 8},
     {"CompasLvl", Profile::compasLvl, Profile::SetCompasLvl, 1},
     {"BooksLvl", Profile::booksLvl, Profile::SetBooksLvl, 2},
+    {"CompasRound", Profile::compasRound, Profile::SetCompasRound, 3},
+    {"BooksRound", Profile::booksRound, Profile::SetBooksRound, 4},
     {"DiceLvl", Profile::diceLevel, Profile::SetDiceLvl, 99},
     {"AttackLevel", Profile::attackLevel, Profile::SetAttackLevel, 9},
     {"HouseLevel", Profile::houseLevel, Profile::SetHouseLevel, 2},
@@ -49,8 +51,11 @@ TEST(SaveSystemTest, AFirstStartWithAnEmptyStoreKeepsTheDefaults)
     EXPECT_EQ(Profile::cost(), 5);
     EXPECT_FALSE(Profile::isWasDice());
     for (const Field& field : Fields) {
-        if (std::string(field.key) != "Money" && std::string(field.key) != "Cost") {
-            EXPECT_EQ(field.get(), 0) << field.key;
+        const std::string key = field.key;
+        if (key == "CompasRound" || key == "BooksRound") {
+            EXPECT_EQ(field.get(), 1) << key; // the quests start in their first round
+        } else if (key != "Money" && key != "Cost") {
+            EXPECT_EQ(field.get(), 0) << key;
         }
     }
 
