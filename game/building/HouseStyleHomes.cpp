@@ -49,15 +49,17 @@ void AddBase(GroupMaker& group, const BoxPlan& plan, bool stilts)
     AddPathAndLanterns(group, plan.SlabFront - 1.15f);
 }
 
-void AddGroundOpenings(GroupMaker& group, const BoxPlan& plan, HousePorch porch)
+void AddGroundOpenings(GroupMaker& group, const BoxPlan& plan, const HouseStyle& style)
 {
     const HouseBody& body = plan.Body;
     const WallFace front = FrontFace(body);
-    const std::uint32_t shutters = plan.Shutters ? plan.Palette.Door : 0;
-    AddDoor(group, front, 0.0f, plan.Floor, 0.9f, 1.6f, plan.Palette.Trim, plan.Palette.Door);
-    const float at = 0.15f + 0.25f * body.Width;
-    const bool shop = porch == HousePorch::Awning;
-    const float width = shop ? 0.5f * body.Width - 1.0f : plan.WindowWidth;
+    // A wide door (a barn's) keeps its windows narrow and further out, without shutters.
+    const bool wide = style.DoorWidth > 1.0f;
+    const std::uint32_t shutters = plan.Shutters && !wide ? plan.Palette.Door : 0;
+    AddDoor(group, front, 0.0f, plan.Floor, style.DoorWidth, 1.6f, plan.Palette.Trim, plan.Palette.Door);
+    const float at = (wide ? 0.25f : 0.15f) + 0.25f * body.Width;
+    const bool shop = style.Porch == HousePorch::Awning;
+    const float width = shop ? 0.5f * body.Width - 1.0f : wide ? std::min(plan.WindowWidth, 0.7f) : plan.WindowWidth;
     for (float side : {-1.0f, 1.0f})
         AddWindow(group, front, side * at, plan.Floor + (shop ? 0.45f : 0.8f), width, shop ? 1.2f : 0.9f,
             plan.Palette.Trim, shop ? 0 : shutters);
@@ -179,7 +181,9 @@ void AddPorch(GroupMaker& group, const BoxPlan& plan, HousePorch porch, HouseSty
         const float half = 0.5f * body.Width - 0.4f;
         for (float side : {-1.0f, 1.0f})
             group.Put(HouseShape::Cylinder, {0.1f, under, 0.1f}, {side * half, 0, front + 0.05f}, palette.Trim);
-        group.Put(HouseShape::Box, {2 * half + 0.1f, 0.1f, 0.1f}, {0, under, front + 0.05f}, palette.Trim);
+        // A beam on the poles and a ledger on the wall carry the stripes at both ends.
+        group.Put(HouseShape::Box, {2 * half + 0.1f, 0.1f, 0.2f}, {0, under, front + 0.1f}, palette.Trim);
+        group.Put(HouseShape::Box, {2 * half + 0.1f, 0.1f, 0.2f}, {0, under, wall - 0.1f}, palette.Trim);
         const int stripes = 6;
         const float stripe = (2 * half + 0.1f) / static_cast<float>(stripes);
         for (int i = 0; i < stripes; ++i)
@@ -310,8 +314,10 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
     GroupMaker walls("Walls");
     AddStoreyWalls(walls, plan.Body, plan.Floor, plan.StoreyHeight, palette.Wall, palette.Trim);
     groups.push_back(walls.Take());
-    GroupMaker openings(style.Porch == HousePorch::Awning ? "Door and shop windows" : "Door and windows");
-    AddGroundOpenings(openings, plan, style.Porch);
+    GroupMaker openings(style.Porch == HousePorch::Awning ? "Door and shop windows"
+            : style.DoorWidth > 1.0f                   ? "Barn door and windows"
+                                                       : "Door and windows");
+    AddGroundOpenings(openings, plan, style);
     groups.push_back(openings.Take());
     if (plan.Storeys > 1) {
         GroupMaker upper("Upper floor");

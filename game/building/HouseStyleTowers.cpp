@@ -80,7 +80,7 @@ std::vector<StyledGroup> MakeWindmill(const HouseStyle& style, const HousePalett
     const float top = y;
 
     GroupMaker openings("Door and windows");
-    AddDoor(openings, RoundFront(c, radius[0]), c.x, 0.3f, 0.8f, 1.0f, palette.Trim, palette.Door);
+    AddDoor(openings, RoundFront(c, radius[0]), c.x, 0.3f, style.DoorWidth, 1.0f, palette.Trim, palette.Door);
     for (float side : {-1.0f, 1.0f})
         AddWindow(openings, RoundSide(c, radius[0], side), c.z, 0.9f, 0.5f, 0.6f, palette.Trim);
     for (int i = 1; i < 3; ++i)
@@ -105,7 +105,7 @@ std::vector<StyledGroup> MakeWindmill(const HouseStyle& style, const HousePalett
     const float hubBack = c.z - r3 - 0.1f;
     cap.PutTurned(HouseShape::Cylinder, {0.5f, 0.6f, 0.5f}, {90, 0, 0}, 0.5f, {c.x, deck, hubBack - 0.3f}, palette.Door);
     cap.Put(HouseShape::Box, {0.12f, 0.12f, 1.2f}, {c.x, deck, c.z + r3 + 0.7f}, HouseColours::Wood);
-    cap.Put(HouseShape::Box, {0.08f, 0.6f, 0.08f}, {c.x, deck + 0.12f, c.z + r3 + 1.25f}, HouseColours::Wood);
+    cap.Put(HouseShape::Box, {0.25f, 0.25f, 0.25f}, {c.x, deck + 0.12f, c.z + r3 + 1.15f}, palette.Door);
     groups.push_back(cap.Take());
 
     // The sails: a block on the hub's face, four arms touching it and a cloth on each arm's face.
@@ -114,20 +114,20 @@ std::vector<StyledGroup> MakeWindmill(const HouseStyle& style, const HousePalett
     const float blockZ = hubBack - 0.6f - 0.075f;
     const float length = std::min(2.2f, hubY - 0.175f - 0.8f);
     sails.Put(HouseShape::Box, {0.35f, 0.35f, 0.15f}, {c.x, hubY - 0.175f, blockZ}, palette.Door);
-    const float armFront = blockZ - 0.06f;
-    const std::uint32_t cloth = palette.Trim;
-    sails.Put(HouseShape::Box, {0.14f, length, 0.12f}, {c.x, hubY + 0.175f, blockZ}, HouseColours::Wood, Arrival::Grow);
-    sails.Put(HouseShape::Box, {0.14f, length, 0.12f}, {c.x, hubY - 0.175f - length, blockZ}, HouseColours::Wood,
+    const float armFront = blockZ - 0.04f;
+    constexpr std::uint32_t cloth = 0xfff8e1; // sailcloth, whatever the tower's colours
+    sails.Put(HouseShape::Box, {0.14f, length, 0.08f}, {c.x, hubY + 0.175f, blockZ}, HouseColours::Wood, Arrival::Grow);
+    sails.Put(HouseShape::Box, {0.14f, length, 0.08f}, {c.x, hubY - 0.175f - length, blockZ}, HouseColours::Wood,
         Arrival::Grow);
     for (float side : {-1.0f, 1.0f})
-        sails.Put(HouseShape::Box, {length, 0.14f, 0.12f}, {c.x + side * (0.175f + 0.5f * length), hubY - 0.07f, blockZ},
+        sails.Put(HouseShape::Box, {length, 0.14f, 0.08f}, {c.x + side * (0.175f + 0.5f * length), hubY - 0.07f, blockZ},
             HouseColours::Wood, Arrival::Grow);
-    sails.Put(HouseShape::Box, {0.55f, length - 0.3f, 0.03f}, {c.x, hubY + 0.475f, armFront - 0.015f}, cloth, Arrival::Grow);
-    sails.Put(HouseShape::Box, {0.55f, length - 0.3f, 0.03f}, {c.x, hubY - 0.175f - length, armFront - 0.015f}, cloth,
+    sails.Put(HouseShape::Box, {0.29f, length - 0.3f, 0.03f}, {c.x, hubY + 0.475f, armFront - 0.015f}, cloth, Arrival::Grow);
+    sails.Put(HouseShape::Box, {0.29f, length - 0.3f, 0.03f}, {c.x, hubY - 0.175f - length, armFront - 0.015f}, cloth,
         Arrival::Grow);
     for (float side : {-1.0f, 1.0f})
-        sails.Put(HouseShape::Box, {length - 0.3f, 0.55f, 0.03f},
-            {c.x + side * (0.475f + 0.5f * (length - 0.3f)), hubY - 0.275f, armFront - 0.015f}, cloth, Arrival::Grow);
+        sails.Put(HouseShape::Box, {length - 0.3f, 0.29f, 0.03f},
+            {c.x + side * (0.475f + 0.5f * (length - 0.3f)), hubY - 0.145f, armFront - 0.015f}, cloth, Arrival::Grow);
     sails.Put(HouseShape::Sphere, glm::vec3(0.2f), {c.x, hubY - 0.1f, blockZ - 0.175f}, palette.Accent);
     groups.push_back(sails.Take());
 
@@ -173,7 +173,7 @@ std::vector<StyledGroup> MakeLighthouse(const HouseStyle& style, const HousePale
 
     // Each window keeps within one stripe, so it never meets the wider stripe below.
     GroupMaker openings("Door and windows");
-    AddDoor(openings, RoundFront(c, radius(0)), c.x, 0.4f, 0.7f, 1.2f, palette.Trim, palette.Door);
+    AddDoor(openings, RoundFront(c, radius(0)), c.x, 0.4f, style.DoorWidth, 1.2f, palette.Trim, palette.Door);
     for (int i : {3, 5})
         AddWindow(openings, RoundFront(c, radius(i)), c.x, bottom(i) + 0.07f, 0.4f, 0.42f, palette.Trim);
     for (float side : {-1.0f, 1.0f})
@@ -252,7 +252,7 @@ std::vector<StyledGroup> MakeCastleTower(const HouseStyle& style, const HousePal
     groups.push_back(walls.Take());
 
     GroupMaker gate("Gate and arrow slits");
-    AddDoor(gate, FrontFace(body), 0.0f, 0.3f, 1.0f, 1.7f, dark, palette.Door);
+    AddDoor(gate, FrontFace(body), 0.0f, 0.3f, style.DoorWidth, 1.7f, dark, palette.Door);
     for (float x : {-1.0f, 1.0f})
         gate.Put(HouseShape::Box, {0.16f, 0.7f, 0.04f}, FrontFace(body).Point(x * 0.25f * body.Width, 1.2f, 0.02f), Slit);
     for (float side : {-1.0f, 1.0f})

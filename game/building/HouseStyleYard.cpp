@@ -50,6 +50,21 @@ void AddTwoBeds(GroupMaker& group, const YardZone& zone, HouseStyleDraw& draw)
     AddBed(group, {centre.x, 0, zone.MaxZ - 0.4f}, zone.Width() - 0.6f, 0.55f, 4, colour + 2);
 }
 
+// A row of bushes along the zone's back and a bird bath before them.
+void AddBushesAndBirdBath(GroupMaker& group, const YardZone& zone, float side)
+{
+    const glm::vec3 centre = zone.Centre();
+    for (int i = 0; i < 3; ++i)
+        group.Put(HouseShape::Sphere, {0.7f, 0.6f, 0.7f},
+            {centre.x + (static_cast<float>(i) - 1.0f) * 0.95f, 0, zone.MinZ + 0.45f}, i == 1 ? HouseColours::Leaf
+                                                                                          : HouseColours::DarkLeaf,
+            Arrival::Grow);
+    const glm::vec3 bath{centre.x + side * 0.3f, 0, zone.MaxZ - 0.45f};
+    group.Put(HouseShape::Cylinder, {0.18f, 0.6f, 0.18f}, bath, HouseColours::Pebble);
+    group.Put(HouseShape::Cylinder, {0.6f, 0.1f, 0.6f}, bath + glm::vec3(0, 0.6f, 0), HouseColours::Pebble);
+    group.Put(HouseShape::Cylinder, {0.44f, 0.02f, 0.44f}, bath + glm::vec3(0, 0.7f, 0), HouseColours::Water);
+}
+
 } // namespace
 
 YardZone HousePlan::FrontZone(float side) const
@@ -106,11 +121,13 @@ StyledGroup MakeGarden(const HousePlan& plan, HouseStyleDraw& draw)
     GroupMaker group("Front garden");
     for (float side : {-1.0f, 1.0f}) {
         const YardZone zone = plan.FrontZone(side);
-        const int kind = draw.Int(0, 2);
+        const int kind = draw.Int(0, 3);
         if (kind == 1 && zone.Depth() >= 2.0f)
             AddPondAndBushes(group, zone, side);
         else if (kind == 2 && zone.Depth() >= 1.6f)
             AddTwoBeds(group, zone, draw);
+        else if (kind == 3 && zone.Depth() >= 1.7f)
+            AddBushesAndBirdBath(group, zone, side);
         else
             AddTreeAndBed(group, zone, side, plan, draw);
     }

@@ -101,7 +101,7 @@ void HayBales(GroupMaker& group, const HousePlan& plan, HouseStyleDraw& draw)
     const float z = side.MinZ + 0.6f;
     for (float dz : {0.0f, 0.85f})
         group.PutTurned(HouseShape::Cylinder, {0.8f, 0.7f, 0.8f}, {0, 0, 90}, 0.8f, {x, 0, z + dz}, 0xe8c547);
-    group.PutTurned(HouseShape::Cylinder, {0.8f, 0.7f, 0.8f}, {0, 0, 90}, 0.8f, {x, 0.67f, z + 0.425f}, 0xe0b43a);
+    group.PutTurned(HouseShape::Cylinder, {0.8f, 0.7f, 0.8f}, {0, 0, 90}, 0.8f, {x, 0.8f, z}, 0xe0b43a);
     for (float dz : {2.2f, 3.0f}) {
         group.Put(HouseShape::Sphere, {0.3f, 0.28f, 0.36f}, {x, 0, side.MinZ + dz}, 0xffffff);
         group.Put(HouseShape::Sphere, {0.16f, 0.16f, 0.16f}, {x, 0.28f, side.MinZ + dz - 0.1f}, 0xe53935);
@@ -125,7 +125,9 @@ void Woodshed(GroupMaker& group, const HousePlan& plan, HouseStyleDraw& draw)
     for (float x : {-0.64f, 0.64f})
         for (float z : {-0.64f, 0.64f})
             group.Put(HouseShape::Box, {0.12f, 1.6f, 0.12f}, at + glm::vec3(x, 0, z), HouseColours::Trunk);
-    group.PutTurned(HouseShape::Wedge, {1.6f, 0.3f, 1.6f}, {0, 90, 0}, 0.3f, at + glm::vec3(0, 1.6f, 0), plan.Palette.Roof);
+    for (float x : {-0.64f, 0.64f})
+        group.Put(HouseShape::Box, {0.14f, 0.12f, 1.42f}, at + glm::vec3(x, 1.6f, 0), HouseColours::Trunk);
+    group.PutTurned(HouseShape::Wedge, {1.6f, 0.3f, 1.6f}, {0, 90, 0}, 0.3f, at + glm::vec3(0, 1.72f, 0), plan.Palette.Roof);
     // Logs in a pile of three, two and one, each row on the one below.
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 3 - row; ++i) {
@@ -236,23 +238,23 @@ constexpr std::array<int, 5> SeasidePalettes{0, 3, 4, 5, 9};
 constexpr std::array<int, 4> StonePalettes{1, 4, 7, 8};
 
 const std::array<HouseStyle, 9> Styles{{
-    {"Cottage", 3.6f, 4.4f, 3.0f, 3.6f, 1, 2, Gables, HousePorch::Veranda, false, false, AnyPalette, "Well and bench",
+    {"Cottage", 3.6f, 4.4f, 3.0f, 3.6f, 1, 2, Gables, HousePorch::Veranda, false, false, 0.9f, AnyPalette, "Well and bench",
         Well, "Vegetable patch", VegetablePatch, MakeBoxHouse},
-    {"Townhouse", 3.6f, 4.2f, 3.2f, 3.8f, 2, 2, CityRoofs, HousePorch::Veranda, false, false, AnyPalette, "Garage and car",
+    {"Townhouse", 3.6f, 4.2f, 3.2f, 3.8f, 2, 2, CityRoofs, HousePorch::Veranda, false, false, 0.9f, AnyPalette, "Garage and car",
         Garage, "Bins and bench", Bins, MakeBoxHouse},
-    {"Farm", 4.0f, 4.4f, 3.2f, 3.8f, 1, 2, Gables, HousePorch::Veranda, false, false, FarmPalettes, "Silo", Silo,
+    {"Farm", 4.0f, 4.4f, 3.2f, 3.8f, 1, 2, Gables, HousePorch::Veranda, false, false, 1.2f, FarmPalettes, "Silo", Silo,
         "Hay bales and hens", HayBales, MakeBoxHouse},
-    {"Chalet", 3.8f, 4.4f, 3.2f, 3.6f, 2, 2, FrontGable, HousePorch::Veranda, false, true, MountainPalettes,
+    {"Chalet", 3.8f, 4.4f, 3.2f, 3.6f, 2, 2, FrontGable, HousePorch::Veranda, false, true, 0.9f, MountainPalettes,
         "Woodshed", Woodshed, "Firs and sledge", FirsAndSledge, MakeBoxHouse},
-    {"Beach House", 3.6f, 4.2f, 3.0f, 3.4f, 1, 1, BeachRoofs, HousePorch::Deck, true, false, SeasidePalettes,
+    {"Beach House", 3.6f, 4.2f, 3.0f, 3.4f, 1, 1, BeachRoofs, HousePorch::Deck, true, false, 0.9f, SeasidePalettes,
         "Sun deck", SunDeck, "Boat and surfboards", BoatAndBoards, MakeBoxHouse},
-    {"Corner Shop", 3.8f, 4.4f, 3.0f, 3.4f, 2, 2, CityRoofs, HousePorch::Awning, false, false, AnyPalette,
+    {"Corner Shop", 3.8f, 4.4f, 3.0f, 3.4f, 2, 2, CityRoofs, HousePorch::Awning, false, false, 0.9f, AnyPalette,
         "Market stall", MarketStall, "Delivery cart", DeliveryCart, MakeBoxHouse},
-    {"Windmill", 1.5f, 1.8f, 0.0f, 0.0f, 0, 0, NoRoofs, HousePorch::Veranda, false, false, FarmPalettes, "Miller's hut",
+    {"Windmill", 1.5f, 1.8f, 0.0f, 0.0f, 0, 0, NoRoofs, HousePorch::Veranda, false, false, 0.8f, FarmPalettes, "Miller's hut",
         nullptr, "Flour sacks", nullptr, MakeWindmill},
-    {"Lighthouse", 1.1f, 1.3f, 0.0f, 0.0f, 0, 0, NoRoofs, HousePorch::Veranda, false, false, SeasidePalettes,
+    {"Lighthouse", 1.1f, 1.3f, 0.0f, 0.0f, 0, 0, NoRoofs, HousePorch::Veranda, false, false, 0.7f, SeasidePalettes,
         "Keeper's hut", nullptr, "Boat and buoys", nullptr, MakeLighthouse},
-    {"Castle Tower", 3.0f, 3.6f, 3.0f, 3.6f, 0, 0, NoRoofs, HousePorch::Veranda, false, true, StonePalettes,
+    {"Castle Tower", 3.0f, 3.6f, 3.0f, 3.6f, 0, 0, NoRoofs, HousePorch::Veranda, false, true, 1.0f, StonePalettes,
         "Curtain wall", nullptr, "Barrels and well", nullptr, MakeCastleTower},
 }};
 

@@ -55,6 +55,7 @@ struct HouseStyle {
     HousePorch Porch;                      ///< box bodies only
     bool Stilts;                           ///< the base stands on piles (a beach house)
     bool Firs;                             ///< the yard's trees are firs
+    float DoorWidth;                       ///< the front door's width: wide for a barn's door
     std::span<const int> Palettes;         ///< indexes into HousePalettes()
     std::string_view FeatureName;          ///< the table's name for the style's own group
     HousePart Feature;                     ///< fills the style's own group, in the side zone
