@@ -14,6 +14,12 @@ constexpr float Touch = 0.03f;
 // How deep one object may pass into another: a post set into the wall it stands in, a trunk into its
 // crown, a pane into its frame, an awning through the wall it hangs from (0.18 in the townhouse).
 constexpr float PassTolerance = 0.2f;
+// What may hang from the side of another object: nothing of it longer than this.
+constexpr float HangSize = 0.6f;
+// How far under an object's bottom the checker looks for what holds it up (a touch and a little), and how
+// far inside the holder that point must lie, clear of the holder's side.
+constexpr float Beneath = 0.04f;
+constexpr float Inside = 0.002f;
 // Panes, frames, doors and boards: no thicker than this.
 constexpr float ThinSide = 0.1f;
 // A window or a door is a thin upright board at least this wide and tall; thinner ones are rails and sails.
@@ -140,6 +146,57 @@ std::vector<Contact> Contacts(const std::vector<Piece>& pieces, float reach)
     return contacts;
 }
 
+// Boards, panes, sails and small things (a lamp, a knob, a hub) may hang from the side of what holds them;
+// anything bigger stands on something.
+bool Hangs(const Piece& piece)
+{
+    const glm::vec3 size = piece.Solid.Max - piece.Solid.Min;
+    return Thin(piece) || std::max({size.x, size.y, size.z}) <= HangSize;
+}
+
+// Some of the bottom of `on` lies over what `by` fills just beneath it (within a touch): a post beside a
+// wall, touching its side, does not stand on it; a chimney sunk into its roof does.
+bool StandsOn(const Piece& on, const Piece& by)
+{
+    const glm::vec3 down(0.0f, Beneath, 0.0f);
+    // Either the bottom of `on` over `by`, or the top of `by` under `on`: each samples the other more finely.
+    for (const glm::vec3& p : on.Solid.Samples())
+        if (p.y <= on.Solid.Min.y + Touch && by.Solid.Depth(p - down) > Inside)
+            return true;
+    for (const glm::vec3& p : by.Solid.Samples())
+        if (std::abs(p.y - on.Solid.Min.y) <= Touch && on.Solid.Depth(p + down) > Inside)
+            return true;
+    return false;
+}
+
+// A beam, a lintel or a ridge (at least twice as long as it is tall) spans from one holder to another: it
+// touches what stands at both ends of its length. A bale on a stack lies in the dip between two, both
+// lower than its middle.
+bool Spans(const Piece& on, const std::vector<Piece>& pieces, const std::vector<Contact>& contacts,
+    const std::vector<bool>& stands, size_t index)
+{
+    const glm::vec3 size = on.Solid.Max - on.Solid.Min;
+    for (int axis : {0, 2}) {
+        const bool beam = size[axis] >= 2.0f * size.y;
+        bool low = false, high = false;
+        for (const Contact& c : contacts) {
+            if (c.Depth < -Touch || (c.A != index && c.B != index))
+                continue;
+            const HouseSolid& holder = pieces[c.A == index ? c.B : c.A].Solid;
+            if (!stands[c.A == index ? c.B : c.A] || pieces[c.A == index ? c.B : c.A].Group > on.Group)
+                continue;
+            const bool under = holder.Max.y <= on.Solid.Centre.y;
+            low = low || (beam && holder.Min[axis] <= on.Solid.Min[axis] + Touch)
+                || (under && holder.Centre[axis] < on.Solid.Centre[axis]);
+            high = high || (beam && holder.Max[axis] >= on.Solid.Max[axis] - Touch)
+                || (under && holder.Centre[axis] > on.Solid.Centre[axis]);
+        }
+        if (low && high)
+            return true;
+    }
+    return false;
+}
+
 void Add(std::vector<HouseFault>& faults, const Piece& piece, std::string rule)
 {
     faults.push_back({piece.Group, piece.Object, std::move(rule)});
@@ -159,17 +216,23 @@ void CheckResting(const std::vector<Piece>& pieces, const std::vector<Contact>& 
             if (c.Depth < -Touch)
                 continue;
             for (auto [on, by] : {std::pair{c.A, c.B}, std::pair{c.B, c.A}})
-                if (stands[by] && !stands[on] && pieces[by].Group <= pieces[on].Group) {
+                if (stands[by] && !stands[on] && pieces[by].Group <= pieces[on].Group
+                    && (Hangs(pieces[on]) || StandsOn(pieces[on], pieces[by]))) {
                     stands[on] = true;
                     grew = true;
                 }
         }
+        for (size_t i = 0; i < pieces.size() && !grew; ++i)
+            if (!stands[i] && Spans(pieces[i], pieces, contacts, stands, i)) {
+                stands[i] = true;
+                grew = true;
+            }
     }
     for (size_t i = 0; i < pieces.size(); ++i)
         if (!stands[i])
             Add(faults, pieces[i],
                 "floats: its lowest point is " + Number(pieces[i].Solid.Min.y)
-                    + " above the ground and it rests on nothing of its group or an earlier one that stands");
+                    + " above the ground and nothing of its group or an earlier one holds it up");
 }
 
 void CheckPassing(const std::vector<Piece>& pieces, const std::vector<Contact>& contacts,

@@ -14,12 +14,13 @@ namespace {
 
 const std::filesystem::path Street = std::filesystem::path(ROLLHOUSE_SOURCE_DIR) / "assets" / "houses";
 
-HouseObject Object(HouseShape shape, glm::vec3 size, glm::vec3 position)
+HouseObject Object(HouseShape shape, glm::vec3 size, glm::vec3 position, glm::vec3 rotation = {})
 {
     HouseObject object;
     object.Shape = shape;
     object.Size = size;
     object.Position = position;
+    object.Rotation = rotation;
     return object;
 }
 
@@ -81,6 +82,9 @@ TEST(HouseCheckerTest, EachBrokenRuleIsFoundWithItsGroupAndObject)
                 h.Groups[2].Objects[1].Size = {0.8f, 0.4f, 0.08f};
             },
             2, 1, "floats"},
+        {"a post up beside the wall, touching only its side",
+            [](HouseData& h) { h.Groups[4].Objects.push_back(Object(HouseShape::Box, {0.3f, 1.5f, 0.3f}, {2.15f, 1.5f, 0})); },
+            4, 3, "floats: its lowest point is 0.75 above the ground"},
         {"a shed pushed into the tree's crown", [](HouseData& h) { h.Groups[4].Objects[2].Position = {3, 1.2f, -3}; },
             4, 2, "passes 0.46 into object 1 of group 4 (Yard)"},
         {"a shed past the edge of the plot", [](HouseData& h) { h.Groups[4].Objects[2].Position.x = 4.8f; }, 4, 2,
@@ -115,7 +119,7 @@ TEST(HouseCheckerTest, EachBrokenRuleIsFoundWithItsGroupAndObject)
     }
 }
 
-TEST(HouseCheckerTest, DesignedOverlapsPass)
+TEST(HouseCheckerTest, DesignedJoinsAndOverlapsPass)
 {
     using enum HouseShape;
     const std::vector<std::pair<const char*, std::function<void(HouseData&)>>> cases = {
@@ -132,6 +136,17 @@ TEST(HouseCheckerTest, DesignedOverlapsPass)
             [](HouseData& h) {
                 h.Groups[4].Objects.push_back(Object(Cylinder, {0.08f, 2.0f, 0.08f}, {-3, 1, -3}));
                 h.Groups[4].Objects.push_back(Object(Cone, {1.6f, 0.5f, 1.6f}, {-3, 2.05f, -3}));
+            }},
+        {"a lintel between two posts",
+            [](HouseData& h) {
+                h.Groups[4].Objects.push_back(Object(Box, {0.2f, 1.5f, 0.2f}, {-4.2f, 0.75f, 0}));
+                h.Groups[4].Objects.push_back(Object(Box, {0.2f, 1.5f, 0.2f}, {-3.2f, 0.75f, 0}));
+                h.Groups[4].Objects.push_back(Object(Box, {0.8f, 0.2f, 0.2f}, {-3.7f, 1.4f, 0}));
+            }},
+        {"a bale in the dip between two",
+            [](HouseData& h) {
+                for (glm::vec3 at : {glm::vec3(-3, 0.4f, -4.2f), glm::vec3(-3, 0.4f, -3.4f), glm::vec3(-3, 0.98f, -3.8f)})
+                    h.Groups[4].Objects.push_back(Object(Cylinder, {0.8f, 0.8f, 0.8f}, at, {0, 0, 90}));
             }},
         {"a shade leaning out over the plot's edge toward the fence",
             [](HouseData& h) {
@@ -183,11 +198,11 @@ TEST(HouseCheckerTest, AHouseFileThatBreaksARuleIsRefusedWithTheGroupAndTheObjec
         [](Json& j) { j["Groups"][8]["Objects"][8]["Position"][1] = 0.5; },
     };
     const std::string messages[] = {
-        "Groups[7].Objects[5] (Garden): floats: its lowest point is 3.05 above the ground and it rests on nothing "
-        "of its group or an earlier one that stands",
+        "Groups[7].Objects[5] (Garden): floats: its lowest point is 3.05 above the ground and nothing of its "
+        "group or an earlier one holds it up",
         "Groups[5] (Roof): the camera looks at -4.00, more than 5.50 below the top of the group at 6.08",
-        "Groups[8].Objects[8] (Pool): floats: its lowest point is 0.43 above the ground and it rests on nothing "
-        "of its group or an earlier one that stands",
+        "Groups[8].Objects[8] (Pool): floats: its lowest point is 0.43 above the ground and nothing of its "
+        "group or an earlier one holds it up",
     };
     for (int i = 0; i < 3; ++i) {
         Json json = Json::parse(testing_support::ReadFile(Street / "cottage.json"));
