@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/Slider.h"
+#include "scenes/Hud.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -281,6 +282,7 @@ BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& ca
     mode.BuildingSlider = &AddProgressBar(scene, card, {310, 122}, {700, 46});
 
     mode.buildingButton = &AddBuildButton(scene, card, {30, 306}, mode);
+    AddStreetCounter(scene, info);
     return mode;
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/SheeldModule.h"
+#include "game/ui/StreetCounter.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -117,7 +118,8 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
     menu.title
         = &AddLabel(scene, name + "Title", *menu.card, {0.5f, 0.0f}, {0, 0}, {780, 150}, title, 70, Cream, Weight::Bold);
     AddPanel(scene, name + "Glow", *menu.card, Centre, {0, -50}, {300, 300}, glm::vec4(glm::vec3(accent), 0.18f), 150);
-    AddPicture(scene, name + "Picture", *menu.card, Centre, {0, -50}, {230, 230}, Picture::Of(picture), pictureColour);
+    menu.picture = &AddPicture(
+        scene, name + "Picture", *menu.card, Centre, {0, -50}, {230, 230}, Picture::Of(picture), pictureColour);
     menu.line = &AddLabel(scene, name + "Line", *menu.card, Centre, {0, 140}, {760, 90}, line, 46, Ink);
     menu.close = &AddButton(scene, name + "Close", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, button, accent);
 
@@ -160,6 +162,20 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
     ui.sheeldModule = &module;
     AddAmountWon(scene, top, ui);
     AddSaveNotice(scene, top);
+}
+
+void AddStreetCounter(platform::Scene& scene, platform::SceneObject& buildingInfo)
+{
+    // Just above the card, at its right: the tutorial's line over the card keeps to the middle.
+    platform::Image& pill = AddPanel(
+        scene, "StreetCounter", buildingInfo, {1.0f, 0.0f}, {-24, -96}, {320, 80}, Rgb(0x2b1d48, 0.55f), 40);
+    pill.RaycastTarget = false;
+    AddPicture(
+        scene, "StreetCounterIcon", pill.Object(), {0.0f, 0.5f}, {22, 0}, {48, 48}, Picture::Of(Pictogram::Home), Cream);
+    platform::Label& text = AddLabel(
+        scene, "StreetCounterTxt", pill.Object(), {0.0f, 0.5f}, {80, 0}, {230, 80}, "", 40, Cream, Weight::Bold);
+    text.Horizontal = platform::HorizontalAlignment::Left;
+    pill.Object().AddComponent<StreetCounter>().HouseTxt = &text;
 }
 
 void AddMainMenus(platform::Scene& scene, SceneCore& core)

@@ -12,6 +12,7 @@ class MoneyEffect;
 
 namespace platform {
 class Button;
+class Image;
 class Label;
 class Node;
 class Scene;
@@ -26,6 +27,11 @@ struct SceneCore;
 /// amount-won label under the coins. Wires them into the scene's hub.
 void AddCounters(platform::Scene& scene, SceneCore& core);
 
+/// The street counter of the building view ("House 7"), on `buildingInfo`, the part of the building panel that
+/// the dice view hides: a small pill over the right end of the card's top edge, clear of the top bar, the gear and
+/// the tutorial's line over the card.
+void AddStreetCounter(platform::Scene& scene, platform::SceneObject& buildingInfo);
+
 /// The menus of the main scene (no coins, no rolls, spin reward, shield prize, treasure-hunt and attack
 /// announcements), each with its close button, and the flying pieces of the spin effect.
 void AddMainMenus(platform::Scene& scene, SceneCore& core);
@@ -37,6 +43,7 @@ struct Menu {
     platform::SceneObject* root = nullptr;
     platform::SceneObject* card = nullptr;
     platform::Label* title = nullptr;
+    platform::Image* picture = nullptr;
     platform::Label* line = nullptr;
     platform::Button* close = nullptr;
 };
