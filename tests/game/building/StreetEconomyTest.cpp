@@ -49,6 +49,8 @@ TEST(StreetEconomyTest, PricesAndSpinsNeverFallAndStayFarBelowTheLimitsToHouse10
     for (const int objects : {6, 12, 20}) {
         SCOPED_TRACE(std::to_string(objects) + " objects a group");
         HouseFigures before = Figures(3, objects);
+        // Every spin the street's groups pay up to house 100,000: a player who never rolled would hold them all.
+        std::int64_t allSpins = before.spins;
         GroupEconomy groupsBefore[Groups];
         for (int g = 0; g < Groups; ++g)
             groupsBefore[g] = EconomyOf(3, g, objects);
@@ -69,8 +71,10 @@ TEST(StreetEconomyTest, PricesAndSpinsNeverFallAndStayFarBelowTheLimitsToHouse10
             ASSERT_GE(figures.spins, before.spins) << "house " << house;
             ASSERT_LT(figures.coins, FarBelow) << "house " << house;
             ASSERT_LT(figures.spins, FarBelow) << "house " << house;
+            allSpins += figures.spins;
             before = figures;
         }
+        EXPECT_LT(allSpins, std::numeric_limits<std::int32_t>::max() / 50);
         // Flat: house 100,000 asks less than 1 % more than house 50, and the largest house number is sound.
         EXPECT_LT(before.coins, Figures(50, objects).coins * 101 / 100);
         const HouseFigures last = Figures(std::numeric_limits<int>::max(), objects);
