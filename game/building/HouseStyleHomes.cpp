@@ -49,6 +49,16 @@ void AddBase(GroupMaker& group, const BoxPlan& plan, bool stilts)
     AddPathAndLanterns(group, plan.SlabFront - 1.15f);
 }
 
+// A window at the back, on the side away from a chimney there, where the group has room for it: the turning
+// camera sees the back too.
+void AddBackWindow(GroupMaker& group, const BoxPlan& plan, float bottom)
+{
+    if (group.Count() + 3 > 20)
+        return;
+    AddWindow(group, BackFace(plan.Body), plan.Side * (0.15f + 0.25f * plan.Body.Width), bottom, plan.WindowWidth, 0.9f,
+        plan.Palette.Trim);
+}
+
 void AddGroundOpenings(GroupMaker& group, const BoxPlan& plan, const HouseStyle& style)
 {
     const HouseBody& body = plan.Body;
@@ -66,6 +76,7 @@ void AddGroundOpenings(GroupMaker& group, const BoxPlan& plan, const HouseStyle&
     // The side windows keep to the front half, clear of a chimney on that side.
     for (float side : {-1.0f, 1.0f})
         AddWindow(group, SideFace(body, side), body.CentreZ - 0.4f, plan.Floor + 0.8f, 0.7f, 0.9f, plan.Palette.Trim);
+    AddBackWindow(group, plan, plan.Floor + 0.8f);
 }
 
 void AddUpperFloor(GroupMaker& group, const BoxPlan& plan)
@@ -80,6 +91,7 @@ void AddUpperFloor(GroupMaker& group, const BoxPlan& plan)
     for (float side : {-1.0f, 1.0f})
         AddWindow(group, FrontFace(body), side * at, bottom + 0.75f, plan.WindowWidth, 1.0f, plan.Palette.Trim,
             shutters);
+    AddBackWindow(group, plan, bottom + 0.75f);
 }
 
 // A round window on a gable's end: a frame disc and its pane, facing along `axis`.

@@ -32,6 +32,9 @@ public:
     HouseObject& PutTurned(HouseShape shape, glm::vec3 size, glm::vec3 rotation, float height, glm::vec3 bottom,
         std::uint32_t colour, Arrival arrival = Arrival::Drop);
 
+    /// How many objects the group has so far.
+    size_t Count() const { return m_group.Objects.size(); }
+
     /// The group made so far, moved out.
     StyledGroup Take() { return std::move(m_group); }
 
