@@ -52,15 +52,22 @@ struct HouseMeshSet {
     }
 };
 
-HouseMeshSet& MeshesOf(const HouseData& data)
+// The scene's merged meshes share them, so that a set let go of stays while a house still shows it.
+std::vector<std::shared_ptr<HouseMeshSet>>& MadeMeshes()
 {
-    static std::vector<std::unique_ptr<HouseMeshSet>> made;
+    static std::vector<std::shared_ptr<HouseMeshSet>> made;
+    return made;
+}
+
+std::shared_ptr<HouseMeshSet> MeshesOf(const HouseData& data)
+{
+    auto& made = MadeMeshes();
     for (const auto& set : made)
         if (set->house == data)
-            return *set;
-    HouseMeshSet& set = *made.emplace_back(std::make_unique<HouseMeshSet>());
-    set.house = data;
-    set.simplified.resize(data.Groups.size());
+            return set;
+    const std::shared_ptr<HouseMeshSet>& set = made.emplace_back(std::make_shared<HouseMeshSet>());
+    set->house = data;
+    set->simplified.resize(data.Groups.size());
     return set;
 }
 
@@ -124,6 +131,13 @@ platform::Template SpawnTemplate(const std::string& name, platform::ParticleSett
 
 } // namespace
 
+void LetGoHouseMeshesBut(const std::vector<HouseData>& kept)
+{
+    std::erase_if(MadeMeshes(), [&kept](const std::shared_ptr<HouseMeshSet>& set) {
+        return std::find(kept.begin(), kept.end(), set->house) == kept.end();
+    });
+}
+
 BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre,
     const std::vector<platform::Picture>& pictures)
 {
@@ -132,7 +146,8 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
     platform::SceneObject& detailed = scene.CreateObject("HouseGroups", &house);
     platform::SceneObject& simplified = scene.CreateObject("SimplifiedGroups", &house);
 
-    HouseMeshSet& meshes = MeshesOf(data);
+    const std::shared_ptr<HouseMeshSet> shared = MeshesOf(data);
+    HouseMeshSet& meshes = *shared;
     for (size_t g = 0; g < data.Groups.size(); ++g) {
         const HouseGroupData& group = data.Groups[g];
         const std::string groupName = data.BuildingGroups[g].Name;
@@ -148,7 +163,7 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
         if (!group.Simplified.empty())
             AddMesh(scene, groupName + " Merged", &simple, nullptr, glm::vec4(1.0f), glm::vec3(0.0f))
                 .Object()
-                .AddComponent<MeshWhenShown>([&meshes, g] { return meshes.Simplified(g); });
+                .AddComponent<MeshWhenShown>([shared, g] { return shared->Simplified(g); });
     }
 
     HouseController& controller = house.AddComponent<HouseController>();
@@ -163,7 +178,7 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
     finished.SetActive(false);
     AddMesh(scene, name + " Merged", &finished, nullptr, glm::vec4(1.0f), glm::vec3(0.0f))
         .Object()
-        .AddComponent<MeshWhenShown>([&meshes] { return meshes.Finished(); });
+        .AddComponent<MeshWhenShown>([shared] { return shared->Finished(); });
     return BuiltHouse{&house, &controller, &finished};
 }
 

@@ -32,6 +32,10 @@ struct BuiltHouse {
 BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre,
     const std::vector<platform::Picture>& pictures);
 
+/// Lets go of the meshes AddHouse made for every house but those in `kept`: the houses no longer near the
+/// camera. A house added again later has them made again.
+void LetGoHouseMeshesBut(const std::vector<HouseData>& kept);
+
 /// Gives `game` the drop-in and grow-in templates that every built object is animated by.
 void AddSpawnTemplates(GameController& game);
 

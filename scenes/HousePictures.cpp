@@ -214,4 +214,11 @@ void DrawShownGroupPictures(platform::Engine& engine, const std::vector<platform
     }
 }
 
+void LetGoGroupPicturesBut(const std::vector<HouseData>& kept)
+{
+    std::erase_if(Houses(), [&kept](const HouseAlbum& known) {
+        return std::find(kept.begin(), kept.end(), known.house) == kept.end();
+    });
+}
+
 } // namespace scenes

@@ -24,6 +24,10 @@ std::vector<platform::Picture> GroupPictures(const HouseData& house);
 /// is drawn, with a GL context current.
 void DrawShownGroupPictures(platform::Engine& engine, const std::vector<platform::Picture>& shown);
 
+/// Lets go of the pictures GroupPictures made for every house but those in `kept`: the houses no longer
+/// near the camera. A house asked for again later is drawn again.
+void LetGoGroupPicturesBut(const std::vector<HouseData>& kept);
+
 /// The drawn pictures of every group of `house`, not reused; a GL context must be current. For benchmarks.
 std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house);
 

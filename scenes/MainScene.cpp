@@ -82,11 +82,8 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     SceneCore core = BuildSceneCore(scene, GameController::Mode::Building);
     GameController& game = *core.gameController;
 
-    StreetController& street = AddStreet(scene, core, assets.street);
+    StreetController& street = AddStreet(scene, core, assets.street, Rgb(0x7fb850));
     AddSun(scene);
-    // The trees stand beyond the building camera's circle round every plot, so none ever comes between it
-    // and a house.
-    AddLandscape(scene, Rgb(0x7fb850), 22.0f, StreetLength(assets.street));
 
     // The camera's drag area lies under every other control of the scene.
     const BuildingCamera camera = AddBuildingCamera(scene, *core.canvas);

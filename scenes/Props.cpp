@@ -63,7 +63,7 @@ void AddSun(platform::Scene& scene, glm::vec3 eulerDegrees)
     light.Ambient = {0.44f, 0.45f, 0.52f};
 }
 
-void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing, float streetLength)
+platform::SceneObject& AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing, float streetLength)
 {
     using namespace platform;
     platform::SceneObject& land = scene.CreateObject("Landscape");
@@ -101,6 +101,7 @@ void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing
         else
             AddMesh(scene, "Rock", &land, rock, Rgb(0xb0bec5), aside + glm::vec3(0, 0.2f, 0), {0, angle * 50, 0});
     }
+    return land;
 }
 
 void AddShake(platform::SceneObject& object)

@@ -69,7 +69,8 @@ void AddSun(platform::Scene& scene, glm::vec3 eulerDegrees = glm::vec3(52.0f, 35
 
 /// A wide lawn with a few trees and rocks round the middle, leaving a clearing of `clearing` radius; with a
 /// `streetLength`, the clearing runs that far along +x, `clearing` wide on either side of the street.
-void AddLandscape(platform::Scene& scene, glm::vec4 groundColour, float clearing, float streetLength = 0.0f);
+platform::SceneObject& AddLandscape(
+    platform::Scene& scene, glm::vec4 groundColour, float clearing, float streetLength = 0.0f);
 
 /// The root of a scene's interface.
 platform::SceneObject& AddCanvas(platform::Scene& scene);

@@ -1,9 +1,11 @@
 #include "scenes/Street.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "game/building/BuildingMode.h"
+#include "game/building/StreetBuilder.h"
 #include "game/building/StreetController.h"
 #include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
@@ -54,6 +56,10 @@ private:
 // that the building camera, circling a house 21 units out, never passes behind the house next door.
 constexpr float PlotSpacing = 28.0f;
 constexpr float RoadZ = -10.6f;
+// The land and the road reach this far past the kept plots at both ends, so that their ends lie beyond what
+// the camera at either end plot sees. A multiple of the land's tree rows (6) and the road's dashes (3), so
+// that, laid again from a step of it, every tree and dash stands where it stood.
+constexpr float GroundStep = 3.0f * PlotSpacing;
 
 // The plot where a house will stand: a bed of packed earth with a low fence and a path to the front, all
 // in one mesh, since a street has several plots and none of them ever changes.
@@ -94,22 +100,92 @@ std::shared_ptr<const platform::Mesh> PlotMesh()
     return made;
 }
 
-void AddPlot(platform::Scene& scene, glm::vec3 centre)
+platform::SceneObject& AddPlot(platform::Scene& scene, glm::vec3 centre)
 {
-    AddMesh(scene, "Plot", nullptr, PlotMesh(), glm::vec4(1.0f), centre);
+    return AddMesh(scene, "Plot", nullptr, PlotMesh(), glm::vec4(1.0f), centre).Object();
 }
 
-// The road in front of the plots, with a dashed middle line, running on past both ends of the street.
-void AddRoad(platform::Scene& scene, float length)
+// The road in front of the plots from x `from` to x `to`, with a dashed middle line, under `parent`.
+void AddRoad(platform::Scene& scene, platform::SceneObject& parent, float from, float to)
 {
     using platform::MeshFactory::Box;
-    platform::SceneObject& road = scene.CreateObject("Road");
-    const float reach = length + 60.0f;
-    AddMesh(scene, "Asphalt", &road, Share(Box({reach, 0.04f, 2.6f})), Rgb(0x9e9e9e), {length / 2, 0.02f, RoadZ});
+    platform::SceneObject& road = scene.CreateObject("Road", &parent);
+    AddMesh(scene, "Asphalt", &road, Share(Box({to - from, 0.04f, 2.6f})), Rgb(0x9e9e9e),
+        {(from + to) / 2, 0.02f, RoadZ});
     auto dash = Share(Box({1.2f, 0.05f, 0.14f}));
-    for (float x = -reach / 2 + length / 2; x < reach / 2 + length / 2; x += 3.0f)
+    for (float x = from; x < to; x += 3.0f)
         AddMesh(scene, "Dash", &road, dash, Rgb(0xfff8e1), {x, 0.03f, RoadZ});
 }
+
+// Makes the kept stretch of the street for its controller: plots with their houses, and the road and the
+// land under them, laid again as the stretch moves on.
+class StreetPlots : public platform::Component, public StreetBuilder {
+public:
+    GameController* gameController = nullptr;
+    glm::vec4 LandColour{1.0f};
+
+    StreetPlot BuildPlot(const StreetHouse& house, const StreetHouse& next, glm::vec3 centre) override
+    {
+        platform::Scene& scene = GetScene();
+        platform::SceneObject& ground = AddPlot(scene, centre);
+        // The panel looks three groups ahead; at the end of a house it sees the first groups of the next.
+        std::vector<platform::Picture> table = GroupPictures(house.House);
+        const std::vector<platform::Picture> ahead = GroupPictures(next.House);
+        table.insert(table.end(), ahead.begin(), ahead.end());
+        const BuiltHouse built = AddHouse(scene, "House", house.House, centre, table);
+        built.house->SetActive(false);
+        StreetPlot plot;
+        plot.Name = house.Name;
+        plot.House = &built.house->GetNode();
+        plot.houseController = built.controller;
+        plot.FinishedHouse = built.finished;
+        plot.Centre = centre;
+        plot.Ground = &ground;
+        m_kept.push_back({&ground, {house.House, next.House}});
+        return plot;
+    }
+
+    void LetGo(const StreetPlot& plot) override
+    {
+        platform::Scene& scene = GetScene();
+        scene.Destroy(plot.House->Object());
+        scene.Destroy(*plot.FinishedHouse);
+        scene.Destroy(*plot.Ground);
+        std::erase_if(m_kept, [&plot](const Kept& kept) { return kept.ground == plot.Ground; });
+    }
+
+    void LayGround(float firstX, float lastX) override
+    {
+        platform::Scene& scene = GetScene();
+        if (m_road) {
+            scene.Destroy(*m_road);
+            scene.Destroy(*m_land);
+        }
+        const float start = std::floor(firstX / GroundStep) * GroundStep;
+        const float end = std::ceil(lastX / GroundStep) * GroundStep;
+        m_road = &scene.CreateObject("StreetRoad");
+        AddRoad(scene, *m_road, start - GroundStep, end + GroundStep);
+        // The trees stand beyond the building camera's circle round every plot, so none ever comes between it
+        // and a house.
+        m_land = &AddLandscape(scene, LandColour, 22.0f, end - start);
+        m_land->GetNode().SetLocalPosition({start, 0.0f, 0.0f});
+        // The pictures and meshes of houses no longer near are let go.
+        std::vector<HouseData> near;
+        for (const Kept& kept : m_kept)
+            near.insert(near.end(), kept.houses.begin(), kept.houses.end());
+        LetGoGroupPicturesBut(near);
+        LetGoHouseMeshesBut(near);
+    }
+
+private:
+    struct Kept {
+        const platform::SceneObject* ground; // the plot's, which names it
+        std::vector<HouseData> houses;       // its house and the next, whose pictures its panel shows
+    };
+    platform::SceneObject* m_road = nullptr;
+    platform::SceneObject* m_land = nullptr;
+    std::vector<Kept> m_kept;
+};
 
 // Confetti in the colours of a party, thrown up high over the house and drifting down onto it.
 platform::ParticleSettings Confetti(glm::vec4 colour, std::uint32_t seed)
@@ -140,7 +216,8 @@ void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetControl
     Menu menu = AddMenu(scene, *core.canvas, "HouseCompleteMenu", "House complete!", platform::Pictogram::Home,
         Rgb(ActionOrange), "", "Hooray!", Rgb(CollectGreen));
     menu.line->Bold = true;
-    menu.close->OnClick = [&street] { street.CloseHouseComplete(); };
+    // The street has no end: the card always leads on to the next house, and has nothing else to close.
+    menu.close->Object().SetActive(false);
     platform::Button& next = AddButton(
         scene, "NextHouseButton", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, "Next house", Rgb(CollectGreen));
     next.OnClick = [&street] { street.NextHouse(); };
@@ -148,41 +225,24 @@ void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetControl
     street.HouseCompleteTitle = menu.title;
     street.HouseCompleteLine = menu.line;
     street.NextHouseButton = &next.Object();
-    street.HouseCompleteMenuClose = &menu.close->Object();
 }
 
-float StreetLength(const StreetData& street)
-{
-    return PlotSpacing * static_cast<float>(street.Houses.size() - 1);
-}
-
-StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const StreetData& street)
+StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const StreetData& street, glm::vec4 landColour)
 {
     GameController& game = *core.gameController;
     platform::SceneObject& root = scene.CreateObject("Street");
     StreetController& controller = root.AddComponent<StreetController>();
     controller.gameController = &game;
     controller.uIController = core.uIController;
+    controller.street = &street;
+    controller.PlotSpacing = PlotSpacing;
+    StreetPlots& plots = root.AddComponent<StreetPlots>();
+    plots.LandColour = landColour;
+    controller.builder = &plots;
     game.streetController = &controller;
-
-    std::vector<std::vector<platform::Picture>> pictures;
-    for (const StreetHouse& house : street.Houses)
-        pictures.push_back(GroupPictures(house.House));
     if (platform::HasCurrentGlContext())
         root.AddComponent<GroupPictureDrawer>().gameController = &game;
-    for (size_t h = 0; h < street.Houses.size(); ++h) {
-        const glm::vec3 centre{PlotSpacing * static_cast<float>(h), 0.0f, 0.0f};
-        AddPlot(scene, centre);
-        // The panel looks three groups ahead; at the end of a house it sees the first groups of the next.
-        std::vector<platform::Picture> table = pictures[h];
-        if (h + 1 < street.Houses.size())
-            table.insert(table.end(), pictures[h + 1].begin(), pictures[h + 1].end());
-        const BuiltHouse built
-            = AddHouse(scene, h == 0 ? "House" : "House" + std::to_string(h), street.Houses[h].House, centre, table);
-        controller.Plots.push_back(
-            StreetPlot{street.Houses[h].Name, &built.house->GetNode(), built.controller, built.finished, centre});
-    }
-    AddRoad(scene, StreetLength(street));
+    // The plots themselves are built at the start, round the house the saved progress is on.
     AddSpawnTemplates(game);
 
     const glm::vec4 colours[] = {Rgb(0xff5252), Rgb(0xffd740), Rgb(0x40c4ff), Rgb(0x69f0ae), Rgb(0xe040fb)};
@@ -191,9 +251,6 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
         controller.Confetti.push_back(
             &burst.AddComponent<platform::ParticleEffect>(Confetti(colours[i], static_cast<std::uint32_t>(101 + i))));
     }
-    // The game starts on the first house until the start-up reads which one the player is building.
-    game.House = controller.Plots.front().House;
-    game.houseController = controller.Plots.front().houseController;
     return controller;
 }
 

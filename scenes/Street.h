@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include "game/building/StreetData.h"
 
 class StreetController;
@@ -12,16 +14,16 @@ namespace scenes {
 
 struct SceneCore;
 
-/// The length of the street in world units, from the middle of its first plot to the middle of its last.
-float StreetLength(const StreetData& street);
-
-/// Builds the street of `street` along x from the origin: a plot for each house with the house on it (see
-/// AddHouse), the road in front, the confetti, and the StreetController that knows them all, handed to the
-/// scene's game controller. The camera, the building panel and the card are wired in by the caller.
-StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const StreetData& street);
+/// Adds the street that begins with the hand-made houses of `street` (which must outlive the scene) and goes
+/// on without end: the StreetController, handed to the scene's game controller, which builds the kept
+/// stretch of plots along x at the scene's start (their houses, see AddHouse, the road in front and the land
+/// of `landColour` round them), and the confetti. The camera, the building panel and the card are wired in
+/// by the caller.
+StreetController& AddStreet(
+    platform::Scene& scene, SceneCore& core, const StreetData& street, glm::vec4 landColour);
 
 /// The card of a finished house, "HouseCompleteMenu": it names the next house, whose `NextHouseButton` starts
-/// it; after the last house its "HouseCompleteMenuClose" only closes it. Add it above the panels.
+/// it. Add it above the panels.
 void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetController& street);
 
 } // namespace scenes

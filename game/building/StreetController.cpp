@@ -7,7 +7,11 @@
 #include "game/building/HouseController.h"
 #include "game/camera/CameraController.h"
 #include "game/flow/GameController.h"
+#include "game/building/HouseGenerator.h"
+#include "game/building/StreetBuilder.h"
+#include "game/building/StreetData.h"
 #include "game/state/Profile.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Node.h"
@@ -36,48 +40,109 @@ int GroupCount(const StreetPlot& plot)
 
 } // namespace
 
-int StreetController::plotIndex() const
+int StreetController::houseNumber() const
 {
-    return std::clamp(Profile::houseLevel(), 0, static_cast<int>(Plots.size()) - 1);
+    return std::max(0, Profile::houseLevel());
+}
+
+const StreetPlot* StreetController::PlotOf(int number) const
+{
+    for (const StreetPlot& plot : Plots)
+        if (plot.Number == number)
+            return &plot;
+    return nullptr;
+}
+
+const StreetPlot& StreetController::Current() const
+{
+    const StreetPlot* here = PlotOf(houseNumber());
+    RH_ASSERT(here, "StreetController: the house being built is not kept; call Initialization first");
+    return *here;
 }
 
 bool StreetController::hasNextHouse() const
 {
-    return plotIndex() + 1 < static_cast<int>(Plots.size());
+    return true;
 }
 
 int StreetController::levelsBefore() const
 {
-    int levels = 0;
-    for (int plot = 0; plot < plotIndex(); ++plot)
-        levels += GroupCount(Plots[static_cast<size_t>(plot)]);
-    return levels;
+    return GroupsBefore(*street, houseNumber());
+}
+
+// The generator's version the house in progress was started with: a house a player has started is finished
+// as it was made, even after an update changed the generator. A save without it, or naming a version this
+// build cannot make, goes on with the current one, and the store says so from now on.
+int StreetController::VersionInProgress()
+{
+    platform::SettingsStore& store = GetEngine().Store();
+    if (!IsGeneratedHouse(*street, houseNumber()))
+        return HouseGeneratorVersion;
+    if (store.HasKey(StoreKeys::HouseGeneratorVersion)) {
+        const int saved = store.GetInt(StoreKeys::HouseGeneratorVersion, HouseGeneratorVersion);
+        if (IsKnownGeneratorVersion(saved))
+            return saved;
+        store.Tell(store.FilePath().string() + ": \"" + std::string(StoreKeys::HouseGeneratorVersion) + "\" holds "
+            + std::to_string(saved) + ", not a version of the house generator this game can make; took "
+            + std::to_string(HouseGeneratorVersion));
+    }
+    store.SetInt(StoreKeys::HouseGeneratorVersion, HouseGeneratorVersion);
+    return HouseGeneratorVersion;
+}
+
+void StreetController::AddPlot(int number, int version)
+{
+    const float x = Plots.empty() ? 0.0f : Plots.back().Centre.x + PlotSpacing;
+    const StreetHouse house = HouseOfStreet(*street, number, version);
+    // The panel looks ahead into the next house's first groups; that house is always the current version's.
+    const StreetHouse next = HouseOfStreet(*street, number + 1, HouseGeneratorVersion);
+    StreetPlot plot = builder->BuildPlot(house, next, {x, 0.0f, 0.0f});
+    plot.Number = number;
+    Plots.push_back(plot);
+}
+
+void StreetController::LayGround()
+{
+    builder->LayGround(Plots.front().Centre.x, Plots.back().Centre.x);
 }
 
 void StreetController::Initialization()
 {
-    RH_ASSERT(!Plots.empty(), "StreetController::Initialization: the street needs at least one plot");
+    RH_ASSERT(street && builder, "StreetController::Initialization: the scene builder sets the street and its builder");
     m_usualRotateSpeed = cameraController->CameraRotateSpeed;
-    // A save from a longer street goes on with this street's last house, and says so.
-    const int current = plotIndex();
-    if (current != Profile::houseLevel()) {
-        platform::SettingsStore& store = GetEngine().Store();
-        store.Tell(store.FilePath().string() + ": \"HouseLevel\" holds " + std::to_string(Profile::houseLevel())
-            + ", not a house of this street of " + std::to_string(Plots.size()) + "; took " + std::to_string(current));
-    }
+    for (const StreetPlot& plot : Plots)
+        builder->LetGo(plot);
+    Plots.clear();
+    const int current = houseNumber();
     Profile::SetHouseLevel(current);
-    for (int plot = 0; plot < static_cast<int>(Plots.size()); ++plot) {
-        Plots[static_cast<size_t>(plot)].House->Object().SetActive(plot == current);
-        Plots[static_cast<size_t>(plot)].FinishedHouse->SetActive(plot < current);
+    // The last few finished houses, the one being built and the empty plot after it.
+    const int first = std::max(0, current - KeptFinished);
+    for (int number = first; number < current; ++number)
+        AddPlot(number, HouseGeneratorVersion);
+    AddPlot(current, VersionInProgress());
+    AddPlot(current + 1, HouseGeneratorVersion);
+    LayGround();
+    for (const StreetPlot& plot : Plots) {
+        plot.House->Object().SetActive(plot.Number == current);
+        plot.FinishedHouse->SetActive(plot.Number < current);
     }
-    PointGameAt(current);
-    const glm::vec3 centre = Plots[static_cast<size_t>(current)].Centre;
-    cameraController->SetMooverPlot(centre.x, centre.z);
+    PointGameAt(Current());
+    cameraController->SetMooverPlot(Current().Centre.x, Current().Centre.z);
 }
 
-void StreetController::PointGameAt(int plot)
+// The stretch moves on by a plot: the next house's plot ahead comes, the farthest finished house goes.
+void StreetController::MoveOn()
 {
-    const StreetPlot& here = Plots[static_cast<size_t>(plot)];
+    AddPlot(Plots.back().Number + 1, HouseGeneratorVersion);
+    while (Plots.front().Number < houseNumber() - KeptFinished) {
+        builder->LetGo(Plots.front());
+        Plots.erase(Plots.begin());
+    }
+    LayGround();
+}
+
+void StreetController::PointGameAt(const StreetPlot& here)
+{
     here.House->Object().SetActive(true);
     gameController->House = here.House;
     gameController->houseController = here.houseController;
@@ -95,7 +160,7 @@ void StreetController::HouseComplete()
 platform::Sequence StreetController::HouseCompleteIE()
 {
     uIController->SetUiBlocker(true);
-    const StreetPlot& here = Plots[static_cast<size_t>(plotIndex())];
+    const StreetPlot& here = Current();
     for (platform::ParticleEffect* burst : Confetti) {
         burst->GetNode().SetPosition(here.Centre);
         burst->Play();
@@ -115,12 +180,9 @@ platform::Sequence StreetController::HouseCompleteIE()
     }
     co_await platform::WaitSeconds(std::max(0.0, CelebrateSeconds - (GetScene().Time() - start)));
 
-    const bool last = !hasNextHouse();
-    HouseCompleteTitle->Text = last ? "Street complete!" : "House complete!";
-    HouseCompleteLine->Text
-        = last ? "Every house on the street is built." : "Next: " + Plots[static_cast<size_t>(plotIndex() + 1)].Name;
-    NextHouseButton->SetActive(!last);
-    HouseCompleteMenuClose->SetActive(last);
+    HouseCompleteTitle->Text = "House complete!";
+    HouseCompleteLine->Text = "Next: " + PlotOf(houseNumber() + 1)->Name;
+    NextHouseButton->SetActive(true);
     HouseCompleteMenu->SetActive(true);
     uIController->SetUiBlocker(false);
     StopSequence("HouseCompleteIE");
@@ -128,26 +190,32 @@ platform::Sequence StreetController::HouseCompleteIE()
 
 void StreetController::NextHouse()
 {
-    if (!hasNextHouse())
-        return;
     HouseCompleteMenu->SetActive(false);
     cameraController->CameraRotateSpeed = m_usualRotateSpeed;
-    const int from = plotIndex();
-    const int to = from + 1;
+    const int to = houseNumber() + 1;
     // The finished house gives way to its one-mesh form, which looks the same and draws in one call.
-    Plots[static_cast<size_t>(from)].House->Object().SetActive(false);
-    Plots[static_cast<size_t>(from)].FinishedHouse->SetActive(true);
+    Current().House->Object().SetActive(false);
+    Current().FinishedHouse->SetActive(true);
 
-    // The new house starts over: its first group, at its first group's price.
-    const StreetPlot& next = Plots[static_cast<size_t>(to)];
+    // The new house starts over: its first group, at its first group's price. A generated house says which
+    // generator made it, so that an update cannot change it before it is done.
+    const StreetPlot& next = *PlotOf(to);
     const BuildingGroup& first = next.houseController->buildingsGroup().front();
     Profile::SetHouseLevel(to);
     Profile::SetBuildGroupIndex(0);
     Profile::SetBuildObjectIndex(0);
     Profile::SetCost(first.startCost());
-    PointGameAt(to);
+    platform::SettingsStore& store = GetEngine().Store();
+    if (IsGeneratedHouse(*street, to))
+        store.SetInt(StoreKeys::HouseGeneratorVersion, HouseGeneratorVersion);
+    else
+        store.DeleteKey(StoreKeys::HouseGeneratorVersion);
+    PointGameAt(next);
+    const glm::vec3 arrival{next.Centre.x, first.cameraVisotaY(), next.Centre.z};
+    // Far ahead and far behind the camera, the stretch of street kept in the scene moves on.
+    MoveOn();
     StopSequence("TravelIE");
-    StartSequence("TravelIE", TravelIE({next.Centre.x, first.cameraVisotaY(), next.Centre.z}));
+    StartSequence("TravelIE", TravelIE(arrival));
 }
 
 // Down the street to the next plot, under the blocker; the building panel opens on arrival.
@@ -175,10 +243,4 @@ platform::Sequence StreetController::TravelIE(glm::vec3 to)
     gameController->SetGroup();
     uIController->SetUiBlocker(false);
     StopSequence("TravelIE");
-}
-
-void StreetController::CloseHouseComplete()
-{
-    HouseCompleteMenu->SetActive(false);
-    cameraController->CameraRotateSpeed = m_usualRotateSpeed;
 }

@@ -15,6 +15,8 @@ class SceneObject;
 } // namespace platform
 
 class BuildingMode;
+class StreetBuilder;
+struct StreetData;
 class CameraController;
 class GameController;
 class HouseController;
@@ -22,20 +24,28 @@ class UIController;
 
 /// One plot of the street and the house that stands or will stand on it.
 struct StreetPlot {
+    int Number = 0;                                 ///< the house's place in the street, 0 the first
     std::string Name;                               ///< what the player reads when this house comes next
     platform::Node* House = nullptr;                ///< the house built group by group, laid out as GameController reads it
     HouseController* houseController = nullptr;     ///< its group table
     platform::SceneObject* FinishedHouse = nullptr; ///< the whole house drawn as one mesh, shown once it is done
     glm::vec3 Centre{0.0f};                         ///< the middle of the plot; the camera rig turns over it
+    platform::SceneObject* Ground = nullptr;        ///< the plot's bed and fence
 };
 
-/// The street: a row of plots whose houses are built one after the other. Profile's HouseLevel names the
-/// house being built; the ones before it stand finished, drawn cheaply, and the plots after it wait empty.
+/// The street: a row of plots, without end, whose houses are built one after the other. Profile's HouseLevel
+/// names the house being built. Only a stretch of the street is in the scene: the last few finished houses,
+/// drawn cheaply, the house being built and the empty plot after it; the houses further back are not kept.
 /// When a house is done it is celebrated (confetti, the camera circling, a card naming the next house),
-/// and the card's button takes the camera down the street to the next plot, where building starts over.
+/// and the card's button takes the camera down the street to the next plot, where building starts over;
+/// the kept stretch moves on with it.
 class StreetController : public platform::Component {
 public:
-    std::vector<StreetPlot> Plots; ///< in building order; at least one
+    std::vector<StreetPlot> Plots; ///< the kept stretch in building order, laid out from x = 0; set up at the start
+    const StreetData* street = nullptr;  ///< the hand-made houses; the generator's follow
+    StreetBuilder* builder = nullptr;    ///< makes and lets go of the plots' objects
+    int KeptFinished = 3;                ///< finished houses kept in the scene behind the one being built
+    float PlotSpacing = 28.0f;           ///< from the middle of one plot to the next, world units
     GameController* gameController = nullptr;
     UIController* uIController = nullptr;
     CameraController* cameraController = nullptr;
@@ -44,34 +54,39 @@ public:
     platform::SceneObject* HouseCompleteMenu = nullptr;
     platform::Label* HouseCompleteTitle = nullptr;
     platform::Label* HouseCompleteLine = nullptr;
-    platform::SceneObject* NextHouseButton = nullptr;        ///< on the card while another house follows
-    platform::SceneObject* HouseCompleteMenuClose = nullptr; ///< on the card after the last house
+    platform::SceneObject* NextHouseButton = nullptr; ///< on the card: on to the next house
     float CircleRotateSpeed = 1.2f; ///< degrees of the turntable per fixed step while a house is celebrated
     float CelebrateSeconds = 2.5f;  ///< confetti and circling before the card shows
     float TravelSeconds = 2.5f;     ///< the camera's ride to the next plot
 
-    /// The plot being built: HouseLevel, kept within the street.
-    int plotIndex() const;
-    /// True while a house of the street is still to come after the one being built.
+    /// The house being built: HouseLevel.
+    int houseNumber() const;
+    /// The kept plot of house `number`, or null when that house is not in the scene.
+    const StreetPlot* PlotOf(int number) const;
+    /// True while a house of the street is still to come after the one being built: always, the street has
+    /// no end.
     bool hasNextHouse() const;
     /// The groups of every house before the one being built, which the level numbers count on from.
     int levelsBefore() const;
 
-    /// Shows the street as the saved progress left it and points the game at the house being built, with
-    /// the camera rig over its plot; a house level beyond the street becomes its last house. Called by the
-    /// house start-up before the house itself is restored.
+    /// Builds the kept stretch of the street round the house the saved progress is on, made by the
+    /// generator's version the save names for it, and points the game at it, with the camera rig over its
+    /// plot. Called by the house start-up before the house itself is restored.
     void Initialization();
     /// The house being built is finished and its last reward collected: celebrate it, then offer the next.
     void HouseComplete();
     /// The card's `NextHouseButton`: the next house starts, once the camera has reached its plot.
     void NextHouse();
-    /// The card's close button after the last house: the street is done, and the game plays on.
-    void CloseHouseComplete();
 
 private:
     platform::Sequence HouseCompleteIE();
     platform::Sequence TravelIE(glm::vec3 to);
-    void PointGameAt(int plot);
+    void PointGameAt(const StreetPlot& plot);
+    const StreetPlot& Current() const;
+    int VersionInProgress();
+    void AddPlot(int number, int version);
+    void MoveOn();
+    void LayGround();
 
     float m_usualRotateSpeed = 0.0f; // the turntable's speed before a celebration sped it up
 };

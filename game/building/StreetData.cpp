@@ -1,6 +1,13 @@
 #include "game/building/StreetData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <limits>
+
+#include "game/building/HouseGenerator.h"
 #include "game/data/FieldReader.h"
+#include "platform/core/Assert.h"
 
 namespace {
 
@@ -47,4 +54,40 @@ std::optional<StreetData> LoadStreetData(const std::filesystem::path& folder, st
         street.Houses[h].House = std::move(*house);
     }
     return street;
+}
+
+bool IsGeneratedHouse(const StreetData& street, int number)
+{
+    return number >= static_cast<int>(street.Houses.size());
+}
+
+StreetHouse HouseOfStreet(const StreetData& street, int number, int version)
+{
+    RH_ASSERT(number >= 0, "HouseOfStreet: a house number counts from 0");
+    if (!IsGeneratedHouse(street, number))
+        return street.Houses[static_cast<size_t>(number)];
+    RH_ASSERT(IsKnownGeneratorVersion(version), "HouseOfStreet: ask for a generator version this build knows");
+    // The scene asks for the same few houses near the camera at every start: the last ones made are kept.
+    struct Made {
+        int number;
+        int version;
+        StreetHouse house;
+    };
+    static std::deque<Made> recent;
+    for (const Made& made : recent)
+        if (made.number == number && made.version == version)
+            return made.house;
+    if (recent.size() >= 8)
+        recent.pop_front();
+    return recent.emplace_back(Made{number, version, GenerateHouse(number, version)}).house;
+}
+
+int GroupsBefore(const StreetData& street, int number)
+{
+    std::int64_t groups = 0;
+    const int handMade = std::min(number, static_cast<int>(street.Houses.size()));
+    for (int h = 0; h < handMade; ++h)
+        groups += static_cast<std::int64_t>(street.Houses[static_cast<size_t>(h)].House.Groups.size());
+    groups += static_cast<std::int64_t>(std::max(0, number - handMade)) * GeneratedHouseGroups;
+    return static_cast<int>(std::min<std::int64_t>(groups, std::numeric_limits<int>::max()));
 }

@@ -26,6 +26,8 @@ inline constexpr std::string_view DiceLvl = "DiceLvl";
 inline constexpr std::string_view AttackLevel = "AttackLevel";
 // The house of the street being built; a save from before the street has none and is on the first house.
 inline constexpr std::string_view HouseLevel = "HouseLevel";
+// The version of the house generator that made the house being built; absent on a hand-made house.
+inline constexpr std::string_view HouseGeneratorVersion = "HouseGeneratorVersion";
 
 // The spin timer's countdown and the time of its last write, and the time of the last daily reward.
 inline constexpr std::string_view RollsTime = "RollsTime";

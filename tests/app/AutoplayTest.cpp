@@ -25,9 +25,9 @@ TEST(AutoplayTest, ANewPlayerIsCarriedThroughTheOpeningWithoutStalling)
     EXPECT_GE(profile["THLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
 }
 
-// With coins enough for everything, the bot builds every house of the street, through each house's
-// celebration and its card, to the last group of the last house.
-TEST(AutoplayTest, TheBotBuildsTheWholeStreet)
+// With coins enough for everything, the bot builds every hand-made house of the street, through each house's
+// celebration and its card, and on into the generated ones.
+TEST(AutoplayTest, TheBotBuildsTheHandMadeHousesAndGoesOn)
 {
     std::string error;
     const std::optional<StreetData> street
@@ -39,8 +39,8 @@ TEST(AutoplayTest, TheBotBuildsTheWholeStreet)
         "400", "--data-dir", dir.Path().string(), "--dump-state"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto profile = nlohmann::json::parse(run.out)["profile"];
-    EXPECT_EQ(profile["HouseLevel"].get<int>(), static_cast<int>(street->Houses.size()) - 1) << profile.dump();
-    EXPECT_EQ(profile["BuildGroupIndex"].get<size_t>(), street->Houses.back().House.Groups.size()) << profile.dump();
+    // The street has no end: past the hand-made houses the bot goes on into the generator's.
+    EXPECT_GE(profile["HouseLevel"].get<int>(), static_cast<int>(street->Houses.size())) << profile.dump();
 }
 
 // A player whose street is finished and whose calendar day is ready: the bot claims the day and rolls on.

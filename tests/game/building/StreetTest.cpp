@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HouseGame.h"
+#include "game/building/HouseGenerator.h"
 #include "game/building/StreetController.h"
+#include "game/state/StoreKeys.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -19,7 +21,14 @@ public:
     using HouseGame::HouseGame;
 
     StreetController& Street() { return *Game().streetController; }
-    const StreetPlot& Plot(int plot) { return Street().Plots[static_cast<size_t>(plot)]; }
+    /// The kept plot of house `number`; the test stops when it is not in the scene.
+    const StreetPlot& Plot(int number)
+    {
+        const StreetPlot* plot = Street().PlotOf(number);
+        if (!plot)
+            throw std::runtime_error("house " + std::to_string(number) + " is not kept in the scene");
+        return *plot;
+    }
     bool Shows(std::string_view name) { return Headless().Object(name).ActiveInHierarchy(); }
     glm::vec3 Rig() { return Game().cameraController->Moover->Position(); }
     /// Past the finished group's moment in view, to its reward card, popped in.
@@ -135,9 +144,11 @@ TEST(StreetTest, ASaveFromBeforeTheStreetLoadsWhereItWas)
             EXPECT_EQ(game.Shown(g), game.Group(g).ChildCount()) << "group " << g;
         EXPECT_EQ(game.Shown(3), 4);
         EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(0).Centre.x);
-        for (int plot = 1; plot < static_cast<int>(game.Street().Plots.size()); ++plot) {
-            EXPECT_FALSE(game.Plot(plot).House->Object().ActiveInHierarchy()) << "plot " << plot;
-            EXPECT_FALSE(game.Plot(plot).FinishedHouse->ActiveInHierarchy()) << "plot " << plot;
+        for (const StreetPlot& plot : game.Street().Plots) {
+            if (plot.Number == 0)
+                continue;
+            EXPECT_FALSE(plot.House->Object().ActiveInHierarchy()) << "house " << plot.Number;
+            EXPECT_FALSE(plot.FinishedHouse->ActiveInHierarchy()) << "house " << plot.Number;
         }
         EXPECT_TRUE(game.Shows("BuildButton"));
         EXPECT_FALSE(game.Shows("HouseCompleteMenu"));
@@ -154,56 +165,70 @@ TEST(StreetTest, ASaveFromBeforeTheStreetLoadsWhereItWas)
     EXPECT_EQ(Profile::houseLevel(), 1);
 }
 
-TEST(StreetTest, ASavedHouseLevelStandsTheFinishedHousesAlongTheStreet)
+// Any house level is a house of the street: after the hand-made ones the generator's follow. The scene keeps
+// the last few finished houses, the one being built and the plot after it, and none further back.
+TEST(StreetTest, ASavedHouseLevelStandsTheLastFinishedHousesAlongTheStreet)
 {
     struct Case {
         int houseLevel;
-        int building; // the plot built on
+        int building;   // the house built on
+        int firstKept;  // the farthest finished house in the scene
     };
-    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{7, 2}, Case{-3, 0}}) {
+    for (const Case c : {Case{1, 1, 0}, Case{2, 2, 0}, Case{7, 7, 4}, Case{300, 300, 297}, Case{-3, 0, 0}}) {
         SCOPED_TRACE("house level " + std::to_string(c.houseLevel));
         StreetGame game({.buildGroupIndex = 1, .buildObjectIndex = 1, .houseLevel = c.houseLevel},
             SmallStreet({{2, 2}, {2, 2}, {2, 2}}));
         EXPECT_EQ(Profile::houseLevel(), c.building);
         EXPECT_EQ(game.Game().House, game.Plot(c.building).House);
         EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(c.building).Centre.x);
-        for (int plot = 0; plot < 3; ++plot) {
-            EXPECT_EQ(game.Plot(plot).FinishedHouse->ActiveSelf(), plot < c.building) << "plot " << plot;
-            EXPECT_EQ(game.Plot(plot).House->Object().ActiveSelf(), plot == c.building) << "plot " << plot;
+        std::vector<int> kept;
+        for (const StreetPlot& plot : game.Street().Plots) {
+            kept.push_back(plot.Number);
+            EXPECT_EQ(plot.FinishedHouse->ActiveSelf(), plot.Number < c.building) << "house " << plot.Number;
+            EXPECT_EQ(plot.House->Object().ActiveSelf(), plot.Number == c.building) << "house " << plot.Number;
         }
-        EXPECT_EQ(game.Shown(0), 2);
+        std::vector<int> expected;
+        for (int number = c.firstKept; number <= c.building + 1; ++number)
+            expected.push_back(number);
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(game.Shown(0), game.Group(0).ChildCount());
         EXPECT_EQ(game.Shown(1), 1);
     }
 }
 
-// After the last house the street is celebrated once; then the game plays on as after a single house.
-TEST(StreetTest, TheLastHouseEndsTheStreetWithACelebrationAndThePanelGone)
+// The hand-made houses end; the card leads on to the generator's first house, and the stretch of street in
+// the scene moves on with the ride: a plot ahead comes, the farthest finished house goes.
+TEST(StreetTest, TheStreetGoesOnAfterTheHandMadeHouses)
 {
-    {
-        StreetGame game({.buildGroupIndex = 1, .houseLevel = 1}, SmallStreet({{2, 2}, {2, 1}}));
-        game.FinishHouse();
-        game.Celebrate();
-        EXPECT_EQ(game.Street().HouseCompleteTitle->Text, "Street complete!");
-        EXPECT_FALSE(game.Shows("NextHouseButton"));
-        EXPECT_TRUE(game.Shows("HouseCompleteMenuClose"));
-        game.Headless().Tap("HouseCompleteMenuClose");
-        EXPECT_FALSE(game.Shows("HouseCompleteMenu"));
-        EXPECT_FALSE(game.Shows("BuildButton"));
-        EXPECT_EQ(Profile::houseLevel(), 1);
-        EXPECT_FLOAT_EQ(game.Game().cameraController->CameraRotateSpeed, 0.1f);
-        // The dice view and back: the panel stays gone.
-        game.Headless().Tap("DiceViewButton");
-        game.Headless().Tap("BuildingViewButton");
-        EXPECT_FALSE(game.Shows("BuildButton"));
-    }
-
-    // Restored later, the finished street is not celebrated again.
-    StreetGame later({.buildGroupIndex = 2, .houseLevel = 1}, SmallStreet({{2, 2}, {2, 1}}));
-    later.Celebrate();
-    EXPECT_FALSE(later.Shows("HouseCompleteMenu"));
-    EXPECT_FALSE(later.Shows("BuildButton"));
-    EXPECT_TRUE(later.Plot(0).FinishedHouse->ActiveSelf());
-    EXPECT_EQ(later.Shown(1), 1);
+    StreetGame game({.buildGroupIndex = 1, .houseLevel = 3}, SmallStreet({{2, 2}, {2, 1}}));
+    // House 3 is the generator's: the store says which version made it.
+    EXPECT_EQ(game.Plot(3).Name, GenerateHouse(3).Name);
+    EXPECT_EQ(game.GroupCount(), GeneratedHouseGroups);
+    EXPECT_EQ(game.Headless().Store().GetInt(StoreKeys::HouseGeneratorVersion, -1), HouseGeneratorVersion);
+    game.FinishHouse();
+    game.Celebrate();
+    EXPECT_EQ(game.Street().HouseCompleteTitle->Text, "House complete!");
+    EXPECT_EQ(game.Street().HouseCompleteLine->Text, "Next: " + GenerateHouse(4).Name);
+    EXPECT_TRUE(game.Shows("NextHouseButton"));
+    EXPECT_FALSE(game.Shows("HouseCompleteMenuClose"));
+    game.Headless().Tap("NextHouseButton");
+    game.Headless().Step(game.Street().TravelSeconds + 0.1);
+    EXPECT_EQ(Profile::houseLevel(), 4);
+    EXPECT_EQ(game.Game().House, game.Plot(4).House);
+    EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(4).Centre.x);
+    EXPECT_TRUE(game.Shows("BuildButton"));
+    std::vector<int> kept;
+    for (const StreetPlot& plot : game.Street().Plots)
+        kept.push_back(plot.Number);
+    EXPECT_EQ(kept, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(game.Plot(5).Centre.x - game.Plot(4).Centre.x, game.Street().PlotSpacing);
+    EXPECT_TRUE(game.Plot(3).FinishedHouse->ActiveSelf());
+    // Gone from the scene, not just hidden.
+    game.Headless().Frame();
+    int plots = 0;
+    for (const platform::SceneObject* object : game.Headless().Scene().Objects())
+        plots += object->Name() == "Plot" ? 1 : 0;
+    EXPECT_EQ(plots, 5);
 }
 
 } // namespace

@@ -54,9 +54,12 @@ std::int32_t TimerOf(HeadlessGame& game)
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredValuesToldTest,
     testing::Values(
-        Told{"a house beyond the street", R"({"HouseLevel": 99})",
-            R"("HouseLevel" holds 99, not a house of this street of 3; took 2)",
-            [](HeadlessGame&) { EXPECT_EQ(Profile::houseLevel(), 2); }},
+        Told{"a generated house of a generator this game cannot make", R"({"HouseLevel": 99, "HouseGeneratorVersion": 7})",
+            R"("HouseGeneratorVersion" holds 7, not a version of the house generator this game can make; took 1)",
+            [](HeadlessGame& game) {
+                EXPECT_EQ(Profile::houseLevel(), 99) << "every house level is a house of the street";
+                EXPECT_EQ(game.Store().GetInt("HouseGeneratorVersion"), 1);
+            }},
         Told{"a prize code past the prizes", R"({"PendingPrize": 99, "Money": 100})",
             R"("PendingPrize" holds 99, not a prize code 0 to 15; dropped it)",
             [](HeadlessGame& game) {
