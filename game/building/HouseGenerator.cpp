@@ -7,6 +7,7 @@
 
 #include "game/building/HouseStyles.h"
 #include "game/building/StreetEconomy.h"
+#include "platform/core/Assert.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ int StyleOf(int houseNumber, int version)
     if (round > 0 && order.front() == RoundOrder(round - 1, version).back())
         std::swap(order[0], order[1]);
     return order[static_cast<size_t>(houseNumber % count)];
+}
+
+// A style steps through its palettes from one round to the next, from a start of its own, so the same style
+// comes back in another colour and two houses of one name stand far apart.
+int PaletteOf(const HouseStyle& style, int styleIndex, int houseNumber, int version)
+{
+    const int count = static_cast<int>(style.Palettes.size());
+    const int round = houseNumber / static_cast<int>(HouseStyles().size());
+    HouseStyleDraw start(styleIndex, version, Palette);
+    return style.Palettes[static_cast<size_t>((start.Int(0, count - 1) + round) % count)];
 }
 
 // Where the building camera looks at a span of heights: a little below its middle, as the hand-made houses
@@ -93,12 +104,13 @@ bool IsKnownGeneratorVersion(int version)
 
 StreetHouse GenerateHouse(int houseNumber, int version)
 {
-    const HouseStyle& style = HouseStyles()[static_cast<size_t>(StyleOf(houseNumber, version))];
-    HouseStyleDraw paletteDraw(houseNumber, version, Palette);
-    const int paletteIndex = style.Palettes[static_cast<size_t>(paletteDraw.Int(0, static_cast<int>(style.Palettes.size()) - 1))];
+    const int styleIndex = StyleOf(houseNumber, version);
+    const HouseStyle& style = HouseStyles()[static_cast<size_t>(styleIndex)];
+    const int paletteIndex = PaletteOf(style, styleIndex, houseNumber, version);
     const HousePalette& palette = HousePalettes()[static_cast<size_t>(paletteIndex)];
     HouseStyleDraw draw(houseNumber, version, Shape);
     std::vector<StyledGroup> groups = style.Make(style, palette, draw);
+    RH_ASSERT(groups.size() == GroupCount, "a style makes exactly ten groups: change the style, not the street");
 
     StreetHouse made;
     made.Name = "The " + std::string(palette.Name) + " " + std::string(style.Noun);

@@ -21,7 +21,6 @@ struct BoxPlan : HousePlan {
     bool Shutters = false;
     float ChimneyX = 0.0f;   ///< the chimney's middle in x
     float ChimneyZ = 0.0f;   ///< the chimney's middle in z
-    float ChimneyFoot = 0.3f;
     float RoofTop = 0.0f;    ///< the highest point of the roof's own parts
     float WallTop() const { return Floor + static_cast<float>(Storeys) * StoreyHeight; }
 };
@@ -163,8 +162,8 @@ void AddRoof(GroupMaker& group, BoxPlan& plan)
 
 void AddChimney(GroupMaker& group, const BoxPlan& plan)
 {
-    const float height = plan.RoofTop + 0.3f - plan.ChimneyFoot;
-    const glm::vec3 foot{plan.ChimneyX, plan.ChimneyFoot, plan.ChimneyZ};
+    const float height = plan.RoofTop + 0.3f - plan.Floor;
+    const glm::vec3 foot{plan.ChimneyX, plan.Floor, plan.ChimneyZ};
     group.Put(HouseShape::RoundedBox, {0.55f, height, 0.55f}, foot, plan.Palette.Stone);
     group.Put(HouseShape::Box, {0.7f, 0.12f, 0.7f}, foot + glm::vec3(0, height, 0), plan.Palette.Roof);
     for (float side : {-0.13f, 0.13f})
@@ -304,7 +303,8 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
     plan.Side = draw.Chance(50) ? 1.0f : -1.0f;
     plan.Floor = style.Stilts ? 1.1f : 0.3f;
     const float front = plan.Body.Front() - Margin;
-    plan.SlabFront = style.Stilts ? front - 1.0f : style.Porch == HousePorch::Veranda ? front - 1.0f : front;
+    // A deck on piles or a veranda reaches a metre further toward the road than the base.
+    plan.SlabFront = style.Stilts || style.Porch == HousePorch::Veranda ? front - 1.0f : front;
 
     plan.YardFront = style.Porch == HousePorch::Awning ? plan.SlabFront - 1.15f
         : style.Stilts                                  ? plan.SlabFront - 0.15f
@@ -316,7 +316,6 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
     const float roofReach = plan.Roof == HouseRoof::GableAlongZ ? 0.0f : 0.15f;
     plan.ChimneyX = beside ? -plan.Side * (plan.Body.Right() + 0.275f) : -plan.Side * (0.5f * plan.Body.Width - 0.7f);
     plan.ChimneyZ = beside ? plan.Body.Back() - 0.6f : plan.Body.Back() + roofReach + 0.275f;
-    plan.ChimneyFoot = plan.Floor;
     plan.BackFree = beside ? plan.Body.Back() + Margin + 0.2f : plan.ChimneyZ + 0.5f;
 
     std::vector<StyledGroup> groups;
