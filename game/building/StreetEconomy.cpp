@@ -5,17 +5,17 @@
 
 #include "game/state/SharedRules.h"
 
-// How long a house takes. A player who plays a quarter of an hour a day rolls about 280 times in it (a roll
-// and its settle take about 2.5 s, and one roll in eight leads to a mini-game of about 8 s); from the farm
-// on, the time and not the spins is what runs out, since a day brings more spins than that: 55 from the
-// timer (50 while away, 5 while playing), 70 a day from the calendar on average, about 0.27 a roll from the
-// quests, and a house's 300 from its groups every other day. A roll pays about 2,600 coins on average:
-// 1,050 from the six coin prizes, 1,450 from the two mini-games (each one roll in sixteen, their tables'
-// means 12,400 and 10,800), and about 110 from the quests' coins in their first round; the calendar adds
-// about 62,000 a day. So a day earns about 790,000 coins, and a house of 1.6 M takes two days. The quests'
-// coins grow with their rounds (a round of each quest takes about two days) up to ten times the first, and
-// so a day's earnings up to about 1.08 M: the houses' prices grow by the same third, on the same curve,
-// and a house takes two days at house 50 as at house 5.
+// How long a house takes. A player who plays a quarter of an hour a day rolls about 320 times in it (the bot rolls 290
+// to 370 times, a mini-game after one roll in eight among them). From the farm on the time, not the spins, is what runs
+// out, since a day brings more spins than that: 55 from the timer (50 while away, 5 while playing), 70 a day from the
+// calendar on average, about 0.3 a roll from the quests, and a house's 300 or so from its groups. A roll pays about
+// 2,600 coins on average: 1,050 from the six coin prizes, 1,450 from the two mini-games (each one roll in sixteen,
+// their tables' means 12,400 and 10,800), and about 110 from the quests' coins in their first round; the calendar adds
+// about 62,000 a day. So a day earns about 0.96 M coins, and house 3, at 1.6 M, takes a little under two days. The
+// quests' coins grow with their rounds (a round of each quest takes one and a half to two days) up to ten times the
+// first, and a day's earnings with them up to about 1.22 M: the houses' prices grow by the same third on the same
+// curve, so a house takes as long at house 50 as at house 5. A player who plays less, and runs out of spins, has more
+// spins from the dearer houses to roll for them.
 
 namespace {
 

@@ -154,12 +154,11 @@ TEST(StreetEconomyTest, TheCurveIsHeldStill)
 }
 
 // The model of a quarter of an hour a day (StreetEconomy.cpp says where its figures come from): the player
-// rolls about 280 times a day, the time and not the spins running out, and a quest round takes about two
-// days, as a house does. A house then takes as long at house 50 as at house 5, as the quests' coins grow
-// with their rounds as fast as the prices do.
+// rolls about 320 times a day, the time and not the spins running out. A house then takes a little under two
+// days, as long at house 50 as at house 5, as the quests' coins grow with their rounds as fast as the prices.
 TEST(StreetEconomyTest, AHouseTakesAsLongAtHouseFiftyAsAtHouseFive)
 {
-    constexpr double RollsADay = 280.0;
+    constexpr double RollsADay = 320.0;
     constexpr double DiceAndMiniGameCoinsARoll = 1050.0 + 1450.0;
     constexpr double CalendarCoinsADay = 435000.0 / 7.0;
     // The first round's coins of each quest over the rolls that fill it (items come at 0.5 a roll).
@@ -170,8 +169,8 @@ TEST(StreetEconomyTest, AHouseTakesAsLongAtHouseFiftyAsAtHouseFive)
     constexpr double CompasRoundRolls = 245 / 0.5;
     constexpr double BookRoundRolls = 285 / 0.5;
     auto daysFor = [&](int house) {
-        // House 3 is begun on about the fifth day, and each house takes about two.
-        const double day = 4.5 + 2.0 * (house - 3);
+        // House 3 is begun on about the fifth day, and each house takes a little under two.
+        const double day = 4.5 + 1.75 * (house - 3);
         auto coinsARoll = [&](const auto& tiers, double roundRolls) {
             const auto round = static_cast<std::int32_t>(day * RollsADay / roundRolls) + 1;
             double coins = 0.0;
@@ -185,8 +184,8 @@ TEST(StreetEconomyTest, AHouseTakesAsLongAtHouseFiftyAsAtHouseFive)
             + CalendarCoinsADay;
         return static_cast<double>(HouseCoins(house)) / aDay;
     };
-    EXPECT_NEAR(daysFor(3), 2.0, 0.2);
-    EXPECT_NEAR(daysFor(5), 2.0, 0.2);
+    EXPECT_NEAR(daysFor(3), 1.75, 0.25);
+    EXPECT_NEAR(daysFor(5), 1.75, 0.25);
     EXPECT_NEAR(daysFor(50) / daysFor(5), 1.0, 0.1);
     EXPECT_NEAR(daysFor(300) / daysFor(5), 1.0, 0.1);
 }
