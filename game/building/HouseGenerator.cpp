@@ -17,7 +17,7 @@ constexpr int GroupCount = 10;
 enum Stream { StyleOrder = 1, Palette = 2, Shape = 3 };
 
 // The styles come in rounds: each round of as many houses as there are styles shows every style once, in an
-// order of its own, and a round never starts with the style the one before it ended with.
+// order of its own.
 std::vector<int> RoundOrder(int round, int version)
 {
     const int count = static_cast<int>(HouseStyles().size());
@@ -30,14 +30,48 @@ std::vector<int> RoundOrder(int round, int version)
     return order;
 }
 
-int StyleOf(int houseNumber, int version)
+// A round opens with styles the last few houses of the round before did not have, so a style never comes
+// back within four houses. Only a round's first places move, so its last ones are those of its own order
+// and the rule needs nothing but the round before.
+constexpr size_t Apart = 3;
+
+// The rounds are counted from the first house after the hand-made cottage, townhouse and farm, so the first
+// generated houses show every style before any comes back.
+constexpr int FirstGenerated = 3;
+
+// The round of `houseNumber` and its place in it, counted from the first generated house (rounds before it
+// are negative, for a number the street never asks for).
+int RoundOf(int houseNumber)
 {
     const int count = static_cast<int>(HouseStyles().size());
-    const int round = houseNumber / count;
+    const int index = houseNumber - FirstGenerated;
+    return index >= 0 ? index / count : -((-index + count - 1) / count);
+}
+
+int PlaceOf(int houseNumber)
+{
+    const int count = static_cast<int>(HouseStyles().size());
+    return houseNumber - FirstGenerated - RoundOf(houseNumber) * count;
+}
+
+int StyleOf(int houseNumber, int version)
+{
+    const int round = RoundOf(houseNumber);
     std::vector<int> order = RoundOrder(round, version);
-    if (round > 0 && order.front() == RoundOrder(round - 1, version).back())
-        std::swap(order[0], order[1]);
-    return order[static_cast<size_t>(houseNumber % count)];
+    // The first round follows the hand-made cottage, townhouse and farm, the first three styles of the table.
+    std::vector<int> recent{0, 1, 2};
+    if (round != 0) {
+        const std::vector<int> before = RoundOrder(round - 1, version);
+        recent.assign(before.end() - Apart, before.end());
+    }
+    std::vector<int> opening, rest;
+    for (int style : order) {
+        const bool seen = std::find(recent.begin(), recent.end(), style) != recent.end();
+        (opening.size() < Apart && !seen ? opening : rest).push_back(style);
+    }
+    opening.insert(opening.end(), rest.begin(), rest.end());
+    order = std::move(opening);
+    return order[static_cast<size_t>(PlaceOf(houseNumber))];
 }
 
 // A style steps through its palettes from one round to the next, from a start of its own, so the same style
@@ -45,9 +79,9 @@ int StyleOf(int houseNumber, int version)
 int PaletteOf(const HouseStyle& style, int styleIndex, int houseNumber, int version)
 {
     const int count = static_cast<int>(style.Palettes.size());
-    const int round = houseNumber / static_cast<int>(HouseStyles().size());
+    const int round = RoundOf(houseNumber);
     HouseStyleDraw start(styleIndex, version, Palette);
-    return style.Palettes[static_cast<size_t>((start.Int(0, count - 1) + round) % count)];
+    return style.Palettes[static_cast<size_t>(((start.Int(0, count - 1) + round) % count + count) % count)];
 }
 
 // Where the building camera looks at a span of heights: a little below its middle, as the hand-made houses

@@ -65,7 +65,8 @@ struct HouseStyle {
     std::vector<StyledGroup> (*Make)(const HouseStyle& style, const HousePalette& palette, HouseStyleDraw& draw);
 };
 
-/// Every style the generator knows, in a fixed order (the order is part of the generator's version).
+/// Every style the generator knows, in a fixed order (the order is part of the generator's version); the
+/// first three are the styles of the hand-made cottage, townhouse and farm.
 std::span<const HouseStyle> HouseStyles();
 
 /// The ten groups of a box-bodied house of `style` (cottage, townhouse, farm, chalet, beach house, shop).

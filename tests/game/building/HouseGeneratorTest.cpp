@@ -97,20 +97,32 @@ TEST(HouseGeneratorTest, TheFirst500GeneratedHousesAreSoundWithTenGroupsOfSixToT
     }
 }
 
-TEST(HouseGeneratorTest, EveryStyleComesInTheFirst50AndNeighboursDiffer)
+std::string StyleOf(const StreetHouse& house)
 {
-    std::set<std::string> nouns;
-    std::string previous;
-    for (int number = FirstGenerated; number < FirstGenerated + 50; ++number) {
+    for (const HouseStyle& style : HouseStyles())
+        if (house.Name.ends_with(" " + std::string(style.Noun)))
+            return std::string(style.Noun);
+    return "";
+}
+
+TEST(HouseGeneratorTest, TheFirstNineShowEveryStyleAndNoStyleComesBackWithinFourHouses)
+{
+    ASSERT_GE(HouseStyles().size(), 8u);
+    // The hand-made farm, townhouse and cottage stand just before the first generated house.
+    std::vector<std::string> styles{"Cottage", "Townhouse", "Farm"};
+    std::string previous = "The farm";
+    for (int number = FirstGenerated; number < FirstGenerated + 500; ++number) {
         const StreetHouse made = GenerateHouse(number);
+        const std::string style = StyleOf(made);
+        ASSERT_FALSE(style.empty()) << made.Name;
         EXPECT_NE(made.Name, previous) << number;
-        for (const HouseStyle& style : HouseStyles())
-            if (made.Name.ends_with(" " + std::string(style.Noun)))
-                nouns.insert(std::string(style.Noun));
+        for (size_t back = 1; back <= 3; ++back)
+            EXPECT_NE(style, styles[styles.size() - back]) << "house " << number << " " << made.Name;
+        styles.push_back(style);
         previous = made.Name;
     }
-    EXPECT_EQ(nouns.size(), HouseStyles().size());
-    EXPECT_GE(HouseStyles().size(), 8u);
+    const std::set<std::string> first(styles.begin() + 3, styles.begin() + 3 + static_cast<long>(HouseStyles().size()));
+    EXPECT_EQ(first.size(), HouseStyles().size());
 }
 
 TEST(HouseGeneratorTest, OnlyTheCurrentVersionIsKnown)
@@ -126,16 +138,16 @@ TEST(HouseGeneratorTest, OnlyTheCurrentVersionIsKnown)
 TEST(HouseGeneratorTest, TheFirst50HousesAreHeldStill)
 {
     const std::uint32_t expected[50] = {
-        0xcb012f43u, 0xa057dcd7u, 0x8d9d1c0bu, 0x9b804c98u, 0xbaa723e1u,
-        0x48922de2u, 0xd0c7464bu, 0xe983a3ffu, 0xeceb604cu, 0x5bde140au,
-        0xf122c466u, 0xadca7fb0u, 0x4f4d8d5eu, 0x61bf7127u, 0xe63d005fu,
-        0x80153eccu, 0x88e5f4ffu, 0x96e777e9u, 0x44c43a00u, 0xaa29b1c2u,
-        0x80d9cfb8u, 0x678aa4bbu, 0xb7694448u, 0x711bf178u, 0x0dd43717u,
-        0x7619e0dfu, 0x3732a036u, 0xe1405cbfu, 0x65f44d1fu, 0x88f5ba88u,
-        0x3e525800u, 0x94f5be69u, 0xe4d24ec6u, 0xf99ed57cu, 0xaed992bbu,
-        0xbf8054c2u, 0x728bc2feu, 0x42b5588bu, 0xd288c5edu, 0x2b73252du,
-        0xd54d71c8u, 0xfd5a5c5cu, 0xfcc31ff6u, 0xfa5d6282u, 0xa7d45b46u,
-        0xf565293eu, 0x89e3c6ccu, 0x6d283de3u, 0x54947545u, 0x05dc0026u,
+        0x6f0ee7deu, 0x1c2a4aceu, 0x4cd368e1u, 0x955b535du, 0x52d4a11bu,
+        0xb31ba9cdu, 0x188e9806u, 0xc1cc7d2du, 0xea7d86fau, 0x11a5b1a2u,
+        0xd72b1d5fu, 0xe2ff5234u, 0x0cac0da0u, 0x8b017778u, 0xb99868bcu,
+        0x0c50012du, 0x51e383adu, 0xa59e54c2u, 0x3cac2fb2u, 0x61f1648au,
+        0x6252e0f4u, 0xb161fb37u, 0x759a647du, 0xfcd793f0u, 0x9c605803u,
+        0x0063a64eu, 0xf9e92526u, 0x5de05530u, 0x5542eda0u, 0x1b8db8afu,
+        0xd9227733u, 0x66dd5f9bu, 0xa3e6854au, 0x47501588u, 0x5ec168a9u,
+        0x641cf046u, 0xd908ef2eu, 0x414e2defu, 0x4d9f73a8u, 0x13cdfc77u,
+        0x69141aaau, 0x964eab6au, 0x6673255bu, 0x3e689f31u, 0x1f406b2eu,
+        0x0614c72eu, 0x78976ddbu, 0xa5622a71u, 0xec706bc0u, 0xea7507b5u,
     };
     std::string table;
     int changed = 0;
