@@ -54,9 +54,9 @@ int PlaceOf(int houseNumber)
     return houseNumber - FirstGenerated - RoundOf(houseNumber) * count;
 }
 
-int StyleOf(int houseNumber, int version)
+// The styles of round `round` in building order.
+std::vector<int> RoundStyles(int round, int version)
 {
-    const int round = RoundOf(houseNumber);
     std::vector<int> order = RoundOrder(round, version);
     // The first round follows the hand-made cottage, townhouse and farm, the first three styles of the table.
     std::vector<int> recent{0, 1, 2};
@@ -70,18 +70,64 @@ int StyleOf(int houseNumber, int version)
         (opening.size() < Apart && !seen ? opening : rest).push_back(style);
     }
     opening.insert(opening.end(), rest.begin(), rest.end());
-    order = std::move(opening);
-    return order[static_cast<size_t>(PlaceOf(houseNumber))];
+    return opening;
 }
 
-// A style steps through its palettes from one round to the next, from a start of its own, so the same style
-// comes back in another colour and two houses of one name stand far apart.
-int PaletteOf(const HouseStyle& style, int styleIndex, int houseNumber, int version)
+// Where a style stands in its list of palettes in `round`: it steps on by one a round from a start of its own,
+// so one style comes back in other colours and two houses of one name stand far apart.
+int RoundPalette(int style, int round, int version)
 {
-    const int count = static_cast<int>(style.Palettes.size());
-    const int round = RoundOf(houseNumber);
-    HouseStyleDraw start(styleIndex, version, Palette);
-    return style.Palettes[static_cast<size_t>(((start.Int(0, count - 1) + round) % count + count) % count)];
+    const std::span<const int> palettes = HouseStyles()[static_cast<size_t>(style)].Palettes;
+    const int count = static_cast<int>(palettes.size());
+    HouseStyleDraw start(style, version, Palette);
+    return ((start.Int(0, count - 1) + round) % count + count) % count;
+}
+
+// The palettes (indexes into HousePalettes) of round `round` in building order: each house takes its style's
+// palette of the round, or the next of its style's own that neither of the two houses before it wears (nor,
+// where it can, the style's palette of the round before), so neighbours wear different colours. The round before counts by its own steps only, so nothing reaches
+// further back.
+std::vector<int> RoundPalettes(int round, int version)
+{
+    auto palette = [](int style, int place) {
+        const std::span<const int> palettes = HouseStyles()[static_cast<size_t>(style)].Palettes;
+        return palettes[static_cast<size_t>(place % static_cast<int>(palettes.size()))];
+    };
+    const std::vector<int> before = RoundStyles(round - 1, version);
+    std::vector<int> worn;
+    for (size_t i = before.size() - 2; i < before.size(); ++i)
+        worn.push_back(palette(before[i], RoundPalette(before[i], round - 1, version)));
+    for (int style : RoundStyles(round, version)) {
+        const int first = RoundPalette(style, round, version);
+        const int count = static_cast<int>(HouseStyles()[static_cast<size_t>(style)].Palettes.size());
+        // Best a palette the style did not wear last round either; else one the two before do not wear.
+        const int lastRound = palette(style, RoundPalette(style, round - 1, version));
+        int chosen = palette(style, first);
+        for (bool strict : {true, false}) {
+            bool found = false;
+            for (int k = 0; k < count && !found; ++k) {
+                const int candidate = palette(style, first + k);
+                found = candidate != worn[worn.size() - 1] && candidate != worn[worn.size() - 2]
+                    && (!strict || candidate != lastRound);
+                if (found)
+                    chosen = candidate;
+            }
+            if (found)
+                break;
+        }
+        worn.push_back(chosen);
+    }
+    return {worn.begin() + 2, worn.end()};
+}
+
+int StyleOf(int houseNumber, int version)
+{
+    return RoundStyles(RoundOf(houseNumber), version)[static_cast<size_t>(PlaceOf(houseNumber))];
+}
+
+int PaletteOf(int houseNumber, int version)
+{
+    return RoundPalettes(RoundOf(houseNumber), version)[static_cast<size_t>(PlaceOf(houseNumber))];
 }
 
 // Where the building camera looks at a span of heights: a little below its middle, as the hand-made houses
@@ -138,9 +184,8 @@ bool IsKnownGeneratorVersion(int version)
 
 StreetHouse GenerateHouse(int houseNumber, int version)
 {
-    const int styleIndex = StyleOf(houseNumber, version);
-    const HouseStyle& style = HouseStyles()[static_cast<size_t>(styleIndex)];
-    const int paletteIndex = PaletteOf(style, styleIndex, houseNumber, version);
+    const HouseStyle& style = HouseStyles()[static_cast<size_t>(StyleOf(houseNumber, version))];
+    const int paletteIndex = PaletteOf(houseNumber, version);
     const HousePalette& palette = HousePalettes()[static_cast<size_t>(paletteIndex)];
     HouseStyleDraw draw(houseNumber, version, Shape);
     std::vector<StyledGroup> groups = style.Make(style, palette, draw);
