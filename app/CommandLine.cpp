@@ -36,6 +36,16 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text)
     return size;
 }
 
+std::optional<int> ParseHouseNumber(const std::string& text)
+{
+    int number = 0;
+    const char* end = text.data() + text.size();
+    auto [rest, fault] = std::from_chars(text.data(), end, number);
+    if (fault != std::errc() || rest != end || text.empty() || number < 0 || number > MaxHouseNumber)
+        return std::nullopt;
+    return number;
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     ParsedCommandLine result;
@@ -45,6 +55,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return result;
     };
 
+    bool sceneGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         // A flag's value is the next argument, unless that is itself a flag: "--data-dir --seconds 1" has
@@ -109,6 +120,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                                         "the dice, 2 the treasure hunt or 3 the attack")
                     + (given ? ", not \"" + text + "\"" : ""));
             options.Scene = text[0] - '0';
+            sceneGiven = true;
+        } else if (flag == "--house") {
+            const std::string wanted
+                = "--house needs the number of a house of the street, from 0 (the first) to " + std::to_string(MaxHouseNumber);
+            if (!value(text))
+                return fail(wanted);
+            options.House = ParseHouseNumber(text);
+            if (!options.House)
+                return fail(wanted + ", not \"" + text + "\"");
         } else if (flag == "--list-controls") {
             options.ListControls = true;
         } else if (flag == "--mute") {
@@ -119,6 +139,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     }
     if (options.Clock && !options.Headless)
         return fail("--clock sets the simulated clock and needs --headless");
+    // The designer's look is the main scene on a store of its own, so a save has nothing to do with it.
+    if (options.House && sceneGiven && options.Scene != 1)
+        return fail("--house opens the main scene and cannot be used with --scene " + std::to_string(options.Scene));
+    if (options.House && options.DataDir)
+        return fail("--house shows a house without any save and cannot be used with --data-dir");
+    if (options.House)
+        options.Scene = 1;
     if (options.Screenshot && options.Headless)
         return fail("--screenshot pictures the window and cannot be used with --headless");
     return result;
@@ -148,6 +175,9 @@ std::string HelpText()
            "  --screenshot FILE    write a PNG of the window at the end of the run\n"
            "  --window WxH         open the window W x H pixels (default 540x960, at least 360x640)\n"
            "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
+           "  --house N            open the main scene on house N of the street (0 the first, up to\n"
+           "                       1000000) with all its groups built, to look at; no save is read\n"
+           "                       or written\n"
            "  --list-controls      at the end, print the named controls of the scene and whether\n"
            "                       each is active\n"
            "  --mute               play without sound, leaving the sound settings as they are\n";

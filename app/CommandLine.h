@@ -28,6 +28,7 @@ struct Options {
     bool Autoplay = false;                           ///< --autoplay: a bot plays the game
     bool ListControls = false;                       ///< --list-controls: the named controls at the end
     bool Mute = false;                               ///< --mute: no sound this run, whatever the settings say
+    std::optional<int> House;                        ///< --house: that house of the street, finished, with no save
 };
 
 /// The outcome of reading the command line: the options, or one sentence saying what is wrong.
@@ -38,6 +39,13 @@ struct ParsedCommandLine {
 
 /// A window size written "WIDTHxHEIGHT", each a whole number of pixels from 1 to 16384, or nothing.
 std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
+
+/// The highest house number --house takes: far along any street a player builds.
+inline constexpr int MaxHouseNumber = 1000000;
+
+/// A house number of the street written as a whole number from 0 (the first house) to MaxHouseNumber, or
+/// nothing.
+std::optional<int> ParseHouseNumber(const std::string& text);
 
 /// Reads the arguments after the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);

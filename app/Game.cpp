@@ -14,6 +14,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/HouseView.h"
 #include "app/QuitSignals.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -168,12 +169,16 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         script.emplace(std::move(parsed.events), err, std::move(resize));
     }
 
+    // A designer's look at a house (--house) plays on a store in memory and keeps no analytics: the player's
+    // save and data folder are never read, made or written.
     const std::filesystem::path dataDir = options.DataDir.value_or(platform::DefaultDataDirectory());
-    if (!platform::EnsureDirectory(dataDir, error)) {
+    if (!options.House && !platform::EnsureDirectory(dataDir, error)) {
         err << "rollhouse: " << error << "\n";
         return 2;
     }
-    platform::SettingsStore store = platform::SettingsStore::Open(dataDir, err);
+    platform::SettingsStore store = options.House ? HouseViewStore(assets->street, *options.House)
+                                                  : platform::SettingsStore::Open(dataDir, err);
+    assets->HouseView = options.House.has_value();
     // A save's flushes to the disk would hold the frame they fall in.
     store.WriteInBackground();
     platform::SystemClock systemClock;
@@ -182,7 +187,11 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         simulatedClock.emplace(options.Clock.value_or(systemClock.Now()));
     platform::Clock& clock = options.Headless ? static_cast<platform::Clock&>(*simulatedClock) : systemClock;
     platform::SeededRandom random(std::random_device{}());
-    platform::FileAnalytics analytics(dataDir / "analytics.jsonl", clock);
+    std::unique_ptr<platform::Analytics> analytics;
+    if (options.House)
+        analytics = std::make_unique<platform::RecordingAnalytics>(true);
+    else
+        analytics = std::make_unique<platform::FileAnalytics>(dataDir / "analytics.jsonl", clock);
     platform::ControllerHaptics haptics;
 
     const std::atomic<bool>& quit = InstallQuitSignals();
@@ -204,7 +213,8 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     // Made after the window, so it is gone before the window: a device still opening on its own thread
     // is waited for before SDL's video shuts down.
     std::unique_ptr<platform::Audio> audio = OpenAudio(options, err);
-    platform::Engine engine({&clock, &random, &store, &analytics, &haptics, audio.get()}, scenes::BuildOrder(*assets));
+    platform::Engine engine(
+        {&clock, &random, &store, analytics.get(), &haptics, audio.get()}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
     std::optional<Autoplay> bot;
     if (options.Autoplay)

@@ -81,6 +81,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     scene.ClearColor = Rgb(0x9ed8f7);
     SceneCore core = BuildSceneCore(scene, GameController::Mode::Building);
     GameController& game = *core.gameController;
+    game.CelebrateFinishedHouse = !assets.HouseView;
 
     StreetController& street = AddStreet(scene, core, assets.street, Rgb(0x7fb850));
     AddSun(scene);

@@ -3,7 +3,7 @@
 (function () {
   // The flags a page address may carry, e.g. index.html?seconds=8&dump-state&script=at%201%20tap%20PlayButton
   // (a script is its text, not a file name); anything else in the address is ignored.
-  const valueFlags = ['seconds', 'scene'];
+  const valueFlags = ['seconds', 'scene', 'house'];
   const switchFlags = ['dump-state', 'list-controls', 'autoplay'];
   const scriptFile = '/tmp/script.txt';
   // The desktop's data folder under emscripten's home, so the game finds its save where it always does.

@@ -42,12 +42,7 @@ Played PlayInTheWindow(const std::string& save, const std::string& script, int s
 
 class WindowedPlayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (display.Missing())
-            GTEST_SKIP() << display.Problem();
-        ASSERT_TRUE(display.Ready()) << display.Problem();
-    }
+    void SetUp() override { XVFB_TEST_NEED_DISPLAY(display); }
 
     testing_support::XvfbDisplay display;
 };

@@ -33,3 +33,11 @@ private:
 };
 
 } // namespace testing_support
+
+/// Skips the test when Xvfb is missing and fails it when the display cannot be started otherwise.
+#define XVFB_TEST_NEED_DISPLAY(display)                                                                                \
+    do {                                                                                                               \
+        if ((display).Missing())                                                                                       \
+            GTEST_SKIP() << (display).Problem();                                                                       \
+        ASSERT_TRUE((display).Ready()) << (display).Problem();                                                         \
+    } while (false)
