@@ -1,9 +1,13 @@
-// One frame of the main scene with the whole street built, seen down the road so that every house is in
-// view: the finished houses as they stand in the game (each one merged mesh), and the same houses as
-// their objects one by one, to show what the merge saves. Needs a display:
+// Frames of the main scene down the street. At houses 3, 30 and 300, half built, from the building camera
+// as the game leaves it: the frame's time, its draw calls and triangles, the scene's objects and the
+// process's resident memory, which stay the same however long the street behind has grown (run each house
+// in its own process, --benchmark_filter=AtHouse/300, for the memory). Then the stretch of street the scene
+// keeps, every house finished and in view down the road: as it stands in the game (each house one merged
+// mesh), and its houses object by object, to show what the merge saves. Needs a display:
 // run it as `xvfb-run -a build/bench/bench/bench_StreetBench`.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -27,30 +31,91 @@ namespace {
 
 enum class Finished { Merged, ObjectByObject };
 
-void StreetFrame(benchmark::State& state, Finished finished)
+// The process's resident memory now, in MB.
+double ResidentMb()
 {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kb = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> kb;
+            break;
+        }
+    }
+    return kb / 1024.0;
+}
+
+// The main scene booted on house `house`, `groups` groups of it built, drawn off screen at the phone's size.
+struct StreetScene {
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Renderer> renderer;
+    std::unique_ptr<platform::OffscreenTarget> target;
+    BenchServices services;
+    std::unique_ptr<platform::Engine> engine;
     std::string error;
-    auto window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
-    auto renderer = window ? platform::Renderer::Create(error) : nullptr;
-    auto target = renderer ? platform::OffscreenTarget::Create({1080, 1920}, error) : nullptr;
-    if (!target) {
-        state.SkipWithError(error.c_str());
+
+    bool Boot(int house, int groups)
+    {
+        window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
+        renderer = window ? platform::Renderer::Create(error) : nullptr;
+        target = renderer ? platform::OffscreenTarget::Create({1080, 1920}, error) : nullptr;
+        if (!target)
+            return false;
+        services.store.SetInt(StoreKeys::HouseLevel, house);
+        services.store.SetInt(StoreKeys::BuildGroupIndex, groups);
+        engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
+        engine->SetScreenSize({1080, 1920});
+        engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
+        target->Bind();
+        engine->SetDrawer([this](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });
+        engine->RunFrame(1.0 / 60.0);
+        return true;
+    }
+    GameController& Game() { return *engine->ActiveScene().Find("GameController")->GetComponent<GameController>(); }
+    void Frame()
+    {
+        engine->RunFrame(1.0 / 60.0);
+        services.clock.Advance(1.0 / 60.0);
+        // The GPU's share is waited for, so each frame is counted whole.
+        glFinish();
+    }
+    void Count(benchmark::State& state)
+    {
+        state.counters["objects"] = renderer->LastFrame().Objects;
+        state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
+        state.counters["triangles"] = static_cast<double>(renderer->LastFrame().Triangles);
+        state.counters["scene_objects"] = static_cast<double>(engine->ActiveScene().Objects().size());
+        state.counters["resident_MB"] = ResidentMb();
+    }
+};
+
+void AtHouse(benchmark::State& state)
+{
+    StreetScene street;
+    if (!street.Boot(static_cast<int>(state.range(0)), 5)) {
+        state.SkipWithError(street.error.c_str());
         return;
     }
-    BenchServices services;
-    scenes::GameAssets& assets = ShippedAssets();
-    const int last = static_cast<int>(assets.street.Houses.size()) - 1;
-    services.store.SetInt(StoreKeys::HouseLevel, last);
-    services.store.SetInt(StoreKeys::BuildGroupIndex, static_cast<int>(assets.street.Houses.back().House.Groups.size()));
-    platform::Engine engine(services.Engine(), scenes::BuildOrder(assets));
-    engine.SetScreenSize({1080, 1920});
-    engine.Boot(static_cast<int>(scenes::SceneIndex::Main));
-    target->Bind();
-    engine.SetDrawer([&renderer](platform::Scene& scene) { renderer->Draw(scene, {1080, 1920}); });
-    engine.RunFrame(1.0 / 60.0);
+    // The building camera as the game leaves it, its turntable turning, so that every frame draws the world.
+    for (int i = 0; i < 60; ++i)
+        street.Frame();
+    for (auto _ : state)
+        street.Frame();
+    street.Count(state);
+}
+BENCHMARK(AtHouse)->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-    GameController& game = *engine.ActiveScene().Find("GameController")->GetComponent<GameController>();
-    // Every house, the last one too, as a finished house stands on the street.
+void StreetFrame(benchmark::State& state, Finished finished)
+{
+    StreetScene street;
+    const int last = static_cast<int>(ShippedAssets().street.Houses.size()) - 1;
+    if (!street.Boot(last, static_cast<int>(ShippedAssets().street.Houses.back().House.Groups.size()))) {
+        state.SkipWithError(street.error.c_str());
+        return;
+    }
+    GameController& game = street.Game();
+    // Every kept house, the one being built too, as a finished house stands on the street.
     for (const StreetPlot& plot : game.streetController->Plots) {
         plot.House->Object().SetActive(finished == Finished::ObjectByObject);
         plot.FinishedHouse->SetActive(finished == Finished::Merged);
@@ -64,16 +129,11 @@ void StreetFrame(benchmark::State& state, Finished finished)
     camera.SetMooving(false);
     camera.Moover->SetEulerAngles({12.0f, -90.0f, 0.0f});
     for (int i = 0; i < 30; ++i)
-        engine.RunFrame(1.0 / 60.0);
+        street.engine->RunFrame(1.0 / 60.0);
     glFinish();
-    for (auto _ : state) {
-        engine.RunFrame(1.0 / 60.0);
-        services.clock.Advance(1.0 / 60.0);
-        // The GPU's share is waited for, so each frame is counted whole.
-        glFinish();
-    }
-    state.counters["objects"] = renderer->LastFrame().Objects;
-    state.counters["draw_calls"] = renderer->LastFrame().DrawCalls;
+    for (auto _ : state)
+        street.Frame();
+    street.Count(state);
 }
 
 void WholeStreetFrameMerged(benchmark::State& state)
