@@ -122,10 +122,9 @@ std::shared_ptr<const platform::Bitmap> DrawGroup(platform::Engine& engine, plat
 }
 
 
-// Draws each group of `groups` whose slot in `draw` is set, into `into`, with the window's renderer
-// where there is one; false when the driver cannot draw them.
-bool DrawGroups(platform::Engine& engine, const std::vector<HouseGroupData>& groups, const std::vector<bool>& draw,
-    std::vector<std::shared_ptr<const platform::Bitmap>>& into)
+// Calls `draw` with a renderer and an off-screen target for pictures of `side` pixels, then gives the window
+// back its drawing; false, without calling it, when the driver cannot draw them.
+template <class Draw> bool WithPictureTarget(int side, Draw&& draw)
 {
     std::string error;
     // The window's renderer draws them where there is one; its shaders and shadow map serve both.
@@ -135,15 +134,25 @@ bool DrawGroups(platform::Engine& engine, const std::vector<HouseGroupData>& gro
         own = platform::Renderer::Create(error);
         renderer = own.get();
     }
-    auto target = platform::OffscreenTarget::Create(glm::ivec2(GroupPictureSize * Supersample), error);
-    if (renderer && target) {
-        HouseMeshes meshes;
-        for (size_t g = 0; g < groups.size(); ++g)
-            if (draw[g])
-                into[g] = DrawGroup(engine, *renderer, *target, groups[g], meshes);
-    }
+    auto target = platform::OffscreenTarget::Create(glm::ivec2(side * Supersample), error);
+    if (renderer && target)
+        draw(*renderer, *target);
     platform::OffscreenTarget::BindWindow();
     return renderer && target;
+}
+
+// Draws each group of `groups` whose slot in `draw` is set, into `into`, with the window's renderer
+// where there is one; false when the driver cannot draw them.
+bool DrawGroups(platform::Engine& engine, const std::vector<HouseGroupData>& groups, const std::vector<bool>& draw,
+    std::vector<std::shared_ptr<const platform::Bitmap>>& into)
+{
+    return WithPictureTarget(
+        GroupPictureSize, [&](platform::Renderer& renderer, const platform::OffscreenTarget& target) {
+            HouseMeshes meshes;
+            for (size_t g = 0; g < groups.size(); ++g)
+                if (draw[g])
+                    into[g] = DrawGroup(engine, renderer, target, groups[g], meshes);
+        });
 }
 
 // The pictures of the houses of this process, drawn only once shown: the main scene is built again after
@@ -161,6 +170,21 @@ std::vector<HouseAlbum>& Houses()
     return houses;
 }
 
+// The whole-house pictures of this process: the card of a finished house shows the next one, and the main
+// scene is built again after every mini-game. Only the last few are kept, however long the street.
+struct HousePortrait {
+    HouseData house;
+    platform::Picture picture; ///< a bitmap without pixels until drawn
+    bool waiting = true;       ///< not drawn yet
+};
+constexpr size_t KeptPortraits = 3;
+
+std::vector<HousePortrait>& Portraits()
+{
+    static std::vector<HousePortrait> portraits;
+    return portraits;
+}
+
 } // namespace
 
 std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house)
@@ -173,6 +197,43 @@ std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const
     // A driver that refuses the drawing still leaves the panel with a picture for every group.
     pictures.resize(house.Groups.size(), platform::Picture::Of(platform::Pictogram::Home));
     return pictures;
+}
+
+platform::Picture HousePicture(const HouseData& house)
+{
+    if (!platform::HasCurrentGlContext())
+        return platform::Picture::Of(platform::Pictogram::Home);
+    std::vector<HousePortrait>& portraits = Portraits();
+    for (const HousePortrait& known : portraits)
+        if (known.house == house)
+            return known.picture;
+    if (portraits.size() >= KeptPortraits)
+        portraits.erase(portraits.begin());
+    auto blank = std::make_shared<platform::Bitmap>();
+    blank->Width = blank->Height = HousePictureSize;
+    return portraits.emplace_back(HousePortrait{house, platform::Picture::Of(std::move(blank))}).picture;
+}
+
+void DrawShownHousePicture(platform::Engine& engine, const platform::Picture& shown)
+{
+    for (HousePortrait& known : Portraits()) {
+        if (!known.waiting || known.picture != shown)
+            continue;
+        // Every object of every group, as the finished house stands.
+        HouseGroupData whole;
+        for (const HouseGroupData& group : known.house.Groups)
+            whole.Objects.insert(whole.Objects.end(), group.Objects.begin(), group.Objects.end());
+        std::shared_ptr<const platform::Bitmap> drawn;
+        // A driver that cannot draw it leaves it blank, and is not asked again.
+        (void)WithPictureTarget(HousePictureSize, [&](platform::Renderer& renderer, const platform::OffscreenTarget& target) {
+            HouseMeshes meshes;
+            drawn = DrawGroup(engine, renderer, target, whole, meshes);
+        });
+        known.waiting = false;
+        if (drawn)
+            known.picture.Image->Pixels = std::move(drawn->Pixels);
+        return;
+    }
 }
 
 std::vector<platform::Picture> GroupPictures(const HouseData& house)

@@ -31,4 +31,17 @@ void LetGoGroupPicturesBut(const std::vector<HouseData>& kept);
 /// The drawn pictures of every group of `house`, not reused; a GL context must be current. For benchmarks.
 std::vector<platform::Picture> DrawGroupPictures(platform::Engine& engine, const HouseData& house);
 
+/// Side in pixels of the picture of a whole house on the card of a finished house.
+inline constexpr int HousePictureSize = 288;
+
+/// A picture of the whole of `house`, finished, framed as a group's picture is: where a GL context is current,
+/// every object of the house drawn off screen on a clear background once it is shown (DrawShownHousePicture),
+/// and blank until then; else the home pictogram. The same picture for the same house while it is among the
+/// last few asked for.
+platform::Picture HousePicture(const HouseData& house);
+
+/// Draws `shown`, a picture from HousePicture, if it is not drawn yet; anything else is left as it is. Call it
+/// before a frame that shows it is drawn, with a GL context current.
+void DrawShownHousePicture(platform::Engine& engine, const platform::Picture& shown);
+
 } // namespace scenes

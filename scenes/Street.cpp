@@ -19,10 +19,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectNode.h"
 #include "scenes/House.h"
 #include "scenes/HousePictures.h"
 #include "scenes/Hud.h"
 #include "scenes/MergedMesh.h"
+#include "scenes/NextHousePicture.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -221,6 +223,9 @@ void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetControl
     platform::Button& next = AddButton(
         scene, "NextHouseButton", *menu.card, {0.5f, 1.0f}, {0, -40}, {440, 130}, "Next house", Rgb(CollectGreen));
     next.OnClick = [&street] { street.NextHouse(); };
+    // The next house, drawn whole, stands where the pictogram was, and larger.
+    menu.picture->Object().GetComponent<platform::RectNode>()->Size = {300, 300};
+    AddNextHousePicture(street, *menu.picture);
     street.HouseCompleteMenu = menu.root;
     street.HouseCompleteTitle = menu.title;
     street.HouseCompleteLine = menu.line;

@@ -104,4 +104,25 @@ TEST_F(HouseViewWindowTest, TheScreenshotOfALookIsOfTheHouse)
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data"));
 }
 
+// The cottage's last object: the card of the finished house shows the townhouse drawn whole, not the home
+// pictogram it had before (one orange on a pale disc: some two hundred colours with their edges).
+TEST_F(HouseViewWindowTest, TheCardOfAFinishedHouseShowsTheNextHouseDrawn)
+{
+    TempDir dir;
+    testing_support::WriteFile(dir.Path() / "settings.json",
+        R"({"Money": 90000, "Spins": 40, "BuildGroupIndex": 9, "BuildObjectIndex": 10, "Cost": 16200,
+            "Step1DiceEnabled": 1, "Step2DiceEnabled": 1, "GoToDiceModeStep": 1, "GoToBuildingModeStep": 1})");
+    testing_support::WriteFile(dir.Path() / "play.txt",
+        "at 0.5 tap BuildButton\nat 0.6 wait SpinPrizeMenuClose\nat 0.7 tap SpinPrizeMenuClose\n"
+        "at 0.8 wait NextHouseButton\nat 1.2 quit\n");
+    const auto shot = dir.Path() / "card.png";
+    const auto run = RunProcess({ROLLHOUSE_BINARY, "--scene", "1", "--mute", "--seconds", "120", "--data-dir",
+                                    dir.Path().string(), "--script", (dir.Path() / "play.txt").string(),
+                                    "--screenshot", shot.string()},
+        {WindowEnvironment});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The card's picture, 300 reference pixels square a little above the middle of the 540 x 960 window.
+    EXPECT_GT(ColoursIn(shot, {200, 365}, {340, 505}).size(), 1000u);
+}
+
 } // namespace
