@@ -28,6 +28,7 @@
 #include "scenes/SceneCore.h"
 #include "scenes/SettingsCard.h"
 #include "scenes/Street.h"
+#include "scenes/StreetRide.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Scenes.h"
 #include <cmath>
@@ -95,6 +96,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     BuildDiceView(scene, core, assets);
     game.buildingMode = &AddBuildingPanel(scene, *core.canvas, *core.uIController);
     street.buildingMode = game.buildingMode;
+    AddStreetRideButtons(scene, core, street);
     DiceMode& dicePanel
         = AddDicePanel(scene, *core.canvas, *core.uIController, *core.uIController->UIBlocker, assets.quests);
     game.diceController->CompasQuestPanel = dicePanel.CompasQuestPanel;

@@ -218,6 +218,17 @@ void StreetController::NextHouse()
     StartSequence("TravelIE", TravelIE(arrival));
 }
 
+// Puts the camera rig where a ride from `from` to `to` of `seconds` begun at `start` is now; how far along it
+// is, 1 on arrival.
+float StreetController::PlaceRig(glm::vec3 from, glm::vec3 to, double start, float seconds)
+{
+    const float t = std::min(1.0f, static_cast<float>(GetScene().Time() - start) / seconds);
+    const glm::vec3 at = from + (to - from) * Ease(t);
+    cameraController->SetMooverPlot(at.x, at.z);
+    cameraController->SetMooverVisota(at.y);
+    return t;
+}
+
 // Down the street to the next plot, under the blocker; the building panel opens on arrival.
 platform::Sequence StreetController::TravelIE(glm::vec3 to)
 {
@@ -230,10 +241,7 @@ platform::Sequence StreetController::TravelIE(glm::vec3 to)
     const float toYaw = fromYaw + std::fmod(std::fmod(startYaw - fromYaw, 360.0f) + 360.0f, 360.0f);
     const double start = GetScene().Time();
     for (;;) {
-        const float t = std::min(1.0f, static_cast<float>(GetScene().Time() - start) / TravelSeconds);
-        const glm::vec3 at = from + (to - from) * Ease(t);
-        cameraController->SetMooverPlot(at.x, at.z);
-        cameraController->SetMooverVisota(at.y);
+        const float t = PlaceRig(from, to, start, TravelSeconds);
         cameraController->RotateY = fromYaw + (toYaw - fromYaw) * Ease(t);
         if (t >= 1.0f)
             break;
@@ -243,4 +251,64 @@ platform::Sequence StreetController::TravelIE(glm::vec3 to)
     gameController->SetGroup();
     uIController->SetUiBlocker(false);
     StopSequence("TravelIE");
+}
+
+void StreetController::LookBack()
+{
+    const StreetPlot* back = PlotOf(LookingAt() - 1);
+    if (!back || uIController->UIBlocker->ActiveSelf() || HouseCompleteMenu->ActiveSelf())
+        return;
+    if (m_lookingAt < 0) {
+        m_home = cameraController->Moover->Position();
+        buildingMode->DeactivePanel();
+    }
+    m_lookingAt = back->Number;
+    // The table's entry after the last group holds the height that shows the whole house.
+    const float wholeHouse = back->houseController->buildingsGroup()[static_cast<size_t>(GroupCount(*back))].cameraVisotaY();
+    StopSequence("RideIE");
+    StartSequence("RideIE", RideIE({back->Centre.x, wholeHouse, back->Centre.z}, false));
+}
+
+void StreetController::ReturnToHouse()
+{
+    if (m_lookingAt < 0 || uIController->UIBlocker->ActiveSelf())
+        return;
+    m_lookingAt = -1;
+    StopSequence("RideIE");
+    StartSequence("RideIE", RideIE(m_home, true));
+}
+
+// Along the road to a kept plot and its height, under the blocker; home again, the building panel opens
+// where the house still has groups to build.
+platform::Sequence StreetController::RideIE(glm::vec3 to, bool home)
+{
+    uIController->SetUiBlocker(true);
+    const glm::vec3 from = cameraController->Moover->Position();
+    const double start = GetScene().Time();
+    while (PlaceRig(from, to, start, LookSeconds) < 1.0f)
+        co_await platform::NextFrame();
+    if (home && Profile::buildGroupIndex() < GroupCount(Current()))
+        buildingMode->ActivePanel();
+    uIController->SetUiBlocker(false);
+    StopSequence("RideIE");
+}
+
+void StreetController::Update()
+{
+    const bool buildingView = gameController->MainCameraObject && gameController->MainCameraObject->ActiveInHierarchy();
+    // The dice view ends a look back: the building view comes back over the house being built.
+    if (!buildingView && m_lookingAt >= 0) {
+        StopSequence("RideIE");
+        uIController->SetUiBlocker(false);
+        m_lookingAt = -1;
+        cameraController->SetMooverPlot(m_home.x, m_home.z);
+        cameraController->SetMooverVisota(m_home.y);
+        if (Profile::buildGroupIndex() < GroupCount(Current()))
+            buildingMode->ActivePanel();
+    }
+    const bool free = buildingView && !uIController->UIBlocker->ActiveSelf() && !HouseCompleteMenu->ActiveSelf();
+    if (LookBackButton)
+        LookBackButton->SetActive(free && PlotOf(LookingAt() - 1) != nullptr);
+    if (ReturnButton)
+        ReturnButton->SetActive(free && m_lookingAt >= 0);
 }

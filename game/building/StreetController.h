@@ -55,9 +55,12 @@ public:
     platform::Label* HouseCompleteTitle = nullptr;
     platform::Label* HouseCompleteLine = nullptr;
     platform::SceneObject* NextHouseButton = nullptr; ///< on the card: on to the next house
+    platform::SceneObject* LookBackButton = nullptr;  ///< in the building view while a finished house is kept behind
+    platform::SceneObject* ReturnButton = nullptr;    ///< in the building view while the camera looks back
     float CircleRotateSpeed = 1.2f; ///< degrees of the turntable per fixed step while a house is celebrated
     float CelebrateSeconds = 2.5f;  ///< confetti and circling before the card shows
     float TravelSeconds = 2.5f;     ///< the camera's ride to the next plot
+    float LookSeconds = 1.2f;       ///< the camera's ride from one kept plot to another when looking back
 
     /// The house being built: HouseLevel.
     int houseNumber() const;
@@ -77,10 +80,21 @@ public:
     void HouseComplete();
     /// The card's `NextHouseButton`: the next house starts, once the camera has reached its plot.
     void NextHouse();
+    /// `LookBackButton`: the camera rides one finished house further back along the street, as far as the
+    /// kept stretch goes, the building panel put away.
+    void LookBack();
+    /// `ReturnButton`: the camera rides back to the house being built, and its panel opens again.
+    void ReturnToHouse();
+    /// The house the camera looks at: the one being built unless it looks back.
+    int LookingAt() const { return m_lookingAt >= 0 ? m_lookingAt : houseNumber(); }
+
+    void Update() override;
 
 private:
     platform::Sequence HouseCompleteIE();
     platform::Sequence TravelIE(glm::vec3 to);
+    platform::Sequence RideIE(glm::vec3 to, bool home);
+    float PlaceRig(glm::vec3 from, glm::vec3 to, double start, float seconds);
     void PointGameAt(const StreetPlot& plot);
     const StreetPlot& Current() const;
     int VersionInProgress();
@@ -89,4 +103,6 @@ private:
     void LayGround();
 
     float m_usualRotateSpeed = 0.0f; // the turntable's speed before a celebration sped it up
+    int m_lookingAt = -1;            // the finished house the camera looks back at, or -1
+    glm::vec3 m_home{0.0f};          // where the rig stood over the house being built before it looked back
 };

@@ -231,4 +231,43 @@ TEST(StreetTest, TheStreetGoesOnAfterTheHandMadeHouses)
     EXPECT_EQ(plots, 5);
 }
 
+// The camera rides back along the street to look at the finished houses kept in the scene, one a tap, and
+// home again to the house being built; the dice view ends a look back.
+TEST(StreetTest, TheCameraRidesBackAlongTheKeptHousesAndHome)
+{
+    StreetGame game({.buildGroupIndex = 1, .houseLevel = 5}, SmallStreet({{2, 2}, {2, 1}}));
+    auto ride = [&game] { game.Headless().Step(game.Street().LookSeconds + 0.1); };
+    const glm::vec3 home = game.Rig();
+    EXPECT_TRUE(game.Shows("LookBackButton"));
+    EXPECT_FALSE(game.Shows("ReturnButton"));
+    for (int back = 4; back >= 2; --back) {
+        SCOPED_TRACE("looking at house " + std::to_string(back));
+        game.Headless().Tap("LookBackButton");
+        EXPECT_FALSE(game.Shows("BuildButton"));
+        ride();
+        EXPECT_EQ(game.Street().LookingAt(), back);
+        EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(back).Centre.x);
+        EXPECT_TRUE(game.Shows("ReturnButton"));
+    }
+    // House 2 is the farthest kept: there the street behind is not in the scene.
+    EXPECT_FALSE(game.Shows("LookBackButton"));
+    game.Headless().Tap("ReturnButton");
+    ride();
+    EXPECT_EQ(game.Street().LookingAt(), 5);
+    EXPECT_FLOAT_EQ(game.Rig().x, home.x);
+    EXPECT_FLOAT_EQ(game.Rig().y, home.y);
+    EXPECT_TRUE(game.Shows("BuildButton"));
+    EXPECT_FALSE(game.Shows("ReturnButton"));
+
+    game.Headless().Tap("LookBackButton");
+    ride();
+    game.Ui().SetDiceMode();
+    game.Headless().Frame();
+    game.Ui().SetBuldingMode();
+    game.Headless().Frame();
+    EXPECT_EQ(game.Street().LookingAt(), 5);
+    EXPECT_FLOAT_EQ(game.Rig().x, home.x);
+    EXPECT_TRUE(game.Shows("BuildButton"));
+}
+
 } // namespace
