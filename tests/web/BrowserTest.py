@@ -190,6 +190,26 @@ class BrowserTest(unittest.TestCase):
         finally:
             game.close()
 
+    def test_a_save_in_the_generated_street_loads_the_same_half_built_house(self):
+        game = GamePage()
+        try:
+            # House 40, made by the generator's first version: five groups built and three objects of the sixth.
+            save = dict(UNLOCKED_SAVE, HouseLevel=40, HouseGeneratorVersion=1, BuildGroupIndex=5, BuildObjectIndex=3,
+                        Money=10000000)
+            game.tab.before_each_page(
+                "window.rollhouseBeforeStart = (FS, folder) => {"
+                " if (!FS.analyzePath(folder).exists) FS.mkdir(folder);"
+                " FS.writeFile(folder + '/settings.json', %s); };" % json.dumps(json.dumps(save)))
+            output = game.run(page({"seconds": "6", "dump-state": ""}, ONE_BUILD))
+            state = game.dumped_state(output)
+            # The build goes on where the save left it: the fourth object of the sixth group of house 40.
+            self.assertEqual(state["profile"]["HouseLevel"], 40, output)
+            self.assertEqual(state["profile"]["BuildGroupIndex"], 5, output)
+            self.assertEqual(state["profile"]["BuildObjectIndex"], 4, output)
+            self.assertEqual(state["store"]["HouseGeneratorVersion"], 1, output)
+        finally:
+            game.close()
+
 
 # The page's save folder, where the game keeps settings.json.
 SAVE_FOLDER = "/home/web_user/.local/share/rollhouse"
