@@ -6,6 +6,7 @@
 
 #include "bench/BenchAssets.h"
 #include "bench/BenchServices.h"
+#include "game/building/HouseGenerator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Gl.h"
@@ -71,6 +72,35 @@ void GroupPicturesDrawn(benchmark::State& state)
     state.counters["groups"] = static_cast<double>(house.Groups.size());
 }
 BENCHMARK(GroupPicturesDrawn)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The picture of a whole house on the card of a finished house, drawn once it is shown: each iteration a
+// house not kept (the card keeps the last three), so each is drawn afresh.
+void NextHousePictureDrawn(benchmark::State& state)
+{
+    PictureBench bench;
+    std::string error;
+    if (!bench.Open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BenchServices services;
+    platform::Engine engine(services.Engine(), {});
+    std::vector<HouseData> houses;
+    for (int number = 3; number < 7; ++number)
+        houses.push_back(HouseOfStreet(ShippedAssets().street, number, HouseGeneratorVersion).House);
+    scenes::DrawShownHousePicture(engine, scenes::HousePicture(houses.back()));
+    glFinish();
+    size_t next = 0;
+    for (auto _ : state) {
+        scenes::DrawShownHousePicture(engine, scenes::HousePicture(houses[next++ % houses.size()]));
+        glFinish();
+    }
+}
+BENCHMARK(NextHousePictureDrawn)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
