@@ -15,16 +15,26 @@
 
 namespace {
 
+// The window and its renderer, and an engine without scenes for the pictures to be drawn by.
 struct PictureBench {
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
+    BenchServices services;
+    std::unique_ptr<platform::Engine> engine;
 
-    bool Open(std::string& error)
+    /// False, with the benchmark skipped and told why, when there is no window to draw in.
+    bool Open(benchmark::State& state)
     {
+        std::string error;
         window = platform::Window::Open("Rollhouse bench", {540, 960}, error);
         if (window)
             renderer = platform::Renderer::Create(error);
-        return renderer != nullptr;
+        if (!renderer) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        engine = std::make_unique<platform::Engine>(services.Engine(), std::vector<platform::SceneBuilder>{});
+        return true;
     }
 };
 
@@ -34,14 +44,10 @@ struct PictureBench {
 void FirstGroupPicturesOfTheProcess(benchmark::State& state)
 {
     PictureBench bench;
-    std::string error;
-    if (!bench.Open(error)) {
-        state.SkipWithError(error.c_str());
+    if (!bench.Open(state))
         return;
-    }
+    platform::Engine& engine = *bench.engine;
     glFinish();
-    BenchServices services;
-    platform::Engine engine(services.Engine(), {});
     const HouseData& house = ShippedAssets().street.Houses.front().House;
     for (auto _ : state) {
         benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));
@@ -55,13 +61,9 @@ BENCHMARK(FirstGroupPicturesOfTheProcess)->Iterations(1)->UseRealTime()->Unit(be
 void GroupPicturesDrawn(benchmark::State& state)
 {
     PictureBench bench;
-    std::string error;
-    if (!bench.Open(error)) {
-        state.SkipWithError(error.c_str());
+    if (!bench.Open(state))
         return;
-    }
-    BenchServices services;
-    platform::Engine engine(services.Engine(), {});
+    platform::Engine& engine = *bench.engine;
     const HouseData& house = ShippedAssets().street.Houses.front().House;
     benchmark::DoNotOptimize(scenes::DrawGroupPictures(engine, house));
     glFinish();
@@ -82,13 +84,9 @@ BENCHMARK(GroupPicturesDrawn)
 void NextHousePictureDrawn(benchmark::State& state)
 {
     PictureBench bench;
-    std::string error;
-    if (!bench.Open(error)) {
-        state.SkipWithError(error.c_str());
+    if (!bench.Open(state))
         return;
-    }
-    BenchServices services;
-    platform::Engine engine(services.Engine(), {});
+    platform::Engine& engine = *bench.engine;
     std::vector<HouseData> houses;
     for (int number = 3; number < 7; ++number)
         houses.push_back(HouseOfStreet(ShippedAssets().street, number, HouseGeneratorVersion).House);
