@@ -62,7 +62,7 @@ const StreetPlot& StreetController::Current() const
 
 bool StreetController::hasNextHouse() const
 {
-    return true;
+    return houseNumber() < LastHouseNumber;
 }
 
 int StreetController::levelsBefore() const
@@ -113,7 +113,12 @@ void StreetController::Initialization()
     for (const StreetPlot& plot : Plots)
         builder->LetGo(plot);
     Plots.clear();
-    const int current = houseNumber();
+    if (Profile::houseLevel() > LastHouseNumber) {
+        platform::SettingsStore& store = GetEngine().Store();
+        store.Tell(store.FilePath().string() + ": \"HouseLevel\" holds " + std::to_string(Profile::houseLevel())
+            + ", beyond the last house a street can count; took " + std::to_string(LastHouseNumber));
+    }
+    const int current = std::min(houseNumber(), LastHouseNumber);
     Profile::SetHouseLevel(current);
     // The last few finished houses, the one being built and the empty plot after it.
     const int first = std::max(0, current - KeptFinished);
@@ -151,6 +156,9 @@ void StreetController::PointGameAt(const StreetPlot& here)
 
 void StreetController::HouseComplete()
 {
+    // The last house a street can count is finished as any house is, and the game plays on.
+    if (!hasNextHouse())
+        return;
     StopSequence("HouseCompleteIE");
     StartSequence("HouseCompleteIE", HouseCompleteIE());
 }
@@ -190,6 +198,8 @@ platform::Sequence StreetController::HouseCompleteIE()
 
 void StreetController::NextHouse()
 {
+    if (!hasNextHouse())
+        return;
     HouseCompleteMenu->SetActive(false);
     cameraController->CameraRotateSpeed = m_usualRotateSpeed;
     const int to = houseNumber() + 1;

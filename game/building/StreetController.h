@@ -66,8 +66,8 @@ public:
     int houseNumber() const;
     /// The kept plot of house `number`, or null when that house is not in the scene.
     const StreetPlot* PlotOf(int number) const;
-    /// True while a house of the street is still to come after the one being built: always, the street has
-    /// no end.
+    /// True while a house of the street is still to come after the one being built: always but on the last
+    /// house an int can count (LastHouseNumber), which no player reaches.
     bool hasNextHouse() const;
     /// The groups of every house before the one being built, which the level numbers count on from.
     int levelsBefore() const;

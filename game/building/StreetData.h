@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct StreetData {
 
     bool operator==(const StreetData&) const = default;
 };
+
+/// The last house the street can be on: its number and the two after it (the next plot, and the house whose
+/// first groups its panel shows ahead) still count in an int. No player reaches it, at a house every two days
+/// for millions of years; a save beyond it goes on there.
+inline constexpr int LastHouseNumber = std::numeric_limits<int>::max() - 2;
 
 /// Every house the generator makes has this many groups; the level numbers count on by them.
 inline constexpr int GeneratedHouseGroups = 10;

@@ -174,7 +174,8 @@ TEST(StreetTest, ASavedHouseLevelStandsTheLastFinishedHousesAlongTheStreet)
         int building;   // the house built on
         int firstKept;  // the farthest finished house in the scene
     };
-    for (const Case c : {Case{1, 1, 0}, Case{2, 2, 0}, Case{7, 7, 4}, Case{300, 300, 297}, Case{-3, 0, 0}}) {
+    for (const Case c : {Case{1, 1, 0}, Case{2, 2, 0}, Case{7, 7, 4}, Case{300, 300, 297}, Case{-3, 0, 0},
+             Case{2147483647, LastHouseNumber, LastHouseNumber - 3}}) {
         SCOPED_TRACE("house level " + std::to_string(c.houseLevel));
         StreetGame game({.buildGroupIndex = 1, .buildObjectIndex = 1, .houseLevel = c.houseLevel},
             SmallStreet({{2, 2}, {2, 2}, {2, 2}}));
