@@ -325,8 +325,8 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
     GroupMaker walls("Walls");
     AddStoreyWalls(walls, plan.Body, plan.Floor, plan.StoreyHeight, palette.Wall, palette.Trim);
     groups.push_back(walls.Take());
-    GroupMaker openings(style.Porch == HousePorch::Awning ? "Door and shop windows"
-            : style.DoorWidth > 1.0f                   ? "Barn door and windows"
+    GroupMaker openings(style.Porch == HousePorch::Awning ? "Door and shop window"
+            : style.DoorWidth > 1.0f                   ? "Barn door, windows"
                                                        : "Door and windows");
     AddGroundOpenings(openings, plan, style);
     groups.push_back(openings.Take());
@@ -347,7 +347,7 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
         GroupMaker porch(PorchName(style.Porch));
         AddPorch(porch, plan, style.Porch, draw);
         groups.push_back(porch.Take());
-        GroupMaker chimney("Chimney and weathervane");
+        GroupMaker chimney("Chimney and vane");
         AddChimney(chimney, plan);
         AddWeathervane(chimney, plan);
         groups.push_back(chimney.Take());

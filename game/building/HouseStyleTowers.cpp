@@ -251,7 +251,7 @@ std::vector<StyledGroup> MakeCastleTower(const HouseStyle& style, const HousePal
     AddStoreyWalls(walls, body, 0.3f, lowerHeight, stone, dark);
     groups.push_back(walls.Take());
 
-    GroupMaker gate("Gate and arrow slits");
+    GroupMaker gate("Gate and slits");
     AddDoor(gate, FrontFace(body), 0.0f, 0.3f, style.DoorWidth, 1.7f, dark, palette.Door);
     for (float x : {-1.0f, 1.0f})
         gate.Put(HouseShape::Box, {0.16f, 0.7f, 0.04f}, FrontFace(body).Point(x * 0.25f * body.Width, 1.2f, 0.02f), Slit);
