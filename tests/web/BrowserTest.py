@@ -210,6 +210,21 @@ class BrowserTest(unittest.TestCase):
         finally:
             game.close()
 
+    def test_the_address_opens_any_house_of_the_street_built_and_leaves_the_save_alone(self):
+        game = GamePage()
+        try:
+            output = game.run(page({"house": "9", "seconds": "3", "dump-state": ""}))
+            state = game.dumped_state(output)
+            self.assertEqual(state["profile"]["HouseLevel"], 9, output)
+            self.assertEqual(state["profile"]["BuildGroupIndex"], 10, "every group built")
+            width, height, rows = png_pixels(game.browser.screenshot())
+            sampled = {rows[y][x] for y in range(0, height, 16) for x in range(0, width, 16)}
+            self.assertGreater(len(sampled), 50, "the page looks blank: %d colours" % len(sampled))
+            # A designer's look writes nothing: the next start of the page is a first start.
+            self.assertEqual(game.stored_profile()["HouseLevel"], 0)
+        finally:
+            game.close()
+
 
 # The page's save folder, where the game keeps settings.json.
 SAVE_FOLDER = "/home/web_user/.local/share/rollhouse"
