@@ -172,14 +172,26 @@ BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const House
     for (size_t e = 0; e < std::min(pictures.size(), controller.BuildingGroups.size()); ++e)
         controller.BuildingGroups[e].BuildingImage = pictures[e];
 
-    // The finished house in one mesh, as it stands once every group is built.
+    return BuiltHouse{&house, &controller, &AddFinishedHouse(scene, name, data, plotCentre)};
+}
+
+// The finished house in one mesh, as it stands once every group is built.
+platform::SceneObject& AddFinishedHouse(
+    platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre)
+{
+    const std::shared_ptr<HouseMeshSet> shared = MeshesOf(data);
     platform::SceneObject& finished = scene.CreateObject(name + " Finished");
     finished.GetNode().SetLocalPosition(plotCentre + HouseOnPlot);
     finished.SetActive(false);
     AddMesh(scene, name + " Merged", &finished, nullptr, glm::vec4(1.0f), glm::vec3(0.0f))
         .Object()
         .AddComponent<MeshWhenShown>([shared] { return shared->Finished(); });
-    return BuiltHouse{&house, &controller, &finished};
+    return finished;
+}
+
+float WholeHouseHeight(const HouseData& data)
+{
+    return data.BuildingGroups.at(data.Groups.size()).cameraVisotaY();
 }
 
 void AddSpawnTemplates(GameController& game)

@@ -32,6 +32,14 @@ struct BuiltHouse {
 BuiltHouse AddHouse(platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre,
     const std::vector<platform::Picture>& pictures);
 
+/// Builds the whole house of `data` as one mesh on the plot whose middle is `plotCentre`, inactive: the
+/// finished form AddHouse makes beside the house, alone.
+platform::SceneObject& AddFinishedHouse(
+    platform::Scene& scene, const std::string& name, const HouseData& data, glm::vec3 plotCentre);
+
+/// The camera's height that shows the whole of house `data`: its group table's entry after the last group.
+float WholeHouseHeight(const HouseData& data);
+
 /// Lets go of the meshes AddHouse made for every house but those in `kept`: the houses no longer near the
 /// camera. A house added again later has them made again.
 void LetGoHouseMeshesBut(const std::vector<HouseData>& kept);

@@ -143,14 +143,31 @@ public:
         plot.FinishedHouse = built.finished;
         plot.Centre = centre;
         plot.Ground = &ground;
+        plot.WholeHouseHeight = WholeHouseHeight(house.House);
         m_kept.push_back({&ground, {house.House, next.House}});
+        return plot;
+    }
+
+    StreetPlot BuildFinishedPlot(const StreetHouse& house, glm::vec3 centre) override
+    {
+        platform::Scene& scene = GetScene();
+        platform::SceneObject& ground = AddPlot(scene, centre);
+        StreetPlot plot;
+        plot.Name = house.Name;
+        plot.FinishedHouse = &AddFinishedHouse(scene, "House", house.House, centre);
+        plot.FinishedHouse->SetActive(true);
+        plot.Centre = centre;
+        plot.Ground = &ground;
+        plot.WholeHouseHeight = WholeHouseHeight(house.House);
+        m_kept.push_back({&ground, {house.House}});
         return plot;
     }
 
     void LetGo(const StreetPlot& plot) override
     {
         platform::Scene& scene = GetScene();
-        scene.Destroy(plot.House->Object());
+        if (plot.House)
+            scene.Destroy(plot.House->Object());
         scene.Destroy(*plot.FinishedHouse);
         scene.Destroy(*plot.Ground);
         std::erase_if(m_kept, [&plot](const Kept& kept) { return kept.ground == plot.Ground; });

@@ -47,9 +47,10 @@ int StreetController::houseNumber() const
 
 const StreetPlot* StreetController::PlotOf(int number) const
 {
-    for (const StreetPlot& plot : Plots)
-        if (plot.Number == number)
-            return &plot;
+    for (const std::vector<StreetPlot>* plots : {&Plots, &Visited})
+        for (const StreetPlot& plot : *plots)
+            if (plot.Number == number)
+                return &plot;
     return nullptr;
 }
 
@@ -103,7 +104,35 @@ void StreetController::AddPlot(int number, int version)
 
 void StreetController::LayGround()
 {
-    builder->LayGround(Plots.front().Centre.x, Plots.back().Centre.x);
+    const float first = Visited.empty() ? Plots.front().Centre.x : Visited.back().Centre.x;
+    builder->LayGround(first, Plots.back().Centre.x);
+}
+
+// A finished house behind the kept stretch comes back to be looked at, whole and in one mesh. Only the few
+// nearest the camera stay: far behind the camera, the street it has ridden past is let go again.
+const StreetPlot& StreetController::Visit(int number)
+{
+    const StreetPlot& front = Plots.front();
+    const glm::vec3 centre{front.Centre.x - static_cast<float>(front.Number - number) * PlotSpacing, 0.0f, front.Centre.z};
+    StreetPlot plot = builder->BuildFinishedPlot(HouseOfStreet(*street, number, HouseGeneratorVersion), centre);
+    plot.Number = number;
+    Visited.push_back(plot);
+    while (static_cast<int>(Visited.size()) > MostVisited) {
+        builder->LetGo(Visited.front());
+        Visited.erase(Visited.begin());
+    }
+    LayGround();
+    return Visited.back();
+}
+
+void StreetController::LetGoVisited()
+{
+    if (Visited.empty())
+        return;
+    for (const StreetPlot& plot : Visited)
+        builder->LetGo(plot);
+    Visited.clear();
+    LayGround();
 }
 
 void StreetController::Initialization()
@@ -113,6 +142,9 @@ void StreetController::Initialization()
     for (const StreetPlot& plot : Plots)
         builder->LetGo(plot);
     Plots.clear();
+    for (const StreetPlot& plot : Visited)
+        builder->LetGo(plot);
+    Visited.clear();
     if (Profile::houseLevel() > LastHouseNumber) {
         platform::SettingsStore& store = GetEngine().Store();
         store.Tell(store.FilePath().string() + ": \"HouseLevel\" holds " + std::to_string(Profile::houseLevel())
@@ -175,8 +207,7 @@ platform::Sequence StreetController::HouseCompleteIE()
     }
     cameraController->SetMooving(true);
     cameraController->CameraRotateSpeed = CircleRotateSpeed;
-    // The table's entry after the last group holds the height that shows the whole house.
-    const float wholeHouse = here.houseController->buildingsGroup()[static_cast<size_t>(GroupCount(here))].cameraVisotaY();
+    const float wholeHouse = here.WholeHouseHeight;
     const float from = cameraController->Moover->Position().y;
     const double start = GetScene().Time();
     for (;;) {
@@ -265,18 +296,18 @@ platform::Sequence StreetController::TravelIE(glm::vec3 to)
 
 void StreetController::LookBack()
 {
-    const StreetPlot* back = PlotOf(LookingAt() - 1);
-    if (!back || uIController->UIBlocker->ActiveSelf() || HouseCompleteMenu->ActiveSelf())
+    const int to = LookingAt() - 1;
+    if (to < 0 || uIController->UIBlocker->ActiveSelf() || HouseCompleteMenu->ActiveSelf())
         return;
     if (m_lookingAt < 0) {
         m_home = cameraController->Moover->Position();
         buildingMode->DeactivePanel();
     }
-    m_lookingAt = back->Number;
-    // The table's entry after the last group holds the height that shows the whole house.
-    const float wholeHouse = back->houseController->buildingsGroup()[static_cast<size_t>(GroupCount(*back))].cameraVisotaY();
+    const StreetPlot* kept = PlotOf(to);
+    const StreetPlot& back = kept ? *kept : Visit(to);
+    m_lookingAt = to;
     StopSequence("RideIE");
-    StartSequence("RideIE", RideIE({back->Centre.x, wholeHouse, back->Centre.z}, false));
+    StartSequence("RideIE", RideIE({back.Centre.x, back.WholeHouseHeight, back.Centre.z}, false));
 }
 
 void StreetController::ReturnToHouse()
@@ -297,6 +328,8 @@ platform::Sequence StreetController::RideIE(glm::vec3 to, bool home)
     const double start = GetScene().Time();
     while (PlaceRig(from, to, start, LookSeconds) < 1.0f)
         co_await platform::NextFrame();
+    if (home)
+        LetGoVisited();
     if (home && Profile::buildGroupIndex() < GroupCount(Current()))
         buildingMode->ActivePanel();
     uIController->SetUiBlocker(false);
@@ -313,12 +346,13 @@ void StreetController::Update()
         m_lookingAt = -1;
         cameraController->SetMooverPlot(m_home.x, m_home.z);
         cameraController->SetMooverVisota(m_home.y);
+        LetGoVisited();
         if (Profile::buildGroupIndex() < GroupCount(Current()))
             buildingMode->ActivePanel();
     }
     const bool free = buildingView && !uIController->UIBlocker->ActiveSelf() && !HouseCompleteMenu->ActiveSelf();
     if (LookBackButton)
-        LookBackButton->SetActive(free && PlotOf(LookingAt() - 1) != nullptr);
+        LookBackButton->SetActive(free && LookingAt() > 0);
     if (ReturnButton)
         ReturnButton->SetActive(free && m_lookingAt >= 0);
 }

@@ -31,6 +31,7 @@ struct StreetPlot {
     platform::SceneObject* FinishedHouse = nullptr; ///< the whole house drawn as one mesh, shown once it is done
     glm::vec3 Centre{0.0f};                         ///< the middle of the plot; the camera rig turns over it
     platform::SceneObject* Ground = nullptr;        ///< the plot's bed and fence
+    float WholeHouseHeight = 0.0f;                  ///< the camera's height that shows the whole house
 };
 
 /// The street: a row of plots, without end, whose houses are built one after the other. Profile's HouseLevel
@@ -38,13 +39,16 @@ struct StreetPlot {
 /// drawn cheaply, the house being built and the empty plot after it; the houses further back are not kept.
 /// When a house is done it is celebrated (confetti, the camera circling, a card naming the next house),
 /// and the card's button takes the camera down the street to the next plot, where building starts over;
-/// the kept stretch moves on with it.
+/// the kept stretch moves on with it. A look back past the kept stretch brings the finished houses further
+/// back into the scene, each as one mesh on its plot, and lets them go again when the camera comes home.
 class StreetController : public platform::Component {
 public:
     std::vector<StreetPlot> Plots; ///< the kept stretch in building order, laid out from x = 0; set up at the start
+    std::vector<StreetPlot> Visited; ///< finished houses behind the kept stretch, nearest first, while the camera looks back
     const StreetData* street = nullptr;  ///< the hand-made houses; the generator's follow
     StreetBuilder* builder = nullptr;    ///< makes and lets go of the plots' objects
     int KeptFinished = 3;                ///< finished houses kept in the scene behind the one being built
+    int MostVisited = 8;                 ///< finished houses behind those brought back at a time while looking back
     float PlotSpacing = 28.0f;           ///< from the middle of one plot to the next, world units
     GameController* gameController = nullptr;
     UIController* uIController = nullptr;
@@ -64,7 +68,7 @@ public:
 
     /// The house being built: HouseLevel.
     int houseNumber() const;
-    /// The kept plot of house `number`, or null when that house is not in the scene.
+    /// The plot of house `number` in the scene (kept or visited), or null when that house is not in it.
     const StreetPlot* PlotOf(int number) const;
     /// True while a house of the street is still to come after the one being built: always but on the last
     /// house an int can count (LastHouseNumber), which no player reaches.
@@ -80,8 +84,8 @@ public:
     void HouseComplete();
     /// The card's `NextHouseButton`: the next house starts, once the camera has reached its plot.
     void NextHouse();
-    /// `LookBackButton`: the camera rides one finished house further back along the street, as far as the
-    /// kept stretch goes, the building panel put away.
+    /// `LookBackButton`: the camera rides one finished house further back along the street, to the first
+    /// house if the player goes on, the building panel put away.
     void LookBack();
     /// `ReturnButton`: the camera rides back to the house being built, and its panel opens again.
     void ReturnToHouse();
@@ -101,6 +105,8 @@ private:
     void AddPlot(int number, int version);
     void MoveOn();
     void LayGround();
+    const StreetPlot& Visit(int number);
+    void LetGoVisited();
 
     float m_usualRotateSpeed = 0.0f; // the turntable's speed before a celebration sped it up
     int m_lookingAt = -1;            // the finished house the camera looks back at, or -1

@@ -232,43 +232,70 @@ TEST(StreetTest, TheStreetGoesOnAfterTheHandMadeHouses)
     EXPECT_EQ(plots, 5);
 }
 
-// The camera rides back along the street to look at the finished houses kept in the scene, one a tap, and
-// home again to the house being built; the dice view ends a look back.
-TEST(StreetTest, TheCameraRidesBackAlongTheKeptHousesAndHome)
+// The camera rides back along the street to look at the finished houses, one a tap, to the first house and
+// home again to the house being built; the dice view ends a look back. Past the kept stretch each house comes
+// back whole, in one mesh on its plot, only the few nearest the camera at a time, and all go again at home.
+TEST(StreetTest, TheCameraRidesBackAlongTheStreetToTheFirstHouseAndHome)
 {
-    StreetGame game({.buildGroupIndex = 1, .houseLevel = 5}, SmallStreet({{2, 2}, {2, 1}}));
+    StreetGame game({.buildGroupIndex = 1, .houseLevel = 6}, SmallStreet({{2, 2}, {2, 1}}));
+    game.Street().MostVisited = 2;
     auto ride = [&game] { game.Headless().Step(game.Street().LookSeconds + 0.1); };
+    auto inScene = [&game](const std::string& name) {
+        game.Headless().Frame();
+        int count = 0;
+        for (const platform::SceneObject* object : game.Headless().Scene().Objects())
+            count += object->Name() == name ? 1 : 0;
+        return count;
+    };
     const glm::vec3 home = game.Rig();
+    const int plots = inScene("Plot");
     EXPECT_TRUE(game.Shows("LookBackButton"));
     EXPECT_FALSE(game.Shows("ReturnButton"));
-    for (int back = 4; back >= 2; --back) {
+    for (int back = 5; back >= 0; --back) {
         SCOPED_TRACE("looking at house " + std::to_string(back));
         game.Headless().Tap("LookBackButton");
         EXPECT_FALSE(game.Shows("BuildButton"));
         ride();
         EXPECT_EQ(game.Street().LookingAt(), back);
-        EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(back).Centre.x);
+        ASSERT_NE(game.Street().PlotOf(back), nullptr);
+        const StreetPlot& plot = *game.Street().PlotOf(back);
+        EXPECT_FLOAT_EQ(game.Rig().x, game.Plot(6).Centre.x - static_cast<float>(6 - back) * game.Street().PlotSpacing);
+        EXPECT_FLOAT_EQ(game.Rig().x, plot.Centre.x);
+        EXPECT_FLOAT_EQ(game.Rig().y, plot.WholeHouseHeight);
+        EXPECT_TRUE(plot.FinishedHouse->ActiveInHierarchy());
+        EXPECT_EQ(plot.Name, HouseOfStreet(*game.Street().street, back, HouseGeneratorVersion).Name);
         EXPECT_TRUE(game.Shows("ReturnButton"));
+        // Houses 3 to 7 are kept; of those further back, the two nearest the camera are in the scene.
+        const int visited = std::min(2, std::max(0, 3 - back));
+        EXPECT_EQ(game.Street().Visited.size(), static_cast<size_t>(visited));
+        EXPECT_EQ(inScene("Plot"), plots + visited);
     }
-    // House 2 is the farthest kept: there the street behind is not in the scene.
+    // The first house: no street behind it.
     EXPECT_FALSE(game.Shows("LookBackButton"));
     game.Headless().Tap("ReturnButton");
     ride();
-    EXPECT_EQ(game.Street().LookingAt(), 5);
+    EXPECT_EQ(game.Street().LookingAt(), 6);
     EXPECT_FLOAT_EQ(game.Rig().x, home.x);
     EXPECT_FLOAT_EQ(game.Rig().y, home.y);
     EXPECT_TRUE(game.Shows("BuildButton"));
     EXPECT_FALSE(game.Shows("ReturnButton"));
+    EXPECT_TRUE(game.Street().Visited.empty());
+    EXPECT_EQ(inScene("Plot"), plots);
 
-    game.Headless().Tap("LookBackButton");
-    ride();
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Headless().Tap("LookBackButton");
+        ride();
+    }
+    EXPECT_EQ(game.Street().Visited.size(), 1u);
     game.Ui().SetDiceMode();
     game.Headless().Frame();
     game.Ui().SetBuldingMode();
     game.Headless().Frame();
-    EXPECT_EQ(game.Street().LookingAt(), 5);
+    EXPECT_EQ(game.Street().LookingAt(), 6);
     EXPECT_FLOAT_EQ(game.Rig().x, home.x);
     EXPECT_TRUE(game.Shows("BuildButton"));
+    EXPECT_TRUE(game.Street().Visited.empty());
+    EXPECT_EQ(inScene("Plot"), plots);
 }
 
 } // namespace
