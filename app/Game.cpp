@@ -19,6 +19,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "game/building/HouseGenerator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -256,7 +257,10 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 
     if (options.ListControls)
         ListControls(engine.ActiveScene(), out);
-    if (options.DumpState)
+    if (options.DumpState && options.House) {
+        const StreetHouse looked = HouseOfStreet(assets->street, *options.House, HouseGeneratorVersion);
+        out << DumpState(store, &looked, *options.House) << "\n";
+    } else if (options.DumpState)
         out << DumpState(store) << "\n";
     return 0;
 }

@@ -1,16 +1,18 @@
 #include "app/StateDump.h"
 
+#include <cstdio>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
+#include "game/building/HouseGenerator.h"
 #include "game/state/ProfileFields.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {
 
-std::string DumpState(const platform::SettingsStore& store)
+std::string DumpState(const platform::SettingsStore& store, const StreetHouse* house, int number)
 {
     using Json = nlohmann::ordered_json;
     Json profile = Json::object();
@@ -26,6 +28,11 @@ std::string DumpState(const platform::SettingsStore& store)
     Json dump = Json::object();
     dump["profile"] = std::move(profile);
     dump["store"] = Json::object_t(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    if (house) {
+        char hash[16];
+        std::snprintf(hash, sizeof hash, "%08x", HouseHash(*house));
+        dump["house"] = {{"number", number}, {"name", house->Name}, {"hash", hash}};
+    }
     return dump.dump(2);
 }
 

@@ -89,7 +89,7 @@ bool Pane(const Piece& piece)
 bool Pierces(const Piece& into, const Piece& by, const std::vector<bool>& roofGroups)
 {
     const bool roof
-        = into.Shape == HouseShape::Prism || into.Shape == HouseShape::Roof || roofGroups[static_cast<size_t>(into.Group)];
+        = into.Shape == HouseShape::Prism || into.Shape == HouseShape::Roof || into.Shape == HouseShape::Hip || roofGroups[static_cast<size_t>(into.Group)];
     return roof && by.Solid.Min.y >= into.Solid.Min.y - Touch;
 }
 

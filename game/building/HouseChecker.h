@@ -18,7 +18,7 @@ struct HouseFault {
 /// - each object rests on the ground (its lowest point within 0.03 of y = 0) or, through what it touches, on
 ///   something of its own group or an earlier one; boards (0.1 thick at most) and small things (0.6 at most)
 ///   may hang from a side, anything bigger stands on what lies beneath its bottom, or spans between holders;
-/// - no two objects pass more than 0.2 into each other, but for what pierces a roof (a Prism or Roof shape, or
+/// - no two objects pass more than 0.2 into each other, but for what pierces a roof (a Prism, Roof or Hip shape, or
 ///   anything in a group whose name says "roof") from above its bottom, a stem (0.3 wide at most) into what sits
 ///   on its top, a sphere or cone sunk into its base up to its middle, and an inlay showing through its host;
 /// - everything stays inside the fence: 0.15 at most past the plot's edge;

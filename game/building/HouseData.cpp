@@ -15,7 +15,7 @@ constexpr float PlaceLimit = 1000.0f;
 constexpr double MostCoins = 1e9;
 constexpr double MostSpins = 1e6;
 
-constexpr std::array<std::pair<HouseShape, std::string_view>, 9> ShapeNames{{
+constexpr std::array<std::pair<HouseShape, std::string_view>, 10> ShapeNames{{
     {HouseShape::Box, "Box"},
     {HouseShape::RoundedBox, "RoundedBox"},
     {HouseShape::Cylinder, "Cylinder"},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<HouseShape, std::string_view>, 9> ShapeNames{{
     {HouseShape::Prism, "Prism"},
     {HouseShape::Roof, "Roof"},
     {HouseShape::Wedge, "Wedge"},
+    {HouseShape::Hip, "Hip"},
 }};
 
 std::string KnownShapes()

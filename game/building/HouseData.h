@@ -12,7 +12,7 @@
 #include "game/building/BuildingGroup.h"
 
 /// The shapes a house object can take, one for each kind the renderer makes.
-enum class HouseShape { Box, RoundedBox, Cylinder, Cone, Sphere, Plane, Prism, Roof, Wedge };
+enum class HouseShape { Box, RoundedBox, Cylinder, Cone, Sphere, Plane, Prism, Roof, Wedge, Hip };
 
 /// The name of `shape` as written in `house.json` ("RoundedBox").
 std::string_view HouseShapeName(HouseShape shape);

@@ -179,7 +179,7 @@ float WholeHouseCamera(const HouseData& house)
 
 bool IsKnownGeneratorVersion(int version)
 {
-    return version == HouseGeneratorVersion;
+    return version >= 1 && version <= HouseGeneratorVersion;
 }
 
 StreetHouse GenerateHouse(int houseNumber, int version)
@@ -216,4 +216,44 @@ StreetHouse GenerateHouse(int houseNumber, int version)
         made.House.BuildingGroups.push_back(std::move(entry));
     }
     return made;
+}
+
+// FNV-1a over the name, the group table's names and camera heights and every object, numbers rounded to a
+// thousandth; the prices and spins come from the street's economy, which holds its own curve still.
+std::uint32_t HouseHash(const StreetHouse& house)
+{
+    std::uint32_t hash = 2166136261u;
+    auto bytes = [&hash](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 16777619u;
+        }
+    };
+    auto text = [&bytes](const std::string& value) { bytes(value.data(), value.size() + 1); };
+    auto number = [&bytes](double value) {
+        const auto rounded = static_cast<std::int64_t>(std::llround(value * 1000.0));
+        bytes(&rounded, sizeof rounded);
+    };
+    auto vector = [&number](auto value) {
+        for (int i = 0; i < value.length(); ++i)
+            number(value[i]);
+    };
+    text(house.Name);
+    for (const BuildingGroup& entry : house.House.BuildingGroups) {
+        text(entry.Name);
+        number(entry.CameraVisotaY);
+    }
+    for (const HouseGroupData& group : house.House.Groups)
+        for (const std::vector<HouseObject>* objects : {&group.Objects, &group.Simplified}) {
+            number(static_cast<double>(objects->size()));
+            for (const HouseObject& object : *objects) {
+                number(static_cast<int>(object.Shape));
+                vector(object.Size);
+                vector(object.Colour);
+                vector(object.Position);
+                vector(object.Rotation);
+                text(object.Tag);
+            }
+        }
+    return hash;
 }

@@ -93,6 +93,14 @@ float HouseSolid::LocalDepth(glm::vec3 p) const
         const float halfWidth = h.x * (h.y - p.y) / std::max(2.0f * h.y, 1e-6f);
         return std::min({p.y + h.y, h.z - a.z, Slanted(halfWidth - a.x, h.x, 2.0f * h.y)});
     }
+    case HouseShape::Hip: {
+        // Four slopes of one pitch: at each height a rectangle shrinking by the same amount on every side,
+        // up to a ridge along the longer side (a point over a square).
+        const float run = std::min(h.x, h.z);
+        const float up = (p.y + h.y) / std::max(2.0f * h.y, 1e-6f);
+        return std::min({p.y + h.y, Slanted(h.x - run * up - a.x, run, 2.0f * h.y),
+            Slanted(h.z - run * up - a.z, run, 2.0f * h.y)});
+    }
     case HouseShape::Wedge: {
         // The ridge over the -x side, the slope falling toward +x.
         const float top = -h.y + 2.0f * h.y * (h.x - p.x) / std::max(2.0f * h.x, 1e-6f);
@@ -148,6 +156,18 @@ void HouseSolid::Sample()
             }
             if (m_shape == HouseShape::Wedge)
                 local.push_back({h.x - 2.0f * h.x * (1.0f - across), y, z});
+        }
+        if (m_shape == HouseShape::Hip) {
+            // The rim of the level's rectangle.
+            const float in = std::min(h.x, h.z) * (1.0f - across);
+            const float rx = h.x - in;
+            const float rz = h.z - in;
+            for (int i = 0; i < nx; ++i)
+                for (float side : {-1.0f, 1.0f})
+                    local.push_back({Along(i, nx, rx), y, side * rz});
+            for (int k = 0; k < nz; ++k)
+                for (float side : {-1.0f, 1.0f})
+                    local.push_back({side * rx, y, Along(k, nz, rz)});
         }
     }
     if (m_shape == HouseShape::Cone || m_shape == HouseShape::Sphere) {

@@ -8,12 +8,21 @@
 class HouseStyleDraw {
 public:
     /// A sequence for house `houseNumber` of generator `version`; `stream` keeps separate choices apart.
+    /// Version 2 draws the very choices of version 1 and builds a few of them differently, so that a house
+    /// it did not change stays as it was.
     HouseStyleDraw(int houseNumber, int version, int stream = 0)
         : m_state(Mix(Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(houseNumber)) * 0x9e3779b97f4a7c15ULL
-                          + static_cast<std::uint64_t>(static_cast<std::uint32_t>(version)))
-              + static_cast<std::uint64_t>(static_cast<std::uint32_t>(stream)) * 0xbf58476d1ce4e5b9ULL))
+                          + static_cast<std::uint64_t>(static_cast<std::uint32_t>(version >= 2 ? 1 : version)))
+              + static_cast<std::uint64_t>(static_cast<std::uint32_t>(stream)) * 0xbf58476d1ce4e5b9ULL)),
+          m_version(version), m_houseNumber(houseNumber)
     {
     }
+
+    /// The generator's version the house is made by.
+    int Version() const { return m_version; }
+
+    /// A sequence of its own for one more choice of the same house, which leaves this one's untouched.
+    HouseStyleDraw Aside(int stream) const { return HouseStyleDraw(m_houseNumber, m_version, stream); }
 
     /// The next 32 bits of the sequence.
     std::uint32_t Next()
@@ -50,4 +59,6 @@ private:
     }
 
     std::uint64_t m_state;
+    int m_version;
+    int m_houseNumber;
 };

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float Margin = 0.25f; // how far the base reaches past the walls
+constexpr int HipStream = 7;    // the draw that hips a roof, apart from the house's other choices
 
 struct BoxPlan : HousePlan {
     int Storeys = 1;
@@ -21,6 +22,8 @@ struct BoxPlan : HousePlan {
     bool Shutters = false;
     float ChimneyX = 0.0f;   ///< the chimney's middle in x
     float ChimneyZ = 0.0f;   ///< the chimney's middle in z
+    float ChimneyFoot = 0.0f; ///< the height the chimney stands on
+    bool ChimneyBreast = false; ///< a broad breast against a gable's end carries its stack
     float RoofTop = 0.0f;    ///< the highest point of the roof's own parts
     float WallTop() const { return Floor + static_cast<float>(Storeys) * StoreyHeight; }
 };
@@ -127,6 +130,24 @@ void AddRoof(GroupMaker& group, BoxPlan& plan)
             AddGableWindow(group, WallFace{'x', side, side * body.Right()}, top + 0.15f, palette);
         plan.RoofTop = top + h + 0.1f;
         break;
+    case HouseRoof::Hip: {
+        // Four slopes of one pitch over the overhang on every side, and a cap along the ridge, a knob on a point.
+        group.Put(HouseShape::Hip, {body.Width + 2 * e, h, body.Depth + 2 * e}, {0, top, body.CentreZ}, palette.Roof);
+        const float ridge = body.Width - body.Depth;
+        if (ridge > 0.05f)
+            group.Put(HouseShape::Box, {ridge, 0.1f, 0.16f}, {0, top + h - 0.05f, body.CentreZ}, palette.Door);
+        else if (ridge < -0.05f)
+            group.Put(HouseShape::Box, {0.16f, 0.1f, -ridge}, {0, top + h - 0.05f, body.CentreZ}, palette.Door);
+        else
+            group.Put(HouseShape::Sphere, glm::vec3(0.22f), {0, top + h - 0.11f, body.CentreZ}, palette.Door);
+        // A dormer on the front wall rises through the front slope, its window over the eaves.
+        const float dormerFront = body.Front() + 0.1f;
+        group.Put(HouseShape::RoundedBox, {1.0f, 0.9f, 0.9f}, {0, top, dormerFront + 0.45f}, palette.Wall);
+        group.Put(HouseShape::Prism, {1.2f, 0.45f, 0.95f}, {0, top + 0.9f, dormerFront + 0.45f}, palette.Roof);
+        AddWindow(group, WallFace{'z', -1, dormerFront}, 0.0f, top + 0.38f, 0.55f, 0.42f, palette.Trim);
+        plan.RoofTop = top + h + 0.05f;
+        break;
+    }
     case HouseRoof::Flat: {
         const float w = body.Width + 0.3f;
         const float d = body.Depth + 0.3f;
@@ -162,8 +183,16 @@ void AddRoof(GroupMaker& group, BoxPlan& plan)
 
 void AddChimney(GroupMaker& group, const BoxPlan& plan)
 {
-    const float height = plan.RoofTop + 0.3f - plan.Floor;
-    const glm::vec3 foot{plan.ChimneyX, plan.Floor, plan.ChimneyZ};
+    glm::vec3 foot{plan.ChimneyX, plan.ChimneyFoot, plan.ChimneyZ};
+    if (plan.ChimneyBreast) {
+        // The breast stands out from the wall, broader than the stack, up to under the eaves.
+        const float out = plan.ChimneyX > 0.0f ? 1.0f : -1.0f;
+        const float breastTop = plan.WallTop() - 0.35f;
+        group.Put(HouseShape::RoundedBox, {0.75f, breastTop - foot.y, 0.95f}, foot + glm::vec3(0.1f * out, 0, 0),
+            plan.Palette.Stone);
+        foot.y = breastTop;
+    }
+    const float height = plan.RoofTop + 0.3f - foot.y;
     group.Put(HouseShape::RoundedBox, {0.55f, height, 0.55f}, foot, plan.Palette.Stone);
     group.Put(HouseShape::Box, {0.7f, 0.12f, 0.7f}, foot + glm::vec3(0, height, 0), plan.Palette.Roof);
     for (float side : {-0.13f, 0.13f})
@@ -258,6 +287,8 @@ std::string_view RoofName(HouseRoof roof)
         return "Flat roof";
     case HouseRoof::Mansard:
         return "Mansard roof";
+    case HouseRoof::Hip:
+        return "Hip roof";
     }
     return "Roof";
 }
@@ -296,6 +327,9 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
     plan.Storeys = draw.Int(style.MinStoreys, style.MaxStoreys);
     plan.StoreyHeight = draw.Steps(2.3f, 2.5f, 0.1f);
     plan.Roof = style.Roofs[static_cast<std::size_t>(draw.Int(0, static_cast<int>(style.Roofs.size()) - 1))];
+    // Half the roofs whose ridge runs along the street are hipped instead.
+    if (draw.Version() >= 2 && plan.Roof == HouseRoof::GableAlongX && draw.Aside(HipStream).Chance(50))
+        plan.Roof = HouseRoof::Hip;
     plan.RoofHeight = style.Firs ? draw.Steps(1.6f, 2.0f, 0.1f) : draw.Steps(1.1f, 1.6f, 0.1f);
     plan.Overhang = style.Firs ? 0.45f : draw.Steps(0.2f, 0.35f, 0.05f);
     plan.WindowWidth = std::min(draw.Steps(0.7f, 0.9f, 0.1f), 0.5f * plan.Body.Width - 1.0f);
@@ -316,7 +350,21 @@ std::vector<StyledGroup> MakeBoxHouse(const HouseStyle& style, const HousePalett
     const float roofReach = plan.Roof == HouseRoof::GableAlongZ ? 0.0f : 0.15f;
     plan.ChimneyX = beside ? -plan.Side * (plan.Body.Right() + 0.275f) : -plan.Side * (0.5f * plan.Body.Width - 0.7f);
     plan.ChimneyZ = beside ? plan.Body.Back() - 0.6f : plan.Body.Back() + roofReach + 0.275f;
-    plan.BackFree = beside ? plan.Body.Back() + Margin + 0.2f : plan.ChimneyZ + 0.5f;
+    plan.ChimneyFoot = plan.Floor;
+    if (draw.Version() >= 2) {
+        // Against its wall, never a pillar of its own: on a gable's end, behind the ridge, on a broad breast;
+        // through the back slope of a hip roof from the back wall; else up the back wall through the eaves.
+        plan.ChimneyBreast = beside;
+        if (beside)
+            plan.ChimneyZ = plan.Body.CentreZ + 0.65f;
+        else if (plan.Roof == HouseRoof::Hip) {
+            plan.ChimneyX = -plan.Side * 0.25f * plan.Body.Width;
+            plan.ChimneyZ = plan.Body.Back() - 0.15f;
+            plan.ChimneyFoot = plan.WallTop();
+        } else
+            plan.ChimneyZ = plan.Body.Back() + 0.275f;
+    }
+    plan.BackFree = beside || plan.Roof == HouseRoof::Hip ? plan.Body.Back() + Margin + 0.2f : plan.ChimneyZ + 0.5f;
 
     std::vector<StyledGroup> groups;
     GroupMaker base(style.Stilts ? "Stilts and deck" : "Foundation");

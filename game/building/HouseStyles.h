@@ -9,7 +9,7 @@
 #include "game/building/HouseStyleKit.h"
 
 /// The roofs a box-shaped house can wear.
-enum class HouseRoof { GableAlongX, GableAlongZ, Flat, Mansard };
+enum class HouseRoof { GableAlongX, GableAlongZ, Flat, Mansard, Hip };
 
 /// What stands before the front door of a box-shaped house.
 enum class HousePorch { Veranda, Awning, Deck };

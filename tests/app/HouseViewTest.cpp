@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <cstdio>
 #include <set>
 
 // The reader's code is compiled once for the suite, in ScreenshotTest.cpp.
@@ -77,7 +78,15 @@ TEST(HouseViewTest, TheLookOpensOnTheHouseFinishedAndTouchesNoSave)
         ASSERT_NE(dump, std::string::npos) << run.out;
         const auto profile = nlohmann::json::parse(run.out.substr(dump))["profile"];
         EXPECT_EQ(profile["HouseLevel"], house);
-        EXPECT_EQ(profile["BuildGroupIndex"], HouseOfStreet(street, house, HouseGeneratorVersion).House.Groups.size());
+        const StreetHouse looked = HouseOfStreet(street, house, HouseGeneratorVersion);
+        EXPECT_EQ(profile["BuildGroupIndex"], looked.House.Groups.size());
+        // The house and its hash, which the browser's look at the same house must show too.
+        const auto shown = nlohmann::json::parse(run.out.substr(dump))["house"];
+        EXPECT_EQ(shown["number"], house);
+        EXPECT_EQ(shown["name"], looked.Name);
+        char hash[16];
+        std::snprintf(hash, sizeof hash, "%08x", HouseHash(looked));
+        EXPECT_EQ(shown["hash"], hash);
         for (const char* control : {"BuildButton", "NextHouseButton", "DailyRewardMenuClose"})
             EXPECT_NE(run.out.find(std::string(control) + " inactive"), std::string::npos) << control << "\n" << run.out;
         EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "house " << house;

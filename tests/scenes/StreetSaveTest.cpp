@@ -36,6 +36,7 @@ TEST(StreetSaveTest, AHalfBuiltGeneratedHouseLoadsAsItWasSaved)
     testing_support::WriteFile(dir.Path() / "settings.json",
         R"({"HouseLevel": 40, "BuildGroupIndex": 5, "BuildObjectIndex": 3, "HouseGeneratorVersion": 1, "Money": 50})");
     const StreetHouse made = GenerateHouse(40, 1);
+    ASSERT_NE(GenerateHouse(40, 2), made) << "the later generator changed house 40, so the save shows which made it";
     std::vector<int> expected;
     for (size_t g = 0; g < made.House.Groups.size(); ++g)
         expected.push_back(g < 5 ? static_cast<int>(made.House.Groups[g].Objects.size()) : g == 5 ? 3 : 0);

@@ -41,10 +41,10 @@ TEST(HouseDataTest, AFaultyHouseIsRefusedWithTheFileTheFieldAndTheFault)
         {[](Json& j) { j["Groups"][2].erase("Simplified"); }, "Groups[2].Simplified: is missing"},
         {[](Json& j) { j["Groups"][0]["Objects"][2]["Shape"] = "Cu\nbe\t"; },
             "Groups[0].Objects[2].Shape: \"Cu\\nbe\\x09\" is not a shape; use one of Box, RoundedBox, Cylinder, "
-            "Cone, Sphere, Plane, Prism, Roof, Wedge"},
+            "Cone, Sphere, Plane, Prism, Roof, Wedge, Hip"},
         {[](Json& j) { j["Groups"][0]["Objects"][2]["Shape"] = "Cube"; },
             "Groups[0].Objects[2].Shape: \"Cube\" is not a shape; use one of Box, RoundedBox, Cylinder, Cone, "
-            "Sphere, Plane, Prism, Roof, Wedge"},
+            "Sphere, Plane, Prism, Roof, Wedge, Hip"},
         {[](Json& j) { j["Groups"][3]["Objects"][0]["Tag"] = "Grow"; },
             "Groups[3].Objects[0].Tag: must be \"SizeSpawn\" (grows into place) or \"\" (drops), is \"Grow\""},
         {[](Json& j) { j["Groups"][0]["Objects"][1]["Size"][1] = 0; },

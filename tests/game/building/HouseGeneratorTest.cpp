@@ -15,46 +15,6 @@ namespace {
 
 constexpr int FirstGenerated = 3; // the hand-made cottage, townhouse and farm come first
 
-// A hash of everything the generator makes of a house, the same on every target: FNV-1a over the name, the
-// group table's names and camera heights and every object, numbers rounded to a thousandth. The prices and
-// spins come from the street's economy, which holds its own curve still.
-std::uint32_t HashOf(const StreetHouse& house)
-{
-    std::uint32_t hash = 2166136261u;
-    auto bytes = [&hash](const void* data, size_t size) {
-        for (size_t i = 0; i < size; ++i) {
-            hash ^= static_cast<const unsigned char*>(data)[i];
-            hash *= 16777619u;
-        }
-    };
-    auto text = [&bytes](const std::string& value) { bytes(value.data(), value.size() + 1); };
-    auto number = [&bytes](double value) {
-        const auto rounded = static_cast<std::int64_t>(std::llround(value * 1000.0));
-        bytes(&rounded, sizeof rounded);
-    };
-    auto vector = [&number](auto value) {
-        for (int i = 0; i < value.length(); ++i)
-            number(value[i]);
-    };
-    text(house.Name);
-    for (const BuildingGroup& entry : house.House.BuildingGroups) {
-        text(entry.Name);
-        number(entry.CameraVisotaY);
-    }
-    for (const HouseGroupData& group : house.House.Groups)
-        for (const std::vector<HouseObject>* objects : {&group.Objects, &group.Simplified}) {
-            number(static_cast<double>(objects->size()));
-            for (const HouseObject& object : *objects) {
-                number(static_cast<int>(object.Shape));
-                vector(object.Size);
-                vector(object.Colour);
-                vector(object.Position);
-                vector(object.Rotation);
-                text(object.Tag);
-            }
-        }
-    return hash;
-}
 
 std::string Faults(const std::vector<HouseFault>& faults)
 {
@@ -125,19 +85,37 @@ TEST(HouseGeneratorTest, TheFirstNineShowEveryStyleAndNoStyleComesBackWithinFour
     EXPECT_EQ(first.size(), HouseStyles().size());
 }
 
-TEST(HouseGeneratorTest, OnlyTheCurrentVersionIsKnown)
+// A house a player started with an earlier generator is finished as it was made, so every earlier version
+// stays known.
+TEST(HouseGeneratorTest, TheCurrentVersionAndEveryEarlierOneAreKnown)
 {
-    EXPECT_TRUE(IsKnownGeneratorVersion(HouseGeneratorVersion));
+    EXPECT_EQ(HouseGeneratorVersion, 2);
+    EXPECT_TRUE(IsKnownGeneratorVersion(1));
+    EXPECT_TRUE(IsKnownGeneratorVersion(2));
     EXPECT_FALSE(IsKnownGeneratorVersion(0));
     EXPECT_FALSE(IsKnownGeneratorVersion(HouseGeneratorVersion + 1));
 }
 
-// The first 50 generated houses, held still: a change to the generator that alters one of them changes the
-// street players are building, so it must come with a new generator version (and the old one kept) or be
-// meant. Update a hash only when the change is a decision.
-TEST(HouseGeneratorTest, TheFirst50HousesAreHeldStill)
+// The table of one version's first 50 houses, five to a line, and how many differ from `expected`.
+int ChangedHouses(int version, const std::uint32_t (&expected)[50], std::string& table)
 {
-    const std::uint32_t expected[50] = {
+    int changed = 0;
+    for (int i = 0; i < 50; ++i) {
+        const std::uint32_t hash = HouseHash(GenerateHouse(FirstGenerated + i, version));
+        char line[64];
+        std::snprintf(line, sizeof line, "0x%08xu,%s", hash, i % 5 == 4 ? "\n" : " ");
+        table += line;
+        changed += hash != expected[i];
+    }
+    return changed;
+}
+
+// The first 50 generated houses of each version, held still: a change to the generator that alters one of
+// them changes the street players are building, so it must come with a new generator version (and the old one
+// kept) or be meant. Update a hash only when the change is a decision.
+TEST(HouseGeneratorTest, TheFirst50HousesOfEachVersionAreHeldStill)
+{
+    const std::uint32_t expected[50] = { // version 1
         0x7be84fe9u, 0xfe9e7adau, 0xff542a95u, 0x2d07513eu, 0x465d386bu,
         0xb31ba9cdu, 0xd0c7464bu, 0xe2831b21u, 0x575eeb17u, 0x72e2be4fu,
         0x29bedb64u, 0xe4dfc728u, 0x0cac0da0u, 0x6438dd60u, 0xb99868bcu,
@@ -149,16 +127,27 @@ TEST(HouseGeneratorTest, TheFirst50HousesAreHeldStill)
         0x69141aaau, 0xf38619c9u, 0x6673255bu, 0x3e689f31u, 0x9c2b845cu,
         0xfda670efu, 0x669294b6u, 0xa5622a71u, 0x724543ceu, 0xf87b6979u,
     };
+    const std::uint32_t second[50] = { // version 2
+        0xbb8b2b27u, 0xfe9e7adau, 0xff542a95u, 0x2d07513eu, 0xfc9969bdu,
+        0x9d601bfau, 0xd0c7464bu, 0xff834fc2u, 0x575eeb17u, 0xd29076d9u,
+        0x00fe07b0u, 0xe4dfc728u, 0x0cac0da0u, 0x6438dd60u, 0xb99868bcu,
+        0x0db373ddu, 0x51e383adu, 0x8b448011u, 0x81066000u, 0xe0515a2du,
+        0xc4d1b6a7u, 0x4f050aabu, 0xc6f423dfu, 0x0651f97bu, 0x9c605803u,
+        0x641d034eu, 0xf9e92526u, 0xe464b02au, 0x5542eda0u, 0xfddb65f1u,
+        0xd9227733u, 0x2037adaau, 0x58571441u, 0xa4d655dbu, 0xeb005855u,
+        0xbf8054c2u, 0x75dcf54eu, 0xf464aa7cu, 0xc67ba173u, 0xbdf2c29cu,
+        0x5e6bb9dfu, 0x080ea9b6u, 0x6673255bu, 0x2ac82ed0u, 0x0ef0aed7u,
+        0xfda670efu, 0x669294b6u, 0xa5622a71u, 0x41f2e11du, 0x90551a64u,
+    };
     std::string table;
-    int changed = 0;
-    for (int i = 0; i < 50; ++i) {
-        const std::uint32_t hash = HashOf(GenerateHouse(FirstGenerated + i));
-        char line[64];
-        std::snprintf(line, sizeof line, "0x%08xu,%s", hash, i % 5 == 4 ? "\n" : " ");
-        table += line;
-        changed += hash != expected[i];
-    }
-    EXPECT_EQ(changed, 0) << "the generated houses changed; the new table:\n" << table;
+    EXPECT_EQ(ChangedHouses(1, expected, table), 0) << "version 1's houses changed; the new table:\n" << table;
+    table.clear();
+    EXPECT_EQ(ChangedHouses(2, second, table), 0) << "version 2's houses changed; the new table:\n" << table;
+    // Version 2 hipped some roofs and moved some chimneys; the rest of its houses are version 1's.
+    int same = 0;
+    for (int i = 0; i < 50; ++i)
+        same += expected[i] == second[i];
+    EXPECT_GT(same, 10);
 }
 
 } // namespace

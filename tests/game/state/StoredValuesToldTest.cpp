@@ -55,10 +55,10 @@ std::int32_t TimerOf(HeadlessGame& game)
 INSTANTIATE_TEST_SUITE_P(Values, StoredValuesToldTest,
     testing::Values(
         Told{"a generated house of a generator this game cannot make", R"({"HouseLevel": 99, "HouseGeneratorVersion": 7})",
-            R"("HouseGeneratorVersion" holds 7, not a version of the house generator this game can make; took 1)",
+            R"("HouseGeneratorVersion" holds 7, not a version of the house generator this game can make; took 2)",
             [](HeadlessGame& game) {
                 EXPECT_EQ(Profile::houseLevel(), 99) << "every house level is a house of the street";
-                EXPECT_EQ(game.Store().GetInt("HouseGeneratorVersion"), 1);
+                EXPECT_EQ(game.Store().GetInt("HouseGeneratorVersion"), 2);
             }},
         Told{"a prize code past the prizes", R"({"PendingPrize": 99, "Money": 100})",
             R"("PendingPrize" holds 99, not a prize code 0 to 15; dropped it)",
