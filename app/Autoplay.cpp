@@ -67,8 +67,7 @@ void Autoplay::BeforeFrame(platform::Engine& engine, double runSeconds)
     // Rewards first: they are what the player came for.
     // A finished house leads on to the next one down the street.
     for (const char* close : {"SpinPrizeMenuClose", "MoneyPrizeMenuClose", "NoCoinsMenuClose", "NoRollsMenuClose",
-             "SheeldPizeMenuClose", "TheasureHunterPrizeMenuClose", "AttackPrizeMenuClose", "NextHouseButton",
-             "HouseCompleteMenuClose"})
+             "SheeldPizeMenuClose", "TheasureHunterPrizeMenuClose", "AttackPrizeMenuClose", "NextHouseButton"})
         if (tap(close))
             return;
     // The calendar: the day that is ready, then close it. A day is ready at most once a scene start.
