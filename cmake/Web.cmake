@@ -48,13 +48,14 @@ function(rollhouse_web_page target)
     # SDL's browser audio calls these library functions, which a build of SDL from source does not pull in
     # (listed in a file: a dollar sign does not survive the build tool's shell).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.txt"
-    "--pre-js=${PROJECT_SOURCE_DIR}/platform/store/PersistentStorage.web.js" "--pre-js=${page_dir}/Page.web.js"
+    "--pre-js=${PROJECT_SOURCE_DIR}/platform/store/PersistentStorage.web.js" "--pre-js=${page_dir}/TabLock.web.js"
+    "--pre-js=${page_dir}/PhoneScreen.web.js" "--pre-js=${page_dir}/Page.web.js"
     "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets"
     "--preload-file=/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
     "--preload-file=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
     "--preload-file=/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf@/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ROLLHOUSE_WEB_SITE}"
-    LINK_DEPENDS "${page_dir}/Page.web.js;${PROJECT_SOURCE_DIR}/platform/store/PersistentStorage.web.js;${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.txt")
+    LINK_DEPENDS "${page_dir}/Page.web.js;${page_dir}/TabLock.web.js;${page_dir}/PhoneScreen.web.js;${PROJECT_SOURCE_DIR}/platform/store/PersistentStorage.web.js;${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.txt")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
   configure_file("${page_dir}/Page.web.html" "${ROLLHOUSE_WEB_SITE}/index.html" COPYONLY)

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include <emscripten.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiQuery.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -15,6 +18,12 @@ namespace {
 
 // After a stall (a tab in the background, a debugger) the game takes one long frame, not a leap.
 constexpr double LongestFrame = 0.25;
+
+// Every menu names the button that closes it so; the phone's back button taps the one a finger could reach.
+constexpr std::string_view MenuCloseSuffix = "MenuClose";
+
+// The engine of the run in progress, for the page's calls between frames; null outside a run.
+Engine* runningEngine = nullptr;
 
 struct BrowserRun {
     Engine* engine;
@@ -87,6 +96,23 @@ void Frame(void* user)
 
 } // namespace
 
+/// The phone's back button, from the page: taps the close button of the menu a finger could reach now (on the
+/// next frame, as a finger would) and returns 1, or returns 0 when no menu is open.
+extern "C" EMSCRIPTEN_KEEPALIVE int rollhouse_close_menu()
+{
+    if (runningEngine == nullptr || !runningEngine->HasActiveScene())
+        return 0;
+    Scene& scene = runningEngine->ActiveScene();
+    for (SceneObject* control : NamedControls(scene)) {
+        const std::string& name = control->Name();
+        if (name.ends_with(MenuCloseSuffix) && ReachableControl(scene, name) == control) {
+            QueueTap(*runningEngine, *control);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std::atomic<bool>& stop)
 {
     engine.SetDrawer([&window, &run](Scene& scene) {
@@ -96,11 +122,13 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
             window.Clear(scene.ClearColor);
     });
     BrowserRun state{&engine, &window, &run, &stop};
+    runningEngine = &engine;
     state.begin = state.last = emscripten_get_now();
     TellThePage(0.0);
     // The browser paces the frames (requestAnimationFrame); the first comes after this call returns.
     emscripten_set_main_loop_arg(&Frame, &state, 0, false);
     WaitForTheLastFrame();
+    runningEngine = nullptr;
     emscripten_async_call(&AfterTheProgram, nullptr, 0);
     engine.SetDrawer(nullptr);
     return state.elapsed;

@@ -19,6 +19,7 @@
   let generation = 0;       // the count of the save this tab read or wrote last
   let held = new Map();     // what the storage holds as of that save: path -> the file's signature
   let inFlight = 0;
+  let persistAsked = false;
 
   const describe = error => (error && (error.name || error.message)) || String(error);
   const signature = stat => stat.ino + ':' + stat.size + ':' + stat.mtime.getTime();
@@ -192,6 +193,25 @@
     };
   }
 
+  // Once the player has progress in the storage, the browser is asked to keep it under storage pressure, once.
+  function askToPersist() {
+    if (persistAsked)
+      return;
+    persistAsked = true;
+    const storage = navigator.storage;
+    if (!storage || typeof storage.persist !== 'function')
+      return console.log('rollhouse: this browser cannot be asked to keep the save under storage pressure');
+    storage.persisted().then(already => already || storage.persist()).then(
+      kept => console.log(kept ? 'rollhouse: the browser keeps the save under storage pressure'
+        : 'rollhouse: the browser may clear the save under storage pressure (it refused to keep it)'),
+      error => console.log('rollhouse: could not ask the browser to keep the save: ' + describe(error)));
+  }
+
+  // This tab saves no more: another tab plays now, from the save this one has just kept.
+  function stop() {
+    saving = false;
+  }
+
   // Copies the save folder into the storage as one transaction, unless another tab has saved since.
   function keep() {
     if (!saving)
@@ -237,7 +257,10 @@
       if (transaction.commit)
         transaction.commit();
     };
-    transaction.oncomplete = () => setInFlight(-1);
+    transaction.oncomplete = () => {
+      setInFlight(-1);
+      askToPersist();
+    };
     transaction.onabort = () => {
       setInFlight(-1);
       if (newer) {
@@ -252,5 +275,5 @@
     };
   }
 
-  Module.rollhouseStorage = {open: open, keep: keep};
+  Module.rollhouseStorage = {open: open, keep: keep, stop: stop};
 })();

@@ -1,5 +1,6 @@
 // The page around the game: its command line from the address, the save folder read back from the browser's
-// persistent storage, the loading line and the one-line notices. Runs before the game's own start-up code.
+// persistent storage once this tab plays, the loading line and the one-line notices. Runs before the game's
+// own start-up code, after PersistentStorage.web.js, TabLock.web.js and PhoneScreen.web.js.
 (function () {
   // The flags a page address may carry, e.g. index.html?seconds=8&dump-state&script=at%201%20tap%20PlayButton
   // (a script is its text, not a file name); anything else in the address is ignored.
@@ -60,25 +61,36 @@
   });
   const previousPostMainLoop = Module.postMainLoop;
   Module.postMainLoop = function () {
-    if (window.rollhouseFirstFrame === undefined)
+    if (window.rollhouseFirstFrame === undefined) {
       window.rollhouseFirstFrame = performance.now();
+      // Every file of the game is here now: the service worker can keep them without downloading them again.
+      if (Module.rollhouseKeepForOffline)
+        Module.rollhouseKeepForOffline();
+      Module.rollhouseScreen.keepAwake();
+    }
     if (previousPostMainLoop)
       previousPostMainLoop();
   };
-  Module.onAbort = Module.onAbort || (what => showStop('Rollhouse stopped: ' + what));
+  // A game that could not download its code on a first visit says the network is needed, not that it stopped.
+  Module.onAbort = Module.onAbort || (what => {
+    if (/fetch/i.test(String(what)) && Module.rollhouseLoadFailed && Module.rollhouseLoadFailed(String(what)))
+      return showStop(document.getElementById('status').textContent);
+    showStop('Rollhouse stopped: ' + what);
+  });
 
   Module.preRun = [].concat(Module.preRun || [], function () {
     FS.mkdirTree(savesRoot);
     if (params.has('script'))
       FS.writeFile(scriptFile, params.get('script'));
-    // The game starts once the save has been read back from IndexedDB, or without it, after one line.
+    // The game starts once this tab is the one that plays and the save has been read back from IndexedDB
+    // (or the storage has failed, in one line): another tab's last save is in by then.
     addRunDependency('rollhouse-saves');
-    Module.rollhouseStorage.open(savesRoot, tell, () => {
+    Module.rollhouseTabs.whenThisTabPlays(() => Module.rollhouseStorage.open(savesRoot, tell, () => {
       // A test may lay out a save before the game reads it.
       if (typeof window.rollhouseBeforeStart === 'function')
         window.rollhouseBeforeStart(FS, savesRoot + '/rollhouse');
       removeRunDependency('rollhouse-saves');
-    });
+    }));
   });
 
   // The program returns before its run only to stop at a bad flag or bad data: its one line, as the

@@ -2,9 +2,11 @@
 
 The page takes the game's flags from its address (a script as its text), so the same script language
 drives it as on the desktop; what the game prints (--list-controls, --dump-state) is read from the page.
-Usage: BrowserTest.py SITE_FOLDER [SCREENSHOT_OUT]
+Usage: BrowserTest.py SITE_FOLDER [SCREENSHOT_OUT [TEST ...]]; ROLLHOUSE_PHONE_SCREENSHOTS=FOLDER keeps the phone's
+pictures (phone-portrait.png, phone-second-tab.png, phone-offline.png) there.
 """
 
+import base64
 import json
 import os
 import sys
@@ -39,18 +41,18 @@ class GamePage:
     """The game in a tab of a browser with its own storage, in a phone-sized portrait viewport. Given `beside`,
     another tab of that one's browser, sharing its storage."""
 
-    def __init__(self, beside=None):
+    def __init__(self, beside=None, metrics=None):
+        self.metrics = metrics or {"width": 540, "height": 960, "deviceScaleFactor": 1, "mobile": True}
         if beside is None:
             self.profile = tempfile.TemporaryDirectory()
-            self.browser = Browser(self.profile.name)
+            self.browser = Browser(self.profile.name, size=(self.metrics["width"], self.metrics["height"]))
             self.tab = self.browser.tab
         else:
             self.profile = None
             self.browser = beside.browser
             # A window of its own: a tab behind another is hidden, and a hidden page saves and gets no frames.
             self.tab = self.browser.open_tab(new_window=True)
-        self.tab.call("Emulation.setDeviceMetricsOverride",
-                      {"width": 540, "height": 960, "deviceScaleFactor": 1, "mobile": True})
+        self.tab.call("Emulation.setDeviceMetricsOverride", self.metrics)
         self.tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True})
         # Each page keeps its focus when another opens: a focus loss would save at a moment the test did not choose.
         self.tab.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
@@ -230,6 +232,9 @@ class BrowserTest(unittest.TestCase):
 SAVE_FOLDER = "/home/web_user/.local/share/rollhouse"
 DATABASE = "/home/web_user/.local/share"
 TWO_BUILDS = "at 1.5 tap BuildButton\nat 2.5 tap BuildButton\n"
+# A browser without the Web Locks API or BroadcastChannel, where every tab plays.
+WITHOUT_TAB_LOCKS = ("Object.defineProperty(navigator, 'locks', { value: undefined, configurable: true });"
+                     " Object.defineProperty(window, 'BroadcastChannel', { value: undefined, configurable: true });")
 ONE_BUILD = "at 1.5 tap BuildButton\n"
 
 
@@ -241,6 +246,9 @@ class BrowserSaveTest(unittest.TestCase):
         older = GamePage()
         newer = GamePage(beside=older)
         try:
+            # In a browser with neither locks nor channels both tabs play; the storage's count still guards the save.
+            for tab in (older.tab, newer.tab):
+                tab.before_each_page(WITHOUT_TAB_LOCKS)
             # The older tab's first start has saved (once a second at most) before the newer tab reads the save.
             older.open(page({"seconds": "300"}))
             older.wait_for_game_seconds(2.5)
@@ -310,8 +318,9 @@ class BrowserSaveTest(unittest.TestCase):
         holder = GamePage()
         game = None
         try:
-            # A tab that holds the database and never lets go keeps the deletion of the site's data pending.
-            holder.tab.open(SITE.url)
+            # A tab of the site (not the game, which would hold the playing tab's lock) holds the database and never
+            # lets go, which keeps the deletion of the site's data pending.
+            holder.tab.open(SITE.url + "manifest.webmanifest")
             self.assertTrue(holder.tab.wait_for("document.readyState === 'complete'", RUN_TIMEOUT))
             pending = holder.tab.evaluate(
                 "new Promise((resolve, reject) => { const open = indexedDB.open(%s, 21);"
@@ -337,6 +346,49 @@ class BrowserSaveTest(unittest.TestCase):
                 game.close()
             holder.close()
 
+    def test_a_save_damaged_in_the_browser_storage_is_checked_as_on_the_desktop(self):
+        cases = {
+            # Not JSON at all: kept aside beside the save, and the game starts from a good copy or afresh.
+            "damaged": ('{"Money": 12', "is damaged", None),
+            # A value out of its range is brought in, in one line.
+            "out of range": (json.dumps(dict(UNLOCKED_SAVE, Money=-100)), "took 0", 0),
+        }
+        for case, (stored, said, money) in cases.items():
+            with self.subTest(case):
+                game = GamePage()
+                try:
+                    game.run(page({"seconds": "1"}))  # a first start, its save in the storage
+                    # A page of the site beside the game writes over the stored save.
+                    game.open(SITE.url + "manifest.webmanifest")
+                    self.assertTrue(game.tab.wait_for("document.readyState === 'complete'", RUN_TIMEOUT))
+                    game.tab.evaluate(
+                        "new Promise((resolve, reject) => { const open = indexedDB.open(%s, 21);"
+                        " open.onerror = () => reject(open.error); open.onsuccess = () => {"
+                        "   const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');"
+                        "   const read = store.get(%s); read.onsuccess = () => {"
+                        "     const record = read.result; record.contents = new TextEncoder().encode(%s);"
+                        "     store.put(record, %s).onsuccess = () => { open.result.close(); resolve(true); }; }; }; })"
+                        % (json.dumps(DATABASE), json.dumps(SAVE_FOLDER + "/settings.json"), json.dumps(stored),
+                           json.dumps(SAVE_FOLDER + "/settings.json")), await_promise=True)
+                    output = game.run(page({"seconds": "1", "dump-state": ""}))
+                    self.assertIn(said, output)
+                    profile = game.dumped_state(output)["profile"]
+                    if money is not None:
+                        self.assertEqual(profile["Money"], money, output)
+                    else:
+                        # The damaged file is kept, in the storage too, beside the save the game goes on with.
+                        self.assertEqual(profile["Money"], 25000, output)
+                        kept = game.tab.evaluate(
+                            "FS.readdir('%s').filter(name => name.startsWith('settings.json.damaged-'))"
+                            ".map(name => FS.readFile('%s/' + name, {encoding: 'utf8'}))" % (SAVE_FOLDER, SAVE_FOLDER))
+                        self.assertEqual(kept, [stored], output)
+                        game.run(page({"seconds": "1"}))
+                        again = game.tab.evaluate("FS.readdir('%s').filter(name => name.includes('damaged')).length"
+                                                  % SAVE_FOLDER)
+                        self.assertEqual(again, 1, "the kept copy did not reach the browser's storage")
+                finally:
+                    game.close()
+
     def test_a_bad_address_parameter_shows_the_line_the_desktop_prints(self):
         cases = {
             "a negative run": ({"seconds": "-1"}, None),
@@ -357,6 +409,203 @@ class BrowserSaveTest(unittest.TestCase):
             game.close()
 
 
+# A phone as Chromium emulates one: 412 x 915 CSS pixels at 2.625 device pixels each, touch, mobile.
+PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2.625, "mobile": True}
+# Where a finger finds the controls on that phone's portrait screen, in CSS pixels.
+BUILD_BUTTON = (206, 782)
+DICE_TAB = (306, 871)
+ROLL_BUTTON = (206, 760)
+SETTINGS_BUTTON = (330, 99)
+# Lays out a save before the game's first start in this browser only; later starts find the stored one.
+LAY_OUT_A_FIRST_SAVE = ("window.rollhouseBeforeStart = (FS, folder) => {"
+                        " if (!FS.analyzePath(folder).exists) FS.mkdir(folder);"
+                        " if (!FS.analyzePath(folder + '/settings.json').exists)"
+                        "   FS.writeFile(folder + '/settings.json', %s); };")
+CARD_LINE = ("(() => { const card = document.getElementById('elsewhere');"
+             " return card && card.style.display !== 'none' && document.getElementById('elsewhere-line').textContent; })()")
+# Where scripts/screenshots-style pictures of the phone view go, when asked for.
+PHONE_SCREENSHOTS = os.environ.get("ROLLHOUSE_PHONE_SCREENSHOTS")
+
+
+class PhonePage(GamePage):
+    def __init__(self, beside=None):
+        super().__init__(beside, PHONE)
+
+    def touch(self, x, y):
+        self.tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def touch_element(self, element):
+        box = self.tab.evaluate("JSON.stringify(document.getElementById('%s').getBoundingClientRect())" % element)
+        box = json.loads(box)
+        self.touch(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+
+    def after_game_seconds(self, seconds):
+        self.wait_for_game_seconds(self.tab.evaluate("Module.rollhouseGameSeconds") + seconds)
+
+    def stored_file(self):
+        return self.tab.evaluate("(() => { try { return FS.readFile('%s/settings.json', {encoding: 'utf8'}); }"
+                                 " catch (e) { return ''; } })()" % SAVE_FOLDER) or ""
+
+    def keep_picture(self, name):
+        """The phone's screen as its CSS pixels see it, into PHONE_SCREENSHOTS when asked for."""
+        if not PHONE_SCREENSHOTS:
+            return
+        scale = 1 / PHONE["deviceScaleFactor"]
+        shot = self.tab.call("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": 0, "y": 0, "width": PHONE["width"], "height": PHONE["height"], "scale": scale}})["data"]
+        with open(os.path.join(PHONE_SCREENSHOTS, name), "wb") as out:
+            out.write(base64.b64decode(shot))
+
+
+class BrowserPhoneTest(unittest.TestCase):
+    """The game as an app on a phone: installable, offline from its cache, one playing tab, its screen held."""
+
+    def test_the_app_installs_and_plays_offline_with_a_finger(self):
+        game = PhonePage()
+        try:
+            game.tab.before_each_page(LAY_OUT_A_FIRST_SAVE % json.dumps(json.dumps(UNLOCKED_SAVE)))
+            game.open(page({"seconds": "300"}))
+            game.wait_for_game_seconds(2.5)
+            manifest = game.tab.call("Page.getAppManifest")
+            self.assertEqual(manifest["errors"], [], manifest)
+            data = json.loads(manifest["data"])
+            self.assertEqual((data["display"], data["orientation"], data["start_url"]), ("standalone", "portrait", "./"))
+            self.assertEqual(sorted((icon["sizes"], icon["purpose"]) for icon in data["icons"]),
+                             [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")])
+            self.assertTrue(game.tab.wait_for("window.rollhouseOffline === 'ready'", RUN_TIMEOUT),
+                            game.browser.console[-5:])
+            self.assertEqual(game.tab.evaluate(
+                "navigator.serviceWorker.getRegistration().then(r => r && r.active && r.active.state)", True), "activated")
+
+            # A finger builds: the first object of the second group, 500 coins.
+            game.touch(*BUILD_BUTTON)
+            self.assertTrue(game.tab.wait_for(
+                "!Module.rollhouseSavesInFlight && JSON.parse(FS.readFile('%s/settings.json', {encoding: 'utf8'}))"
+                ".BuildObjectIndex === 1" % SAVE_FOLDER, RUN_TIMEOUT), game.stored_file())
+
+            # With the server gone the next start plays from the cache, and a finger rolls.
+            SITE.stop()
+            try:
+                game.open(page({"seconds": "8", "dump-state": ""}))
+                game.wait_for_game_seconds(2.5)
+                game.touch(*DICE_TAB)
+                game.after_game_seconds(1)
+                game.touch(*ROLL_BUTTON)
+                game.wait_for_game_seconds(7)
+                game.keep_picture("phone-portrait.png")
+                profile = game.dumped_state(game.wait_for_the_end())["profile"]
+            finally:
+                SITE.start()
+            self.assertEqual((profile["BuildObjectIndex"], profile["DiceLvl"], profile["Spins"]), (1, 1, 9), profile)
+            self.assertEqual(profile["Money"], 1000 - 500 + 5000)
+        finally:
+            game.close()
+
+    def test_a_first_visit_without_the_network_says_it_is_needed_once(self):
+        game = PhonePage()
+        SITE.refusing = {"rollhouse.js"}
+        try:
+            game.open(page({}))
+            line = game.tab.wait_for(
+                "(() => { const e = document.getElementById('status');"
+                " return e.style.display !== 'none' && e.textContent.includes('network') && e.textContent; })()",
+                RUN_TIMEOUT)
+            self.assertEqual(line, "Rollhouse needs the network once, to download the game; after that it plays offline.")
+            game.keep_picture("phone-offline.png")
+        finally:
+            SITE.refusing = set()
+            game.close()
+
+    def test_a_second_tab_plays_only_when_asked_and_keeps_the_first_tabs_progress(self):
+        first = PhonePage()
+        second = None
+        try:
+            first.open(page({"seconds": "300"}, ONE_BUILD))
+            self.assertTrue(first.tab.wait_for(
+                "Module.rollhouseGameSeconds > 2 && !Module.rollhouseSavesInFlight"
+                " && FS.readFile('%s/settings.json', {encoding: 'utf8'}).includes('\"BuildObjectIndex\": 1')"
+                % SAVE_FOLDER, RUN_TIMEOUT), first.stored_file())
+            second = PhonePage(beside=first)
+            second.open(page({"seconds": "6", "dump-state": ""}, ONE_BUILD))
+            self.assertEqual(second.tab.wait_for(CARD_LINE, RUN_TIMEOUT), "Rollhouse is open in another tab")
+            second.keep_picture("phone-second-tab.png")
+            self.assertFalse(second.tab.evaluate("!!Module.rollhouseRunStarted"), "the second tab plays beside the first")
+            # The first tab builds once more while the second waits: that too is kept.
+            first.touch(*BUILD_BUTTON)
+            self.assertTrue(first.tab.wait_for(
+                "!Module.rollhouseSavesInFlight"
+                " && FS.readFile('%s/settings.json', {encoding: 'utf8'}).includes('\"BuildObjectIndex\": 2')"
+                % SAVE_FOLDER, RUN_TIMEOUT), first.stored_file())
+
+            second.touch_element("play-here")
+            self.assertEqual(first.tab.wait_for(CARD_LINE, RUN_TIMEOUT), "Rollhouse is playing in another tab")
+            # A touch held across slow frames builds on, so the first tab's count is read once it has stopped.
+            built_first = json.loads(first.stored_file())["BuildObjectIndex"]
+            profile = second.dumped_state(second.wait_for_the_end())["profile"]
+            self.assertEqual(profile["BuildObjectIndex"], built_first + 1, "the first tab's builds and the second's one")
+            # The stopped tab neither plays nor saves: a finger on it changes nothing.
+            first.touch(*BUILD_BUTTON)
+            self.assertEqual(second.stored_profile()["BuildObjectIndex"], built_first + 1)
+        finally:
+            if second:
+                second.close()
+            first.close()
+
+    def test_the_screen_stays_awake_in_front_and_the_browser_keeps_its_gestures_out(self):
+        game = PhonePage()
+        try:
+            game.browser.call("Browser.setPermission", {"permission": {"name": "screen-wake-lock"}, "setting": "granted",
+                                                        "origin": SITE.url.rstrip("/")})
+            game.open(page({"seconds": "300"}))
+            game.wait_for_game_seconds(2.5)
+            game.touch(*BUILD_BUTTON)  # the first touch starts the sound
+            sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+            self.assertTrue(game.tab.wait_for("Module.rollhouseAwake && %s === 'running'" % sound, RUN_TIMEOUT),
+                            game.browser.console[-5:])
+
+            # Hidden behind another tab it lets the screen sleep and holds its sound; in front again, both come back.
+            game.tab.call("Emulation.setFocusEmulationEnabled", {"enabled": False})
+            other = game.browser.open_tab()
+            try:
+                self.assertTrue(game.tab.wait_for(
+                    "document.visibilityState === 'hidden' && !Module.rollhouseAwake && %s === 'suspended'" % sound,
+                    RUN_TIMEOUT))
+            finally:
+                other.close()
+            game.browser.call("Target.activateTarget", {"targetId": game.tab.target})
+            self.assertTrue(game.tab.wait_for(
+                "document.visibilityState === 'visible' && Module.rollhouseAwake && %s === 'running'" % sound,
+                RUN_TIMEOUT))
+
+            # A pinch does not zoom and a pull from the top does not reload.
+            game.tab.evaluate("window.rollhouseSamePage = true")
+            game.tab.call("Input.synthesizePinchGesture", {"x": 206, "y": 400, "scaleFactor": 2,
+                                                           "gestureSourceType": "touch"}, timeout=120)
+            game.tab.call("Input.synthesizeScrollGesture", {"x": 206, "y": 150, "yDistance": 500,
+                                                            "gestureSourceType": "touch"}, timeout=120)
+            self.assertEqual(game.tab.evaluate("[window.rollhouseSamePage, visualViewport.scale]"), [True, 1])
+        finally:
+            game.close()
+
+    def test_the_back_button_closes_the_open_menu_and_then_leaves_saving(self):
+        game = PhonePage()
+        try:
+            game.open(page({"seconds": "6", "list-controls": ""}, ONE_BUILD + "at 2.5 tap SettingsButton\n"))
+            game.wait_for_game_seconds(1)
+            game.touch(206, 300)  # the player's first touch makes the game's history entry
+            game.wait_for_game_seconds(3.5)
+            game.tab.evaluate("history.back(), true")
+            output = game.wait_for_the_end()
+            self.assertIn("SettingsMenuClose inactive", output)
+            self.assertTrue(game.tab.evaluate("location.href.includes('index.html')"), "the first back left the page")
+            game.tab.evaluate("history.back(), true")
+            self.assertTrue(game.tab.wait_for("location.href === 'about:blank'", RUN_TIMEOUT))
+            self.assertEqual(game.stored_profile()["BuildObjectIndex"], 1)
+        finally:
+            game.close()
+
+
 def main():
     global SITE, SCREENSHOT_OUT
     if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "rollhouse.wasm")):
@@ -365,7 +614,7 @@ def main():
     SITE = SiteServer(sys.argv[1])
     SCREENSHOT_OUT = sys.argv[2] if len(sys.argv) > 2 else None
     try:
-        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+        result = unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:], exit=False).result
     finally:
         SITE.close()
     return 0 if result.wasSuccessful() else 1

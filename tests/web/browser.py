@@ -8,36 +8,68 @@ import base64
 import fcntl
 import functools
 import http.server
+import importlib.machinery
 import json
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import threading
 import time
+import types
+import urllib.parse
 import zlib
 
 
+def _serving_handler():
+    """The handler of scripts/serve-web (a script without a .py name), so the tests get the headers a player's
+    server sends: the precompressed copies, the wasm's type, the cache headers."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("rollhouse_serve_web", path)
+    module = types.ModuleType(loader.name)
+    loader.exec_module(module)
+    return module.Handler
+
+
 class SiteServer:
-    """Serves a folder on 127.0.0.1 at a free port until closed."""
+    """Serves a folder on 127.0.0.1 at a free port until closed, as scripts/serve-web does. `stop` and `start`
+    take the server away and bring it back at the same address; `refusing` (a set of file names) drops the
+    connection of every request for one of them, as a network that went away would."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self.folder = folder
+        self.refusing = set()
+        self.server = None
+        self.port = 0
+        self.start()
+        self.url = "http://127.0.0.1:%d/" % self.port
+
+    def start(self):
+        site = self
+
+        class Handler(_serving_handler()):
+            def send_head(self):
+                name = urllib.parse.urlsplit(self.path).path.lstrip("/") or "index.html"
+                if name in site.refusing:
+                    self.close_connection = True
+                    self.connection.shutdown(socket.SHUT_RDWR)
+                    return None
+                return super().send_head()
+
+        handler = functools.partial(Handler, directory=self.folder)
+        http.server.ThreadingHTTPServer.allow_reuse_address = True
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.port = self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
-    def close(self):
+    def stop(self):
         self.server.shutdown()
         self.server.server_close()
 
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
+    def close(self):
+        self.stop()
 
 
 def chromium_binary():
