@@ -133,6 +133,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             options.ListControls = true;
         } else if (flag == "--mute") {
             options.Mute = true;
+        } else if (flag == "--render") {
+            const bool given = value(text);
+            if (!given || (text != "whole" && text != "kept"))
+                return fail(std::string("--render needs how frames are drawn: whole, or kept (the world kept between "
+                                        "frames)")
+                    + (given ? ", not \"" + text + "\"" : ""));
+            options.RenderWhole = text == "whole";
         } else {
             return fail("unknown flag \"" + flag + "\"");
         }
@@ -180,7 +187,9 @@ std::string HelpText()
            "                       or written\n"
            "  --list-controls      at the end, print the named controls of the scene and whether\n"
            "                       each is active\n"
-           "  --mute               play without sound, leaving the sound settings as they are\n";
+           "  --mute               play without sound, leaving the sound settings as they are\n"
+           "  --render whole|kept  draw every frame whole, or keep the world between frames where it\n"
+           "                       holds still (the default); whole is slower, for chasing a drawing fault\n";
 }
 
 } // namespace app

@@ -29,6 +29,7 @@ struct Options {
     bool ListControls = false;                       ///< --list-controls: the named controls at the end
     bool Mute = false;                               ///< --mute: no sound this run, whatever the settings say
     std::optional<int> House;                        ///< --house: that house of the street, finished, with no save
+    bool RenderWhole = false;                        ///< --render whole: every frame drawn whole, nothing kept
 };
 
 /// The outcome of reading the command line: the options, or one sentence saying what is wrong.

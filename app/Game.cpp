@@ -209,6 +209,8 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
             err << "rollhouse: " << error << "\n";
             return 2;
         }
+        if (options.RenderWhole)
+            renderer->Settings.Frames = platform::FrameDrawing::Whole;
     }
 
     // Made after the window, so it is gone before the window: a device still opening on its own thread

@@ -54,12 +54,11 @@ PixelRect ScreenRectOf(const glm::mat4& viewProjection, std::span<const glm::vec
         .Clamped(size);
 }
 
-std::array<glm::vec3, 8> CubeAround(glm::vec3 centre, float radius)
+std::array<glm::vec3, 8> BoxCorners(glm::vec3 low, glm::vec3 high)
 {
     std::array<glm::vec3, 8> corners;
-    for (int i = 0; i < 8; ++i)
-        corners[static_cast<std::size_t>(i)]
-            = centre + radius * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = glm::vec3(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
     return corners;
 }
 

@@ -32,8 +32,9 @@ struct PixelRect {
 /// `viewProjection`, with a pixel to spare; the whole view when a corner lies at or behind the eye.
 PixelRect ScreenRectOf(const glm::mat4& viewProjection, std::span<const glm::vec3> corners, glm::ivec2 size);
 
-/// The eight corners of the cube round a sphere (centre, radius), which holds the sphere.
-std::array<glm::vec3, 8> CubeAround(glm::vec3 centre, float radius);
+/// The eight corners of the box from `low` to `high`: corner i takes its x from `high` where bit 0 of i is
+/// set, its y where bit 1 is, its z where bit 2 is.
+std::array<glm::vec3, 8> BoxCorners(glm::vec3 low, glm::vec3 high);
 
 /// The part of a view that must be drawn again: a few rectangles, merged as they are added, or all of it.
 class DirtyRegion {

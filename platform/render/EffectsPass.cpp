@@ -1,5 +1,8 @@
 #include "platform/render/EffectsPass.h"
 
+#include <string>
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "platform/core/Node.h"
@@ -15,8 +18,19 @@ namespace platform {
 
 namespace {
 
-// How the fragment shader fills a quad.
+// How the fragment shader fills a quad. The shader knows each mode by the name given here, defined from
+// this table, so the two cannot part.
 enum Mode : int { Plain = 0, SoftDot = 1, Pictured = 2, Ribbon = 3 };
+constexpr std::pair<Mode, const char*> ModeNames[] = {
+    {Plain, "PLAIN"}, {SoftDot, "SOFT_DOT"}, {Pictured, "PICTURED"}, {Ribbon, "RIBBON"}};
+
+std::string ModeDefines()
+{
+    std::string defines;
+    for (const auto& [mode, name] : ModeNames)
+        defines += "#define " + std::string(name) + " " + std::to_string(static_cast<int>(mode)) + "\n";
+    return defines;
+}
 
 constexpr const char* Vertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -43,13 +57,13 @@ out vec4 fragColour;
 void main()
 {
     vec4 colour = vColour;
-    if (uMode == 1) {
+    if (uMode == SOFT_DOT) {
         // A round dot, full in the middle and fading out to its rim.
         float r = length(vUv * 2.0 - 1.0);
         colour.a *= 1.0 - smoothstep(0.35, 1.0, r);
-    } else if (uMode == 2) {
+    } else if (uMode == PICTURED) {
         colour *= texture(uPicture, vUv);
-    } else if (uMode == 3) {
+    } else if (uMode == RIBBON) {
         // Ribbons soften toward their two edges.
         colour.a *= 1.0 - smoothstep(0.6, 1.0, abs(vUv.y * 2.0 - 1.0));
     }
@@ -85,7 +99,7 @@ EffectsPass::~EffectsPass() = default;
 std::unique_ptr<EffectsPass> EffectsPass::Create(std::string& error)
 {
     auto pass = std::unique_ptr<EffectsPass>(new EffectsPass());
-    pass->m_program = GlProgram::Create("the effects pass", Vertex, Fragment, error);
+    pass->m_program = GlProgram::Create("the effects pass", Vertex, WithLinesAfterVersion(Fragment, ModeDefines()), error);
     if (!pass->m_program)
         return nullptr;
     pass->m_batch = GlMesh::Create(Mesh{}, MeshUsage::Dynamic);
@@ -95,7 +109,7 @@ std::unique_ptr<EffectsPass> EffectsPass::Create(std::string& error)
 }
 
 int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::span<const Trail* const> trails,
-    std::span<const Line* const> lines, const EffectsView& view, PictureTextures& pictures)
+    std::span<const Line* const> lines, const EffectsView& view, PictureTextures& pictures, const Drawn& drawn)
 {
     if (particles.empty() && trails.empty() && lines.empty())
         return 0;
@@ -110,6 +124,13 @@ int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::spa
 
     int calls = 0;
     Mesh batch;
+    // Each effect's corners go to `drawn` as soon as they are in the batch.
+    std::size_t effectStart = 0;
+    auto finished = [&] {
+        if (drawn)
+            drawn(std::span<const glm::vec3>(batch.Positions).subspan(effectStart));
+        effectStart = batch.Positions.size();
+    };
     auto flush = [&](Mode mode) {
         if (batch.Indices.empty())
             return;
@@ -118,6 +139,7 @@ int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::spa
         m_batch->Draw();
         ++calls;
         batch = Mesh{};
+        effectStart = 0;
     };
 
     // Trails and lines first: particles are usually sparks flying off over them.
@@ -138,6 +160,7 @@ int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::spa
                 batch.Indices.insert(batch.Indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
             }
         }
+        finished();
     }
     flush(Ribbon);
     for (const Line* line : lines) {
@@ -145,6 +168,7 @@ int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::spa
         const glm::vec3 b = line->Position(1);
         const glm::vec3 side = Across(b - a, (a + b) * 0.5f, view) * (line->Width * 0.5f);
         AddQuad(batch, a + side, b + side, b - side, a - side, line->Colour);
+        finished();
     }
     flush(Plain);
 
@@ -157,6 +181,7 @@ int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::spa
             const glm::vec3 p = particle.Position;
             AddQuad(batch, p - right + up, p + right + up, p + right - up, p - right - up, particle.Colour);
         }
+        finished();
         if (picture)
             picture->Bind(0);
         flush(picture ? Pictured : SoftDot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,9 +36,14 @@ public:
     EffectsPass(const EffectsPass&) = delete;
     EffectsPass& operator=(const EffectsPass&) = delete;
 
-    /// Draws the given effects, which must be shown (active and enabled); returns the number of draw calls made.
+    /// Called with the corners of every quad of one effect, in the world, as they are drawn.
+    using Drawn = std::function<void(std::span<const glm::vec3> corners)>;
+
+    /// Draws the given effects, which must be shown (active and enabled), telling `drawn` (when set) where
+    /// each went; returns the number of draw calls made.
     int Draw(std::span<const ParticleEffect* const> particles, std::span<const Trail* const> trails,
-        std::span<const Line* const> lines, const EffectsView& view, PictureTextures& pictures);
+        std::span<const Line* const> lines, const EffectsView& view, PictureTextures& pictures,
+        const Drawn& drawn = {});
 
 private:
     EffectsPass();

@@ -35,6 +35,9 @@ struct Material {
             return FacePictures[static_cast<std::size_t>(face)];
         return Picture;
     }
+
+    /// Equal when every field is: what the kept world and the shadow map compare to tell a changed look.
+    bool operator==(const Material&) const = default;
 };
 
 } // namespace platform

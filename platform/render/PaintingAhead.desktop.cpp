@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/render/BitmapPainting.h"
+#include "platform/render/PaintingAhead.h"
 #include "platform/render/Picture.h"
 #include "platform/render/text/FontLibrary.h"
 

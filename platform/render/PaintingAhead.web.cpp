@@ -1,4 +1,4 @@
-#include "platform/render/Picture.h"
+#include "platform/render/PaintingAhead.h"
 
 namespace platform {
 

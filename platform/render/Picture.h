@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+// The painter that paints these bitmaps ahead, for the scenes that start it beside their pictures.
+#include "platform/render/PaintingAhead.h"
+
 namespace platform {
 
 /// The pictograms the game draws from its symbol font.
@@ -62,21 +65,6 @@ struct Bitmap {
     /// Whether `pixels` are all of this bitmap's pixels: false for a bitmap whose pixels are not there yet
     /// (a picture still to be drawn) or are malformed, which nothing may read as a picture.
     bool IsWhole(const std::vector<std::uint8_t>& pixels) const;
-};
-
-/// Paints, on worker threads where the target has them, every painted bitmap not yet painted, so that
-/// the first frames that show them find them ready. The handle waits for the workers when it goes;
-/// on the web, which has no threads, it does nothing and the bitmaps are painted when first drawn.
-class PaintingAhead {
-public:
-    PaintingAhead();
-    ~PaintingAhead();
-    PaintingAhead(const PaintingAhead&) = delete;
-    PaintingAhead& operator=(const PaintingAhead&) = delete;
-
-private:
-    struct Workers;
-    std::unique_ptr<Workers> m_workers;
 };
 
 /// What an image or a 3D face shows: nothing, a pictogram, or a bitmap. A value type that holds no

@@ -18,6 +18,7 @@ namespace platform {
 
 class Camera;
 class DirectionalLight;
+class DirtyRegion;
 class EffectsPass;
 class GlMesh;
 class GlProgram;
@@ -26,13 +27,13 @@ class MeshRenderer;
 class ParticleEffect;
 class PictureTextures;
 class Scene;
-class ShadowMap;
+class ShadowPass;
 class Trail;
 class UiRenderer;
 class WorldBuffer;
-class DirtyRegion;
 struct Mesh;
 struct PixelRect;
+struct RenderFrame;
 
 /// Where the sun's shadows fall: a box drawn into one shadow map, fixed where the camera says (see
 /// Camera::ShadowCentre) or around what the camera looks at. The map is drawn again only when what casts
@@ -54,9 +55,19 @@ struct ShadowSettings {
     float Softness = 0.75f;
 };
 
+/// How much of a frame is drawn anew in the window.
+enum class FrameDrawing {
+    /// The world is kept from frame to frame and drawn again only where it changed, and the shadow map
+    /// only round the casters that changed.
+    KeepWorld,
+    /// Every frame is drawn whole, shadow map and all: slower, for chasing a drawing fault (`--render whole`).
+    Whole,
+};
+
 /// The look of the lit pass.
 struct RenderSettings {
     ShadowSettings Shadows;
+    FrameDrawing Frames = FrameDrawing::KeepWorld;
     /// How far light wraps past the side facing away from it, in [0, 1]; 0 is plain Lambert, 1 half-Lambert.
     float Wrap = 0.6f;
     /// Strength of the light along silhouettes.
@@ -108,13 +119,14 @@ public:
 
 private:
     Renderer();
-    struct Frame;
     struct CachedMesh {
         std::weak_ptr<const Mesh> Source;
         std::unique_ptr<GlMesh> Gpu;
         glm::vec4 Bounds{0.0f}; // a sphere around the vertices in the mesh's own space: centre, radius
         glm::vec3 Low{0.0f};    // and the box round them
         glm::vec3 High{0.0f};
+        std::size_t Vertices = 0; // as uploaded, to catch a mesh changed in place
+        std::size_t Indices = 0;
     };
     // What the scene holds to draw, found once for each change of its components.
     struct Gathered {
@@ -125,35 +137,30 @@ private:
         std::vector<const Trail*> Trails;
         std::vector<const Line*> Lines;
     };
-    // A caster as drawn into the shadow map, to tell whether the map is still good.
-    struct Caster {
-        const MeshRenderer* Renderer = nullptr;
-        const GlMesh* Gpu = nullptr;
-        glm::mat4 Model{1.0f};
-        glm::vec4 Bounds{0.0f}; // its sphere in the world
-        bool operator==(const Caster&) const = default;
-    };
     const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void Gather(const Scene& scene);
+    // Takes what is shown into the frame, and returns the camera that draws it, if any.
+    const Camera* TakeShown(RenderFrame& frame);
+    void SeenBy(RenderFrame& frame, const Camera& camera) const;
+    // The lit pass (LitPass.cpp).
     bool MakeWorldPasses();
-    GlProgram* LitVariant(unsigned kind, const Frame& frame);
-    bool MakeEffectsPass();
-    void DrawShadows(Frame& frame, const Camera& camera);
+    GlProgram* LitVariant(unsigned kind, const RenderFrame& frame);
     // Draws the lit meshes, or of them only those that reach into `only` when it is set.
-    void DrawLit(const Frame& frame, const PixelRect* only);
+    void DrawLit(const RenderFrame& frame, const PixelRect* only);
     void HideUnderInterface(glm::ivec2 size);
-    void DrawEffects(const Frame& frame, const Camera& camera);
-    // Draws the world through the kept world buffer into the window; false when it is not worth it now.
-    bool DrawKeptWorld(Frame& frame, const Camera& camera, const Scene& scene, glm::vec4 clear);
-    std::vector<PixelRect> EffectsRects(const Frame& frame) const;
-    void AddShadowChanges(const Frame& frame, DirtyRegion& dirty) const;
+    bool MakeEffectsPass();
+    // Draws the effects, telling `where` the pixels each covers when it is set.
+    void DrawEffects(const RenderFrame& frame, std::vector<PixelRect>* where);
+    // The kept world (KeptWorld.cpp): draws the world through the kept world buffer into the window;
+    // false when it is not worth it now.
+    bool DrawKeptWorld(RenderFrame& frame);
+    void AddShadowChanges(const RenderFrame& frame, DirtyRegion& dirty) const;
     void Sweep();
 
-    // The lit pass compiled for each kind of material (see LitKind in Renderer.cpp), made when first drawn.
+    // The lit pass compiled for each kind of material (see LitKind in LitPass.cpp), made when first drawn.
     std::array<std::unique_ptr<GlProgram>, 8> m_lit;
     unsigned m_litReady = 0; // the kinds whose frame-wide uniforms this frame has set
-    std::unique_ptr<GlProgram> m_depth;
-    std::unique_ptr<ShadowMap> m_shadowMap;
+    std::unique_ptr<ShadowPass> m_shadows;
     std::unique_ptr<PictureTextures> m_pictures;
     std::unique_ptr<EffectsPass> m_effects;
     std::unique_ptr<UiRenderer> m_ui;
@@ -163,8 +170,6 @@ private:
     Gathered m_gathered;
     const Scene* m_gatheredScene = nullptr;
     std::uint64_t m_gatheredAt = 0;
-    std::vector<Caster> m_shadowCasters; // what the shadow map now shows
-    glm::mat4 m_shadowBox{0.0f};         // and from where
     std::string m_failure;
     RenderStats m_stats;
     unsigned m_frames = 0;

@@ -29,19 +29,7 @@ void main()
 }
 )";
 
-bool SameMaterial(const Material& a, const Material& b)
-{
-    return a.Colour == b.Colour && a.Picture == b.Picture && a.FacePictures == b.FacePictures
-        && a.PictureTint == b.PictureTint && a.Unlit == b.Unlit && a.CastShadows == b.CastShadows
-        && a.ReceiveShadows == b.ReceiveShadows;
-}
-
 } // namespace
-
-bool WorldItem::SameAs(const WorldItem& o) const
-{
-    return Renderer == o.Renderer && Mesh == o.Mesh && Gpu == o.Gpu && Model == o.Model && SameMaterial(Look, o.Look);
-}
 
 WorldBuffer::WorldBuffer() = default;
 
@@ -117,24 +105,8 @@ DirtyRegion WorldBuffer::Changes(const WorldLook& look, std::vector<WorldItem> i
     else {
         for (const PixelRect& rect : m_effects)
             dirty.Add(rect);
-        // Both lists are in the order of their renderers: walked side by side, an item found in only one
-        // came or went, and one in both whose pixels differ marks where it was and where it is.
-        auto was = m_items.begin();
-        auto now = items.begin();
-        while (was != m_items.end() || now != items.end()) {
-            if (now == items.end() || (was != m_items.end() && was->Renderer < now->Renderer))
-                dirty.Add((was++)->Screen);
-            else if (was == m_items.end() || now->Renderer < was->Renderer)
-                dirty.Add((now++)->Screen);
-            else {
-                if (!was->SameAs(*now)) {
-                    dirty.Add(was->Screen);
-                    dirty.Add(now->Screen);
-                }
-                ++was;
-                ++now;
-            }
-        }
+        // An item that came or went, or changed, marks where it was and where it is.
+        EachChange(m_items, items, [&](const PixelRect& screen) { dirty.Add(screen); });
     }
     m_valid = true;
     m_look = look;

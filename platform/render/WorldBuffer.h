@@ -9,29 +9,32 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <glm/geometric.hpp>
+
 #include "platform/render/DirtyRegion.h"
-#include "platform/render/Material.h"
+#include "platform/render/DrawItem.h"
 #include "platform/render/gl/Gl.h"
 
 namespace platform {
 
 class GlProgram;
-struct Mesh;
 
-/// What every pixel of the lit world depends on: any change to it draws the whole view again.
+/// What every pixel of the lit world depends on: any change to it draws the whole view again. The frame
+/// fills it in as it is made, so a field added here is compared without more ado. Without a light in the
+/// scene the sun shines down from behind the viewer's left shoulder, shadowless.
 struct WorldLook {
     glm::ivec2 Size{0, 0};
     const void* Scene = nullptr;
     glm::mat4 ViewProjection{1.0f};
     glm::vec3 CameraPosition{0.0f};
-    glm::vec3 CameraForward{0.0f};
-    glm::vec3 CameraRight{0.0f};
-    glm::vec3 CameraUp{0.0f};
+    glm::vec3 CameraForward{0.0f, 0.0f, 1.0f};
+    glm::vec3 CameraRight{1.0f, 0.0f, 0.0f};
+    glm::vec3 CameraUp{0.0f, 1.0f, 0.0f};
     glm::vec4 Clear{0.0f};
     glm::mat4 LightViewProjection{1.0f};
-    glm::vec3 LightDirection{0.0f};
-    glm::vec3 LightColour{0.0f};
-    glm::vec3 Ambient{0.0f};
+    glm::vec3 LightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
+    glm::vec3 LightColour{0.85f};
+    glm::vec3 Ambient{0.45f};
     float ShadowStrength = 0.0f;
     bool Shadows = false;
     float ShadowTexelWorld = 0.0f;
@@ -41,17 +44,8 @@ struct WorldLook {
     bool operator==(const WorldLook&) const = default;
 };
 
-/// One mesh as it was drawn into the world, to tell whether its pixels changed.
-struct WorldItem {
-    const void* Renderer = nullptr;             ///< the mesh renderer, by which items are matched from frame to frame
-    std::shared_ptr<const platform::Mesh> Mesh; ///< held, so that no other mesh takes its place unseen
-    const void* Gpu = nullptr;
-    glm::mat4 Model{1.0f};
-    Material Look;
-    PixelRect Screen; ///< the pixels it may cover
-    /// Whether it draws the same pixels as `o`.
-    bool SameAs(const WorldItem& o) const;
-};
+/// A mesh as it was drawn into the kept world, with the pixels it may cover.
+using WorldItem = KeptItem<PixelRect>;
 
 /// The lit world of the window kept from one frame to the next, so that a frame draws again only the
 /// pixels that changed: the rectangles round the meshes that moved, came, went or changed their look,
@@ -72,8 +66,8 @@ public:
     /// Makes or remakes the buffer at `size` pixels, and the copy's shader the first time; false with
     /// `error` set when the driver refuses either.
     bool Ready(glm::ivec2 size, std::string& error);
-    /// The region of this frame to draw again, given the frame's `items` (sorted by Renderer), which
-    /// are kept for the next frame; all of it while the buffer holds no good picture.
+    /// The region of this frame to draw again, given the frame's `items` (in the order of their
+    /// renderers), which are kept for the next frame; all of it while the buffer holds no good picture.
     DirtyRegion Changes(const WorldLook& look, std::vector<WorldItem> items);
     /// Remembers the pixels the effects were drawn over this frame, to be drawn again next frame.
     void KeepEffects(std::vector<PixelRect> rects) { m_effects = std::move(rects); }

@@ -58,6 +58,12 @@ GlProgram::~GlProgram()
         glDeleteProgram(m_id);
 }
 
+std::string WithLinesAfterVersion(std::string_view source, std::string_view lines)
+{
+    std::string text(source);
+    return text.insert(text.find('\n') + 1, lines);
+}
+
 std::unique_ptr<GlProgram> GlProgram::Create(
     std::string_view name, std::string_view vertexSource, std::string_view fragmentSource, std::string& error)
 {

@@ -15,6 +15,10 @@
 
 namespace platform {
 
+/// `source` with `lines` (each ending in a newline, such as "#define SHADOWS\n") put in after its version
+/// line, which must stay the first.
+std::string WithLinesAfterVersion(std::string_view source, std::string_view lines);
+
 /// A linked vertex and fragment shader pair. Sources start with `#version 330 core` and keep to what
 /// GLSL ES 3.0 also offers; on the web that line becomes WebGL 2's. Needs a current GL context for its whole life.
 class GlProgram {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,24 @@
 #include "platform/services/RecordingServices.h"
 
 namespace render_test {
+
+/// The first channel in which two pictures of the window differ by more than `tolerance`, as a sentence;
+/// empty when alike. The window has no alpha of its own, so only colour is compared.
+inline std::string Difference(const platform::Bitmap& a, const platform::Bitmap& b, int tolerance)
+{
+    if (a.Width != b.Width || a.Height != b.Height)
+        return "the pictures differ in size";
+    for (int y = 0; y < a.Height; ++y)
+        for (int x = 0; x < a.Width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.Width) + static_cast<std::size_t>(x)) * 4
+                    + static_cast<std::size_t>(c);
+                if (std::abs(int(a.Pixels[i]) - int(b.Pixels[i])) > tolerance)
+                    return "pixel " + std::to_string(x) + ", " + std::to_string(y) + " channel " + std::to_string(c)
+                        + ": " + std::to_string(a.Pixels[i]) + " kept, " + std::to_string(b.Pixels[i]) + " drawn whole";
+            }
+    return {};
+}
 
 /// A GL context, a renderer, an off-screen target and an empty scene to fill; Draw returns the picture.
 class RenderFixture : public ::testing::Test, protected platform::RecordingServices {

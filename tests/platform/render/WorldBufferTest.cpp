@@ -17,22 +17,6 @@ constexpr glm::ivec2 WindowSize{64, 64};
 constexpr glm::vec4 Red{0.9f, 0.15f, 0.15f, 1.0f};
 constexpr glm::vec4 Green{0.15f, 0.9f, 0.15f, 1.0f};
 
-// The first channel in which two pictures differ by more than `tolerance`, as a sentence; empty when alike.
-// The window has no alpha of its own, so only colour is compared.
-std::string Difference(const platform::Bitmap& a, const platform::Bitmap& b, int tolerance)
-{
-    for (int y = 0; y < a.Height; ++y)
-        for (int x = 0; x < a.Width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.Width) + static_cast<std::size_t>(x)) * 4
-                    + static_cast<std::size_t>(c);
-                if (std::abs(int(a.Pixels[i]) - int(b.Pixels[i])) > tolerance)
-                    return "pixel " + std::to_string(x) + ", " + std::to_string(y) + " channel " + std::to_string(c)
-                        + ": " + std::to_string(a.Pixels[i]) + " kept, " + std::to_string(b.Pixels[i]) + " drawn whole";
-            }
-    return {};
-}
-
 } // namespace
 
 // The window's world is kept from frame to frame and drawn again only where it changed; each frame must
