@@ -218,12 +218,17 @@ class BrowserTest(unittest.TestCase):
             output = game.run(page({"house": "9", "seconds": "3", "dump-state": ""}))
             state = game.dumped_state(output)
             self.assertEqual(state["profile"]["HouseLevel"], 9, output)
+            # The browser's generator makes the house the desktop's does: the hash HouseGeneratorTest holds for it.
+            self.assertEqual(state["house"], {"number": 9, "name": "The Mint Lighthouse", "hash": "d0c7464b"}, output)
             self.assertEqual(state["profile"]["BuildGroupIndex"], 10, "every group built")
             width, height, rows = png_pixels(game.browser.screenshot())
             sampled = {rows[y][x] for y in range(0, height, 16) for x in range(0, width, 16)}
             self.assertGreater(len(sampled), 50, "the page looks blank: %d colours" % len(sampled))
             # A designer's look writes nothing: the next start of the page is a first start.
             self.assertEqual(game.stored_profile()["HouseLevel"], 0)
+            # The farthest house a look opens, made from its number as on the desktop (its look's dump there).
+            state = game.dumped_state(game.run(page({"house": "1000000", "seconds": "1", "dump-state": ""})))
+            self.assertEqual(state["house"]["hash"], "249d89ef", "the desktop makes house 1,000,000 with this hash")
         finally:
             game.close()
 
