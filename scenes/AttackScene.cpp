@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MiniGamePanel.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/Scenes.h"
@@ -232,50 +233,6 @@ void AddChargeLook(platform::Scene& scene, platform::SceneObject& look, glm::vec
     AddMesh(scene, "Spark", &look, Share(Sphere(0.07f, 8, 5)), Rgb(0xfff176), {0, 0.82f, 0});
 }
 
-// The blast: a ball of fire that rolls out into smoke.
-platform::ParticleSettings Blast()
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 110;
-    s.Duration = 0.1f;
-    s.Lifetime = {0.35f, 0.9f};
-    s.StartSpeed = {1.5f, 4.5f};
-    s.ConeAngle = 180.0f;
-    s.Gravity = -1.5f;
-    s.StartSize = 1.0f;
-    s.EndSize = 0.25f;
-    s.StartColour = Rgb(0xfff59d);
-    s.EndColour = Rgb(0xff5722, 0.0f);
-    s.ShapeRadius = 0.35f;
-    s.Seed = 7;
-    return s;
-}
-
-// The debris: chips of the house, in its colours, thrown up and out, falling back and tumbling to the lawn.
-platform::ParticleSettings Debris()
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 46;
-    s.Duration = 0.1f;
-    s.Lifetime = {0.9f, 1.5f};
-    s.StartSpeed = {3.5f, 7.5f};
-    s.ConeAngle = 70.0f;
-    s.Gravity = 12.0f;
-    s.StartSize = 0.26f;
-    s.EndSize = 0.18f;
-    s.StartColour = Rgb(0xbf6b3f);
-    s.EndColour = Rgb(0x8d6e63, 0.6f);
-    s.ShapeRadius = 0.4f;
-    s.Seed = 11;
-    // A square chip rather than a soft dot, so the pieces read as bits of wall and roof.
-    auto chip = std::make_shared<platform::Bitmap>();
-    chip->Width = 8;
-    chip->Height = 8;
-    chip->Pixels.assign(8 * 8 * 4, 255);
-    s.Image = platform::Picture::Of(std::shared_ptr<const platform::Bitmap>(std::move(chip)));
-    return s;
-}
-
 // The camera's jolt at the blast: a few quick knocks that die away, back where it stood.
 void AddCameraShake(platform::SceneObject& camera)
 {
@@ -328,10 +285,10 @@ void BuildCharge(platform::Scene& scene, GameController& game, const std::vector
     switcher.Type2 = &type2;
     platform::SceneObject& blast = scene.CreateObject("Explosion_PS", &charge);
     blast.GetNode().SetLocalPosition({0, 0.3f, 0});
-    switcher.Explosion_PS = &blast.AddComponent<platform::ParticleEffect>(Blast());
+    switcher.Explosion_PS = &blast.AddComponent<platform::ParticleEffect>(Preset(ParticlePreset::Blast));
     platform::SceneObject& debris = scene.CreateObject("Debris_PS", &charge);
     debris.GetNode().SetLocalPosition({0, 0.4f, 0});
-    switcher.Debris_PS = &debris.AddComponent<platform::ParticleEffect>(Debris());
+    switcher.Debris_PS = &debris.AddComponent<platform::ParticleEffect>(Preset(ParticlePreset::Debris));
     game.tntSwitcher = &switcher;
 
     auto& animator = charge.AddComponent<platform::Animator>();

@@ -15,6 +15,7 @@
 #include "scenes/DiceTray.h"
 #include "scenes/DieModel.h"
 #include "scenes/MergedMesh.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -50,47 +51,6 @@ platform::ParticleEffect& AddEffect(
     return object.AddComponent<platform::ParticleEffect>(std::move(settings));
 }
 
-// Sparks that swirl up around a die that shows a paying face. An alpha above one in `from` keeps them solid
-// for the first part of their life before they fade.
-platform::ParticleSettings Sparkle(glm::vec4 from, glm::vec4 to, std::uint32_t seed)
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 26;
-    s.RatePerSecond = 30.0f;
-    s.Duration = 0.7f;
-    s.Lifetime = {0.55f, 1.0f};
-    s.StartSpeed = {0.5f, 1.3f};
-    s.ConeAngle = 180.0f;
-    s.Gravity = -1.2f; // they rise
-    s.StartSize = 0.42f;
-    s.EndSize = 0.08f;
-    s.StartColour = from;
-    s.EndColour = to;
-    s.ShapeRadius = 0.8f;
-    s.Seed = seed;
-    s.Image = platform::Picture::Of(platform::Pictogram::Star);
-    return s;
-}
-
-// A low puff of dust where a die first lands.
-platform::ParticleSettings Poof(std::uint32_t seed)
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 10;
-    s.Duration = 0.1f;
-    s.Lifetime = {0.25f, 0.45f};
-    s.StartSpeed = {0.8f, 1.6f};
-    s.ConeAngle = 90.0f;
-    s.Gravity = 2.0f;
-    s.StartSize = 0.22f;
-    s.EndSize = 0.6f;
-    s.StartColour = {1.0f, 0.97f, 0.9f, 0.45f};
-    s.EndColour = {1.0f, 1.0f, 1.0f, 0.0f};
-    s.ShapeRadius = 0.3f;
-    s.Seed = seed;
-    return s;
-}
-
 void AddDieLook(platform::Scene& scene, platform::SceneObject& view, platform::SceneObject& die, int index,
     const DieKit& kit, DiceLook& look)
 {
@@ -109,16 +69,15 @@ void AddDieLook(platform::Scene& scene, platform::SceneObject& view, platform::S
     look.trails[i] = &trail;
 
     const auto seed = static_cast<std::uint32_t>(index);
-    look.red[i] = &AddEffect(
-        scene, "DieRedSparkle", die, Sparkle({1.0f, 0.22f, 0.18f, 1.8f}, {1.0f, 0.82f, 0.12f, 0.0f}, 11 + seed));
-    look.green[i] = &AddEffect(
-        scene, "DieGreenSparkle", die, Sparkle({0.45f, 1.0f, 0.5f, 1.8f}, {0.1f, 0.85f, 0.4f, 0.0f}, 21 + seed));
+    look.red[i] = &AddEffect(scene, "DieRedSparkle", die, Preset(ParticlePreset::GoldDieSparkle, 11 + seed));
+    look.green[i] = &AddEffect(scene, "DieGreenSparkle", die, Preset(ParticlePreset::EmeraldDieSparkle, 21 + seed));
 
     // The game puts the poof's node on the floor; the dust itself starts a little above it so the felt
     // does not cut the puffs in half.
     platform::SceneObject& poofNode = scene.CreateObject("DiePoof" + std::to_string(index), &view);
     poofNode.GetNode().SetPosition(glm::vec3(die.GetNode().Position().x, LandingHeight, die.GetNode().Position().z));
-    platform::ParticleEffect& poof = AddEffect(scene, "DiePoofDust", poofNode, Poof(31 + seed));
+    platform::ParticleEffect& poof
+        = AddEffect(scene, "DiePoofDust", poofNode, Preset(ParticlePreset::DiePoof, 31 + seed));
     poof.GetNode().SetLocalPosition({0.0f, 0.15f, 0.0f});
     look.poofNodes[i] = &poofNode.GetNode();
     look.poof[i] = &poof;
@@ -199,22 +158,9 @@ void AddJackPot(platform::Scene& scene, platform::SceneObject& view, DiceLook& l
     platform::SceneObject& chest = scene.CreateObject("Chest", &sunduk);
     AddChestModel(scene, chest);
 
-    platform::ParticleSettings burst;
-    burst.BurstCount = 36;
-    burst.Duration = 0.1f;
-    burst.Lifetime = {0.5f, 0.9f};
-    burst.StartSpeed = {2.5f, 4.5f};
-    burst.ConeAngle = 180.0f;
-    burst.Gravity = 3.0f;
-    burst.StartSize = 0.34f;
-    burst.EndSize = 0.05f;
-    burst.StartColour = {1.0f, 0.96f, 0.6f, 1.0f};
-    burst.EndColour = {1.0f, 0.7f, 0.15f, 0.0f};
-    burst.ShapeRadius = 0.4f;
-    burst.PlayOnEnable = true; // each appearance pops with it
-    burst.Seed = 41;
-    burst.Image = platform::Picture::Of(platform::Pictogram::Star);
-    AddEffect(scene, "ChestBurst", sunduk, burst).GetNode().SetLocalPosition({0, ChestHeight, 0});
+    AddEffect(scene, "ChestBurst", sunduk, Preset(ParticlePreset::ChestBurst))
+        .GetNode()
+        .SetLocalPosition({0, ChestHeight, 0});
 
     auto& animator = sunduk.AddComponent<platform::Animator>();
     animator.AddState("Appear", ChestAppearance(sunduk));
@@ -223,24 +169,8 @@ void AddJackPot(platform::Scene& scene, platform::SceneObject& view, DiceLook& l
     look.jackPotSunduk = &sunduk;
     look.jackPotCentre = ChestBase + glm::vec3(0, ChestHeight, 0);
 
-    platform::ParticleSettings coins;
-    coins.BurstCount = 6;
-    coins.RatePerSecond = 32.0f;
-    coins.Duration = 0.5f;
-    coins.Loop = true;
-    coins.Lifetime = {1.1f, 1.5f};
-    coins.StartSpeed = {5.0f, 8.0f};
-    coins.ConeAngle = 38.0f;
-    coins.Gravity = 10.0f;
-    coins.StartSize = 0.55f;
-    coins.EndSize = 0.4f;
-    // An alpha above one keeps the particles solid for the first part of their life before they fade.
-    coins.StartColour = {1.0f, 0.72f, 0.05f, 2.0f};
-    coins.EndColour = {1.0f, 0.8f, 0.2f, 0.0f};
-    coins.ShapeRadius = 0.35f;
-    coins.Seed = 51;
-    coins.Image = platform::Picture::Of(platform::Pictogram::Coin);
-    platform::ParticleEffect& fountain = AddEffect(scene, "JackPotParticle", view, coins);
+    platform::ParticleEffect& fountain
+        = AddEffect(scene, "JackPotParticle", view, Preset(ParticlePreset::JackPotCoins));
     fountain.GetNode().SetPosition(look.jackPotCentre);
     // Tipped toward the camera, so the coins rain down over the tray rather than out of the picture.
     fountain.GetNode().SetEulerAngles({-50.0f, 0.0f, 0.0f});

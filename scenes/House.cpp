@@ -15,6 +15,7 @@
 #include "platform/render/StaticMeshGroup.h"
 #include "scenes/HouseMeshes.h"
 #include "scenes/MeshWhenShown.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -71,60 +72,17 @@ std::shared_ptr<HouseMeshSet> MeshesOf(const HouseData& data)
     return set;
 }
 
-// A soft burst of dust kicked up round a dropped object as it lands. It starts a unit below the object's
-// middle, under the ground for the low ones, so it leaves fast enough to billow up past their feet.
-platform::ParticleSettings Dust(std::uint32_t seed)
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 30;
-    s.Duration = 0.1f;
-    s.Lifetime = {0.6f, 0.95f};
-    s.StartSpeed = {4.5f, 6.5f};
-    s.ConeAngle = 40.0f;
-    s.Gravity = 9.0f;
-    s.StartSize = 0.45f;
-    s.EndSize = 0.12f;
-    s.StartColour = Rgb(0xf3e5cf, 0.9f);
-    s.EndColour = Rgb(0xfffaf0, 0.0f);
-    s.ShapeRadius = 0.7f;
-    s.DestroyWhenFinished = true;
-    s.Seed = seed;
-    return s;
-}
-
-// Little golden stars that spring out all round a growing object and float away.
-platform::ParticleSettings Sparkles(std::uint32_t seed)
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 16;
-    s.Duration = 0.1f;
-    s.Lifetime = {0.6f, 1.0f};
-    s.StartSpeed = {0.8f, 1.8f};
-    s.ConeAngle = 180.0f;
-    s.Gravity = -0.6f;
-    s.StartSize = 0.26f;
-    s.EndSize = 0.0f;
-    s.StartColour = Rgb(0xffe27a);
-    s.EndColour = Rgb(0xffffff, 0.0f);
-    s.ShapeRadius = 0.35f;
-    s.DestroyWhenFinished = true;
-    s.Seed = seed;
-    s.Image = platform::Picture::Of(platform::Pictogram::Star);
-    return s;
-}
-
 // A template whose copies carry `Animator` with its effect as a child; each copy's effect has its own seed
 // so that puffs in a row do not look the same.
-template <class Animator>
-platform::Template SpawnTemplate(const std::string& name, platform::ParticleSettings (*settings)(std::uint32_t))
+template <class Animator> platform::Template SpawnTemplate(const std::string& name, ParticlePreset effectPreset)
 {
     auto copies = std::make_shared<std::uint32_t>(0);
     return platform::Template(
-        [name, settings, copies](platform::Scene& scene, platform::SceneObject* parent) -> platform::SceneObject& {
+        [name, effectPreset, copies](platform::Scene& scene, platform::SceneObject* parent) -> platform::SceneObject& {
             platform::SceneObject& helper = scene.CreateObject(name, parent);
             Animator& animator = helper.AddComponent<Animator>();
             platform::SceneObject& effect = scene.CreateObject(name + "Effect", &helper);
-            animator.PS = &effect.AddComponent<platform::ParticleEffect>(settings(++*copies));
+            animator.PS = &effect.AddComponent<platform::ParticleEffect>(Preset(effectPreset, ++*copies));
             return helper;
         });
 }
@@ -196,8 +154,8 @@ float WholeHouseHeight(const HouseData& data)
 
 void AddSpawnTemplates(GameController& game)
 {
-    game.SpawnHelperPadenie = SpawnTemplate<SpawnSC>("SpawnHelperPadenie", Dust);
-    game.SpawnHelperSize = SpawnTemplate<SpawnSizeSC>("SpawnHelperSize", Sparkles);
+    game.SpawnHelperPadenie = SpawnTemplate<SpawnSC>("SpawnHelperPadenie", ParticlePreset::LandingDust);
+    game.SpawnHelperSize = SpawnTemplate<SpawnSizeSC>("SpawnHelperSize", ParticlePreset::GrowSparkles);
     game.Optimization = false;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MiniGamePanel.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 #include "scenes/Scenes.h"
@@ -239,21 +240,7 @@ platform::ParticleEffect& AddCoinBurst(platform::Scene& scene, platform::SceneOb
 {
     platform::SceneObject& object = scene.CreateObject("CoinPS", &point);
     object.GetNode().SetLocalPosition({0, 0.6f, 0});
-    platform::ParticleSettings coins;
-    coins.BurstCount = 36;
-    coins.RatePerSecond = 24.0f;
-    coins.Duration = 1.2f;
-    coins.Lifetime = {1.0f, 1.6f};
-    coins.StartSpeed = {3.8f, 6.0f};
-    coins.ConeAngle = 28.0f;
-    coins.Gravity = 9.0f;
-    coins.StartSize = 0.3f;
-    coins.EndSize = 0.22f;
-    coins.StartColour = Rgb(0xffd54f);
-    coins.EndColour = Rgb(0xffb300, 0.4f);
-    coins.ShapeRadius = 0.15f;
-    coins.Image = platform::Picture::Of(platform::Pictogram::Coin);
-    return object.AddComponent<platform::ParticleEffect>(coins);
+    return object.AddComponent<platform::ParticleEffect>(Preset(ParticlePreset::DugCoins));
 }
 
 // A mound with a red cross on it that sinks away in four stages while it is dug; a patch of dug sand covers
