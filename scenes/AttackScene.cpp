@@ -57,11 +57,12 @@ constexpr glm::vec3 ChargeStart{-0.75f, 0.3f, -2.55f};
 // The charge lands just in front of the part it is aimed at, so it stays in sight until it blows.
 constexpr glm::vec3 LandingOffset{0.0f, -0.3f, -0.5f};
 
-const glm::vec4 Wall = Rgb(0xfff3e0);
-const glm::vec4 Trim = Rgb(0xffffff);
-const glm::vec4 Tile = Rgb(0xe57373);
-const glm::vec4 Glass = Rgb(0x81d4fa);
-const glm::vec4 Wood = Rgb(0xa1887f);
+namespace colour = palette::attack;
+const glm::vec4 Wall = Rgb(colour::Wall);
+const glm::vec4 Trim = Rgb(colour::Trim);
+const glm::vec4 Tile = Rgb(colour::Tile);
+const glm::vec4 Glass = Rgb(colour::Glass);
+const glm::vec4 Wood = Rgb(colour::Wood);
 
 // A pane with a white frame on the front of a wall whose face is at local z = `face`.
 void AddWindow(platform::Scene& scene, platform::SceneObject& parent, glm::vec3 at, glm::vec2 size)
@@ -86,29 +87,31 @@ std::vector<platform::SceneObject*> BuildTargetHouse(
     auto aimAt = [&](glm::vec3 local) { aimPoints.push_back(HouseAt + local); };
 
     // The core: two storeys of cream walls on a stone footing.
-    AddMesh(scene, "Footing", &house, Share(RoundedBox({3.5f, 0.25f, 2.9f}, 0.06f)), Rgb(0xbcaaa4), {0, 0.12f, 0});
+    AddMesh(
+        scene, "Footing", &house, Share(RoundedBox({3.5f, 0.25f, 2.9f}, 0.06f)), Rgb(colour::Footing), {0, 0.12f, 0});
     AddMesh(scene, "Core", &house, Share(RoundedBox({3.2f, 2.8f, 2.6f}, 0.08f)), Wall, {0, 1.65f, 0});
     AddWindow(scene, house, {0.85f, 0.95f, -1.32f}, {0.6f, 0.6f});
     AddWindow(scene, house, {-0.85f, 2.35f, -1.32f}, {0.55f, 0.55f});
 
     // 0: the garage on the left, with its striped door and flat roof.
     platform::SceneObject& garage = AddPart(scene, house, "Garage");
-    AddMesh(scene, "GarageWalls", &garage, Share(RoundedBox({1.7f, 1.7f, 2.3f}, 0.06f)), Rgb(0xffe0b2),
+    AddMesh(scene, "GarageWalls", &garage, Share(RoundedBox({1.7f, 1.7f, 2.3f}, 0.06f)), Rgb(colour::GarageWall),
         {-2.45f, 0.85f, 0.1f});
-    AddMesh(scene, "GarageRoof", &garage, Share(RoundedBox({1.95f, 0.22f, 2.55f}, 0.06f)), Rgb(0x8d6e63),
+    AddMesh(scene, "GarageRoof", &garage, Share(RoundedBox({1.95f, 0.22f, 2.55f}, 0.06f)), Rgb(colour::GarageRoof),
         {-2.45f, 1.8f, 0.1f});
     for (int i = 0; i < 4; ++i)
-        AddMesh(scene, "GarageDoor", &garage, Share(Box({1.2f, 0.24f, 0.08f})), i % 2 ? Trim : Rgb(0xb0bec5),
-            {-2.45f, 0.2f + 0.27f * static_cast<float>(i), -1.06f});
+        AddMesh(scene, "GarageDoor", &garage, Share(Box({1.2f, 0.24f, 0.08f})),
+            i % 2 ? Trim : Rgb(colour::GarageStripe), {-2.45f, 0.2f + 0.27f * static_cast<float>(i), -1.06f});
     parts.push_back(&garage);
     aimAt({-2.45f, 0.95f, -1.1f});
 
     // 1: the porch round the front door, a canopy on two posts over a step.
     platform::SceneObject& porch = AddPart(scene, house, "Porch");
-    AddMesh(scene, "Door", &porch, Share(RoundedBox({0.7f, 1.2f, 0.1f}, 0.05f)), Rgb(0x6d4c41), {-0.55f, 0.9f, -1.33f});
-    AddMesh(scene, "DoorKnob", &porch, Share(Sphere(0.05f, 8, 4)), Rgb(0xffca28), {-0.35f, 0.9f, -1.4f});
     AddMesh(
-        scene, "Step", &porch, Share(RoundedBox({1.3f, 0.16f, 0.5f}, 0.04f)), Rgb(0xd7ccc8), {-0.55f, 0.32f, -1.55f});
+        scene, "Door", &porch, Share(RoundedBox({0.7f, 1.2f, 0.1f}, 0.05f)), Rgb(colour::Door), {-0.55f, 0.9f, -1.33f});
+    AddMesh(scene, "DoorKnob", &porch, Share(Sphere(0.05f, 8, 4)), Rgb(colour::Brass), {-0.35f, 0.9f, -1.4f});
+    AddMesh(scene, "Step", &porch, Share(RoundedBox({1.3f, 0.16f, 0.5f}, 0.04f)), Rgb(colour::Step),
+        {-0.55f, 0.32f, -1.55f});
     AddMesh(scene, "Canopy", &porch, Share(Flatten(platform::MeshFactory::Wedge({0.7f, 0.28f, 1.4f}))), Tile,
         {-0.55f, 1.72f, -1.62f}, {0, 90, 0});
     for (float x : {-1.1f, 0.0f})
@@ -120,8 +123,9 @@ std::vector<platform::SceneObject*> BuildTargetHouse(
     platform::SceneObject& roof = AddPart(scene, house, "Roof");
     AddMesh(scene, "RoofTiles", &roof, Share(Flatten(platform::MeshFactory::Roof({3.7f, 1.45f, 3.0f}))), Tile,
         {0, 3.78f, 0});
-    AddMesh(scene, "Chimney", &roof, Share(RoundedBox({0.4f, 0.9f, 0.4f}, 0.04f)), Rgb(0xa1887f), {0.95f, 4.1f, 0.4f});
-    AddMesh(scene, "ChimneyCap", &roof, Share(RoundedBox({0.52f, 0.12f, 0.52f}, 0.03f)), Rgb(0x6d4c41),
+    AddMesh(scene, "Chimney", &roof, Share(RoundedBox({0.4f, 0.9f, 0.4f}, 0.04f)), Rgb(colour::Chimney),
+        {0.95f, 4.1f, 0.4f});
+    AddMesh(scene, "ChimneyCap", &roof, Share(RoundedBox({0.52f, 0.12f, 0.52f}, 0.03f)), Rgb(colour::ChimneyCap),
         {0.95f, 4.57f, 0.4f});
     AddWindow(scene, roof, {0.0f, 3.55f, -1.2f}, {0.4f, 0.4f});
     parts.push_back(&roof);
@@ -129,10 +133,11 @@ std::vector<platform::SceneObject*> BuildTargetHouse(
 
     // 3: the round tower on the right with its pointed cap and flag.
     platform::SceneObject& tower = AddPart(scene, house, "Tower");
-    AddMesh(scene, "TowerWall", &tower, Share(Cylinder(0.75f, 3.3f, 20)), Rgb(0xffccbc), {2.35f, 1.65f, 0.2f});
-    AddMesh(scene, "TowerCap", &tower, Share(Flatten(Cone(0.95f, 1.5f, 10))), Rgb(0x7986cb), {2.35f, 4.05f, 0.2f});
+    AddMesh(scene, "TowerWall", &tower, Share(Cylinder(0.75f, 3.3f, 20)), Rgb(colour::TowerWall), {2.35f, 1.65f, 0.2f});
+    AddMesh(
+        scene, "TowerCap", &tower, Share(Flatten(Cone(0.95f, 1.5f, 10))), Rgb(colour::TowerCap), {2.35f, 4.05f, 0.2f});
     AddMesh(scene, "FlagPole", &tower, Share(Cylinder(0.03f, 0.7f, 6)), Trim, {2.35f, 5.1f, 0.2f});
-    AddMesh(scene, "Flag", &tower, Share(Box({0.4f, 0.25f, 0.03f})), Rgb(0xffca28), {2.55f, 5.3f, 0.2f});
+    AddMesh(scene, "Flag", &tower, Share(Box({0.4f, 0.25f, 0.03f})), Rgb(colour::Brass), {2.55f, 5.3f, 0.2f});
     AddWindow(scene, tower, {2.35f, 2.4f, -0.58f}, {0.4f, 0.55f});
     parts.push_back(&tower);
     aimAt({2.35f, 2.1f, -0.6f});
@@ -145,10 +150,11 @@ std::vector<platform::SceneObject*> BuildTargetHouse(
     for (int i = 0; i < 5; ++i)
         AddMesh(scene, "Baluster", &balcony, Share(Box({0.05f, 0.45f, 0.05f})), Trim,
             {0.1f + 0.3f * static_cast<float>(i), 2.27f, -1.88f});
-    AddMesh(scene, "FlowerBox", &balcony, Share(RoundedBox({0.8f, 0.16f, 0.16f}, 0.03f)), Rgb(0x8d6e63),
+    AddMesh(scene, "FlowerBox", &balcony, Share(RoundedBox({0.8f, 0.16f, 0.16f}, 0.03f)), Rgb(colour::FlowerBox),
         {0.7f, 2.62f, -1.92f});
     for (int i = 0; i < 4; ++i)
-        AddMesh(scene, "Flower", &balcony, Share(Sphere(0.08f, 8, 5)), i % 2 ? Rgb(0xf06292) : Rgb(0xffee58),
+        AddMesh(scene, "Flower", &balcony, Share(Sphere(0.08f, 8, 5)),
+            i % 2 ? Rgb(colour::PinkFlower) : Rgb(colour::YellowFlower),
             {0.43f + 0.18f * static_cast<float>(i), 2.74f, -1.92f});
     parts.push_back(&balcony);
     aimAt({0.7f, 2.3f, -1.7f});
@@ -164,26 +170,27 @@ platform::Node& BuildAttacker(platform::Scene& scene, GameController& game)
     // Turned to the charge at its side, so the camera sees the face in three-quarter view.
     attacker.GetNode().SetLocalEulerAngles({0, 140, 0});
     platform::SceneObject& body = scene.CreateObject("Body", &attacker);
-    const glm::vec4 skin = Rgb(0xffcc99);
-    const glm::vec4 overalls = Rgb(0x42a5f5);
+    const glm::vec4 skin = Rgb(colour::Skin);
+    const glm::vec4 overalls = Rgb(colour::Overalls);
     for (float x : {-0.2f, 0.2f})
-        AddMesh(
-            scene, "Boot", &attacker, Share(RoundedBox({0.24f, 0.2f, 0.34f}, 0.08f)), Rgb(0x5d4037), {x, 0.1f, 0.04f});
+        AddMesh(scene, "Boot", &attacker, Share(RoundedBox({0.24f, 0.2f, 0.34f}, 0.08f)), Rgb(colour::Boot),
+            {x, 0.1f, 0.04f});
     AddMesh(scene, "Belly", &body, Share(Sphere(0.5f, 20, 12)), overalls, {0, 0.62f, 0})
         .Object()
         .GetNode()
         .SetLocalScale({1.0f, 0.95f, 0.9f});
     AddMesh(scene, "Head", &body, Share(Sphere(0.4f, 20, 12)), skin, {0, 1.3f, 0});
-    AddMesh(scene, "Hat", &body, Share(Sphere(0.42f, 20, 10)), Rgb(0xffca28), {0, 1.42f, 0})
+    AddMesh(scene, "Hat", &body, Share(Sphere(0.42f, 20, 10)), Rgb(colour::HardHat), {0, 1.42f, 0})
         .Object()
         .GetNode()
         .SetLocalScale({1.0f, 0.62f, 1.0f});
-    AddMesh(scene, "HatBrim", &body, Share(Cylinder(0.5f, 0.05f, 20)), Rgb(0xffb300), {0, 1.45f, 0.08f});
+    AddMesh(scene, "HatBrim", &body, Share(Cylinder(0.5f, 0.05f, 20)), Rgb(colour::HatBrim), {0, 1.45f, 0.08f});
     for (float x : {-0.14f, 0.14f}) {
-        AddMesh(scene, "Eye", &body, Share(Sphere(0.065f, 10, 6)), Rgb(0x3e2723), {x, 1.3f, 0.37f});
-        AddMesh(scene, "Cheek", &body, Share(Sphere(0.07f, 10, 6)), Rgb(0xff8a80), {x * 1.7f, 1.17f, 0.32f});
+        AddMesh(scene, "Eye", &body, Share(Sphere(0.065f, 10, 6)), Rgb(colour::Eye), {x, 1.3f, 0.37f});
+        AddMesh(scene, "Cheek", &body, Share(Sphere(0.07f, 10, 6)), Rgb(colour::Cheek), {x * 1.7f, 1.17f, 0.32f});
     }
-    AddMesh(scene, "Smile", &body, Share(RoundedBox({0.14f, 0.04f, 0.04f}, 0.02f)), Rgb(0x3e2723), {0, 1.13f, 0.39f});
+    AddMesh(
+        scene, "Smile", &body, Share(RoundedBox({0.14f, 0.04f, 0.04f}, 0.02f)), Rgb(colour::Eye), {0, 1.13f, 0.39f});
 
     // Each arm swings from a shoulder pivot; the right one holds the wire.
     platform::Node* hand = nullptr;
@@ -229,8 +236,8 @@ void AddChargeLook(platform::Scene& scene, platform::SceneObject& look, glm::vec
     for (int i = 0; i < 3; ++i)
         AddMesh(scene, "Stick", &look, stick, sticks, {0.23f * static_cast<float>(i - 1), 0.3f, 0});
     AddMesh(scene, "Band", &look, Share(RoundedBox({0.74f, 0.14f, 0.27f}, 0.05f)), band, {0, 0.3f, 0});
-    AddMesh(scene, "Fuse", &look, Share(Cylinder(0.025f, 0.22f, 6)), Rgb(0x4e342e), {0, 0.7f, 0});
-    AddMesh(scene, "Spark", &look, Share(Sphere(0.07f, 8, 5)), Rgb(0xfff176), {0, 0.82f, 0});
+    AddMesh(scene, "Fuse", &look, Share(Cylinder(0.025f, 0.22f, 6)), Rgb(colour::Fuse), {0, 0.7f, 0});
+    AddMesh(scene, "Spark", &look, Share(Sphere(0.07f, 8, 5)), Rgb(colour::Spark), {0, 0.82f, 0});
 }
 
 // The camera's jolt at the blast: a few quick knocks that die away, back where it stood.
@@ -277,9 +284,9 @@ void BuildCharge(platform::Scene& scene, GameController& game, const std::vector
     auto& switcher = charge.AddComponent<TntSwitcher>();
     switcher.Cooldown = 0.15f;
     platform::SceneObject& type1 = scene.CreateObject("Type1", &charge);
-    AddChargeLook(scene, type1, Rgb(0xe53935), Rgb(0x4e342e));
+    AddChargeLook(scene, type1, Rgb(colour::Stick), Rgb(colour::Band));
     platform::SceneObject& type2 = scene.CreateObject("Type2", &charge);
-    AddChargeLook(scene, type2, Rgb(0xffab91), Rgb(0xfff8e1));
+    AddChargeLook(scene, type2, Rgb(colour::BlinkStick), Rgb(colour::BlinkBand));
     type2.SetActive(false);
     switcher.Type1 = &type1;
     switcher.Type2 = &type2;
@@ -301,17 +308,17 @@ void BuildCharge(platform::Scene& scene, GameController& game, const std::vector
 
 void BuildAttackScene(platform::Scene& scene, GameAssets& assets)
 {
-    scene.ClearColor = Rgb(0xb3e5fc);
+    scene.ClearColor = Rgb(colour::Sky);
     SceneCore core = BuildSceneCore(scene, GameController::Mode::AttackMode);
     GameController& game = *core.gameController;
     game.economyData = &assets.economy;
     AddSun(scene, {50.0f, 35.0f, 0.0f});
-    AddLandscape(scene, Rgb(0x8fce5a), 8.0f);
+    AddLandscape(scene, Rgb(colour::Lawn), 8.0f);
 
     // The neighbour's plot and the house on it.
-    AddMesh(scene, "Plot", nullptr, Share(RoundedBox({8.4f, 0.3f, 5.6f}, 0.12f)), Rgb(0xaed581), {0, 0.15f, 3.0f});
-    AddMesh(
-        scene, "Path", nullptr, Share(RoundedBox({1.0f, 0.06f, 2.6f}, 0.03f)), Rgb(0xe0d3b8), {-0.55f, 0.3f, -0.2f});
+    AddMesh(scene, "Plot", nullptr, Share(RoundedBox({8.4f, 0.3f, 5.6f}, 0.12f)), Rgb(colour::Plot), {0, 0.15f, 3.0f});
+    AddMesh(scene, "Path", nullptr, Share(RoundedBox({1.0f, 0.06f, 2.6f}, 0.03f)), Rgb(colour::Path),
+        {-0.55f, 0.3f, -0.2f});
     platform::SceneObject& house = scene.CreateObject("NeighbourHouse");
     house.GetNode().SetLocalPosition(HouseAt);
     std::vector<glm::vec3> aimPoints;
@@ -326,7 +333,7 @@ void BuildAttackScene(platform::Scene& scene, GameAssets& assets)
     platform::SceneObject& wire = scene.CreateObject("Wire");
     auto& line = wire.AddComponent<platform::Line>();
     line.Width = 0.04f;
-    line.Colour = Rgb(0x37474f);
+    line.Colour = Rgb(colour::Wire);
     auto& lineController = wire.AddComponent<LineController>();
     lineController.Pos1 = &hand;
     lineController.Pos2 = &FindByPath(game.TntAnimator->Object(), "Type1/Fuse")->GetNode();

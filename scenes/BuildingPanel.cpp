@@ -181,7 +181,7 @@ platform::Image& AddSlot(platform::Scene& scene, int index, platform::SceneObjec
 // The progress bar: a pale track with a fill whose right edge follows the value.
 platform::Slider& AddProgressBar(platform::Scene& scene, platform::SceneObject& parent, glm::vec2 at, glm::vec2 size)
 {
-    return AddBar(scene, "BuildingSlider", parent, at, size, Rgb(0xe9e1f7), Rgb(0x8bd346));
+    return AddBar(scene, "BuildingSlider", parent, at, size, Rgb(BuildBarTrack), Rgb(BuildBarFill));
 }
 
 // The build button: a big green face to hold, with a hammer, the price and a coin, or a tick once the
@@ -211,7 +211,7 @@ BuildingButton& AddBuildButton(platform::Scene& scene, platform::SceneObject& pa
     mode.BuildingCostTxt = &cost;
 
     platform::Image& coinDisc
-        = AddPanel(scene, "GoldCoin", button, {1.0f, 0.5f}, {-50, lift}, {96, 96}, Rgb(0xfff3c4), 48);
+        = AddPanel(scene, "GoldCoin", button, {1.0f, 0.5f}, {-50, lift}, {96, 96}, Rgb(CoinDisc), 48);
     coinDisc.RaycastTarget = false;
     AddPicture(scene, "GoldCoinIcon", coinDisc.Object(), Centre, {0, 0}, {78, 78}, Picture::Of(Pictogram::Coin),
         Rgb(CoinAmber));
@@ -257,19 +257,19 @@ BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& ca
 
     platform::SceneObject& info = AddGroupObject(scene, "BuildingInfo", panel);
     mode.Info = &info;
-    AddPanel(scene, "BuildingCardShadow", info, Centre, {0, 12}, CardSize, Rgb(0x2b1d48, 0.22f), 60).RaycastTarget
+    AddPanel(scene, "BuildingCardShadow", info, Centre, {0, 12}, CardSize, Rgb(PillShade, 0.22f), 60).RaycastTarget
         = false;
     // The card takes the taps that miss the controls, so they do not turn the camera behind it.
     platform::SceneObject& card = AddPanel(scene, "BuildingCard", info, Centre, {0, 0}, CardSize, Cream, 60).Object();
 
     // Slot 0, the group being built, stands out in gold; the three groups after it wait in a row.
-    mode.BuldingGroupImages[0] = &AddSlot(scene, 0, card, {30, 30}, 250, Rgb(CoinGold), Rgb(0xfff3c4));
+    mode.BuldingGroupImages[0] = &AddSlot(scene, 0, card, {30, 30}, 250, Rgb(CoinGold), Rgb(CoinDisc));
     platform::Label& next = AddLabel(
-        scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44, Rgb(0x9e8fbf), Weight::Bold);
+        scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44, Rgb(NextGroupsText), Weight::Bold);
     next.Horizontal = platform::HorizontalAlignment::Left;
     for (int i = 1; i < 4; ++i)
         mode.BuldingGroupImages[static_cast<size_t>(i)] = &AddSlot(
-            scene, i, card, {440.0f + static_cast<float>(i - 1) * 112.0f, 186.0f}, 94, Rgb(0xd9cdf0), Rgb(0xffffff));
+            scene, i, card, {440.0f + static_cast<float>(i - 1) * 112.0f, 186.0f}, 94, Rgb(NextGroupSlot), White);
 
     platform::Label& name
         = AddLabel(scene, "GroupNameTxt", card, TopLeft, {310, 28}, {500, 84}, "", 60, Ink, Weight::Bold);

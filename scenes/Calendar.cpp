@@ -139,8 +139,8 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
     button.OnClick = [&module] { module.OpenMenu(); };
     // Under the button, the time until the next day opens.
     // Its right end lines up with the button's, so that it never runs off the screen's edge.
-    platform::Image& pill = AddPanel(scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58},
-        Rgb(0x2b1d48, 0.8f), 29);
+    platform::Image& pill = AddPanel(
+        scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58}, Rgb(PillShade, 0.8f), 29);
     pill.RaycastTarget = false;
     pill.Object().GetComponent<platform::RectNode>()->Pivot = {1.0f, 0.0f};
     module.CountdownTxt
@@ -152,7 +152,7 @@ void AddAmount(platform::Scene& scene, platform::SceneObject& day, const std::st
     glm::vec2 at, Pictogram icon, unsigned colour, const std::string& amount, float iconSize)
 {
     platform::Image& disc = AddPanel(
-        scene, name + "Disc", day, anchor, at, glm::vec2(iconSize * 1.25f), Rgb(0xfffbf2, 0.9f), iconSize * 0.625f);
+        scene, name + "Disc", day, anchor, at, glm::vec2(iconSize * 1.25f), WithAlpha(Cream, 0.9f), iconSize * 0.625f);
     disc.RaycastTarget = false;
     AddPicture(
         scene, name + "Icon", disc.Object(), Centre, {0, 0}, glm::vec2(iconSize), Picture::Of(icon), Rgb(colour));

@@ -31,7 +31,6 @@ namespace shapes = platform::MeshFactory;
 constexpr glm::vec3 CameraAt{0.0f, LandingHeight + 15.6f, -10.6f};
 constexpr glm::vec3 CameraLooksAt{0.0f, LandingHeight, -2.0f};
 constexpr float CameraFieldOfView = 50.0f;
-constexpr unsigned SkyColour = 0x86c9f5;
 
 // The chest pops up on the podium behind the far rim, facing the camera.
 constexpr glm::vec3 ChestBase = ChestStand;
@@ -90,8 +89,8 @@ struct ChestMeshes {
 
 ChestMeshes MakeChestMeshes()
 {
-    const glm::vec4 wood = Rgb(0xa0622d);
-    const glm::vec4 gold = Rgb(0xffc22e);
+    const glm::vec4 wood = Rgb(palette::dice::ChestWood);
+    const glm::vec4 gold = Rgb(palette::dice::ChestGold);
     platform::Mesh body;
     AppendMesh(
         body, shapes::RoundedBox({ChestWidth, ChestHeight, ChestDepth}, 0.08f, 2), {0, ChestHeight / 2, 0}, wood);
@@ -106,7 +105,8 @@ ChestMeshes MakeChestMeshes()
     const glm::vec3 coins[] = {{-0.5f, 0.06f, -0.2f}, {-0.2f, 0.14f, 0.1f}, {0.15f, 0.2f, -0.15f}, {0.45f, 0.1f, 0.15f},
         {0.0f, 0.26f, 0.05f}, {0.3f, 0.05f, -0.3f}, {-0.35f, 0.18f, 0.25f}};
     for (size_t k = 0; k < std::size(coins); ++k)
-        AppendMesh(heap, coin, coins[k] + glm::vec3(0, ChestHeight, 0), k % 2 ? Rgb(0xffd95c) : gold,
+        AppendMesh(heap, coin, coins[k] + glm::vec3(0, ChestHeight, 0),
+            k % 2 ? Rgb(palette::dice::ChestPaleCoin) : gold,
             {25.0f * static_cast<float>(k % 3) - 20.0f, 40.0f * static_cast<float>(k), 15.0f});
 
     platform::Mesh lid;
@@ -124,11 +124,11 @@ ChestMeshes MakeChestMeshes()
 void AddChestModel(platform::Scene& scene, platform::SceneObject& chest)
 {
     static const ChestMeshes meshes = MakeChestMeshes();
-    AddMesh(scene, "ChestBody", &chest, meshes.body, Rgb(0xffffff), {0, 0, 0});
-    AddMesh(scene, "ChestGold", &chest, meshes.gold, Rgb(0xffffff), {0, 0, 0});
+    AddMesh(scene, "ChestBody", &chest, meshes.body, palette::White, {0, 0, 0});
+    AddMesh(scene, "ChestGold", &chest, meshes.gold, palette::White, {0, 0, 0});
     platform::SceneObject& hinge = scene.CreateObject("LidHinge", &chest);
     hinge.GetNode().SetLocalPosition({0, ChestHeight, ChestDepth / 2});
-    AddMesh(scene, "Lid", &hinge, meshes.lid, Rgb(0xffffff), {0, 0, 0});
+    AddMesh(scene, "Lid", &hinge, meshes.lid, palette::White, {0, 0, 0});
 }
 
 // Pops up with a bounce and a wobble, opens its lid for the coins, then closes on the dice, shrinks away and
@@ -190,7 +190,7 @@ DiceLook AddDiceLook(platform::Scene& scene, platform::SceneObject& diceView, co
     look.camera->ShadowExtent = 12.0f;
     look.camera->Near = 0.5f;
     look.camera->Far = 80.0f;
-    look.camera->ClearColour = Rgb(SkyColour);
+    look.camera->ClearColour = Rgb(palette::dice::Sky);
 
     AddDiceTray(scene, diceView, CameraAt);
     // The dice look the same at every build of the main scene: their meshes are made once a process.

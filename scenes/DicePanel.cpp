@@ -39,7 +39,7 @@ platform::Slider& AddSpinBar(platform::Scene& scene, platform::SceneObject& info
 {
     const glm::vec2 at{250, 20};
     const glm::vec2 size{520, 76};
-    platform::Slider& slider = AddBar(scene, "SpinSlider", info, at, size, Smoke, Rgb(0x9c6bff));
+    platform::Slider& slider = AddBar(scene, "SpinSlider", info, at, size, Smoke, Rgb(SpinBarViolet));
     platform::SceneObject& track = slider.Object();
 
     mode.SliderSpintCountTxt = &AddLabel(
@@ -92,10 +92,11 @@ void AddRollWin(platform::Scene& scene, platform::SceneObject& info, UIControlle
     holder.GetNode().SetLocalPosition({0, -770, 0});
     platform::SceneObject& popup = scene.CreateObject("RollWin", &holder);
     popup.AddComponent<platform::RectNode>().AnchorAt(Centre, {620, 170});
-    AddPanel(scene, "RollWinPill", popup, Centre, {0, 0}, {620, 170}, Rgb(0x2b1d48, 0.82f), 85).RaycastTarget = false;
+    AddPanel(scene, "RollWinPill", popup, Centre, {0, 0}, {620, 170}, Rgb(PillShade, 0.82f), 85).RaycastTarget = false;
     AddPicture(scene, "RollWinCoin", popup, {0.0f, 0.5f}, {40, 0}, {120, 120}, Picture::Of(Pictogram::Coin),
         Rgb(CoinGold));
-    ui.RollWinTxt = &AddLabel(scene, "RollWinTxt", popup, Centre, {60, 0}, {460, 160}, "", 110, Rgb(0xffd54f), Weight::Bold);
+    ui.RollWinTxt
+        = &AddLabel(scene, "RollWinTxt", popup, Centre, {60, 0}, {460, 160}, "", 110, Rgb(WinGold), Weight::Bold);
     auto& animator = popup.AddComponent<platform::Animator>();
     platform::AnimationClip show;
     show.ScaleTrack("", {{0.0, glm::vec3(0.3f)}, {0.2, glm::vec3(1.15f)}, {0.32, glm::vec3(1.0f)}});
@@ -138,7 +139,7 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
 
     mode.SpinsTimerTxtObject = &AddStatusPill(scene, info, "SpinsTimer", Smoke);
     AddPicture(scene, "SpinsTimerIcon", *mode.SpinsTimerTxtObject, {0.0f, 0.5f}, {14, 0}, {40, 40},
-        Picture::Of(Pictogram::Bolt), Rgb(0xffd54f));
+        Picture::Of(Pictogram::Bolt), Rgb(WinGold));
     mode.SpinsTimerTxt = &AddLabel(scene, "SpinsTimerTxt", *mode.SpinsTimerTxtObject, Centre, {20, 0}, {160, 60},
         "00:00", 44, Cream, Weight::Bold);
 

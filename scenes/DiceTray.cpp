@@ -34,13 +34,7 @@ constexpr float FeltDepth = 0.12f;
 constexpr float BoardHalf = 3.95f;
 constexpr float BoardDepth = 0.45f;
 
-constexpr unsigned Felt = 0x1f9c8a;
-constexpr unsigned FeltLine = 0x49b9a6;
-constexpr unsigned RimWood = 0xd9924f;
-constexpr unsigned BoardWood = 0x9a5f34;
-constexpr unsigned Gold = 0xffc22e;
-constexpr unsigned Cloud = 0xffffff;
-constexpr unsigned CloudShade = 0xeaf2ff;
+using namespace palette::dice;
 
 // Heights below are from the top of the landing floor.
 Mesh TrayMesh()
@@ -81,10 +75,10 @@ Mesh TrayMesh()
     AppendMesh(tray, shapes::Cylinder(1.55f, BoardDepth, 28), {0, -FeltDepth - BoardDepth / 2, stand}, board);
     AppendMesh(tray, shapes::Cylinder(1.32f, 0.08f, 28), {0, -FeltDepth + 0.04f, stand}, Rgb(Gold));
     AppendMesh(tray, shapes::Cylinder(1.18f, standTop + FeltDepth - 0.08f, 28),
-        {0, (standTop - FeltDepth + 0.08f) / 2, stand}, Rgb(0xfff1d6));
+        {0, (standTop - FeltDepth + 0.08f) / 2, stand}, Rgb(Podium));
     // A gold ring inlaid in its top marks the spot.
     AppendMesh(tray, shapes::Cylinder(0.95f, 0.01f, 28), {0, standTop + 0.003f, stand}, Rgb(Gold));
-    AppendMesh(tray, shapes::Cylinder(0.82f, 0.01f, 28), {0, standTop + 0.006f, stand}, Rgb(0xfff6e4));
+    AppendMesh(tray, shapes::Cylinder(0.82f, 0.01f, 28), {0, standTop + 0.006f, stand}, Rgb(PodiumTop));
 
     // Stacks of coins on the board's far corners and one spilled to the side, a hint of what is won here.
     const Mesh coin = shapes::Cylinder(0.24f, 0.07f, 14);
@@ -101,10 +95,10 @@ Mesh TrayMesh()
                 stack.At
                     + glm::vec3(0.03f * static_cast<float>(i % 2), boardTop + 0.035f + 0.07f * static_cast<float>(i),
                         -0.02f * static_cast<float>(i)),
-                i % 2 == 0 ? Rgb(Gold) : Rgb(0xffd65c));
+                i % 2 == 0 ? Rgb(Gold) : Rgb(PaleCoin));
     const Mesh gem = shapes::Flatten(shapes::Sphere(0.22f, 6, 3));
-    AppendMesh(tray, gem, {corner, boardTop + 0.22f, -corner + 0.6f}, Rgb(0x2ccf6f), {0, 20, 0}, {1, 1.3f, 1});
-    AppendMesh(tray, gem, {-corner, boardTop + 0.22f, 2.0f}, Rgb(0x3fd4f0), {0, 50, 0}, {1, 1.3f, 1});
+    AppendMesh(tray, gem, {corner, boardTop + 0.22f, -corner + 0.6f}, Rgb(Emerald), {0, 20, 0}, {1, 1.3f, 1});
+    AppendMesh(tray, gem, {-corner, boardTop + 0.22f, 2.0f}, Rgb(Diamond), {0, 50, 0}, {1, 1.3f, 1});
     return tray;
 }
 

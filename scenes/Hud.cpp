@@ -32,8 +32,7 @@ using namespace palette;
 platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
     glm::vec2 anchor, glm::vec2 offset, float width, Pictogram icon, glm::vec4 iconColour)
 {
-    platform::Image& pill
-        = AddPanel(scene, name + "Counter", parent, anchor, offset, {width, 104}, Rgb(0x2b1d48, 0.55f), 52);
+    platform::Image& pill = AddPanel(scene, name + "Counter", parent, anchor, offset, {width, 104}, Smoke, 52);
     AddPanel(scene, name + "IconDisc", pill.Object(), {0.0f, 0.5f}, {-14, 0}, {128, 128}, Cream, 64);
     AddPicture(scene, name + "Icon", pill.Object(), {0.0f, 0.5f}, {2, 0}, {96, 96}, Picture::Of(icon), iconColour);
     platform::Label& count
@@ -59,7 +58,7 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
     platform::SceneObject& popup = scene.CreateObject("AddMoneyTxtObject", &holder);
     popup.AddComponent<platform::RectNode>().AnchorAt({0.0f, 0.5f}, {360, 90});
     platform::Label& label
-        = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(0xffd54f), Weight::Bold);
+        = AddLabel(scene, "AddMoneyTxt", popup, {0.0f, 0.5f}, {0, 0}, {300, 90}, "", 64, Rgb(WinGold), Weight::Bold);
     label.Horizontal = platform::HorizontalAlignment::Left;
     AddPicture(
         scene, "AddMoneyCoin", popup, {0.0f, 0.5f}, {-80, 0}, {70, 70}, Picture::Of(Pictogram::Coin), Rgb(CoinGold));
@@ -85,7 +84,7 @@ void AddAmountWon(platform::Scene& scene, platform::SceneObject& top, UIControll
 void AddSaveNotice(platform::Scene& scene, platform::SceneObject& top)
 {
     platform::Image& pill
-        = AddPanel(scene, "SaveNotice", top, TopLeft, {56, 232}, {680, 120}, Rgb(0x2b1d48, 0.8f), 40);
+        = AddPanel(scene, "SaveNotice", top, TopLeft, {56, 232}, {680, 120}, Rgb(PillShade, 0.8f), 40);
     pill.RaycastTarget = false;
     platform::Image& disc = AddPanel(scene, "SaveNoticeDisc", pill.Object(), {0.0f, 0.5f}, {18, 0}, {80, 80},
         Rgb(palette::CalendarRed), 40);
@@ -146,17 +145,16 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
 
     // Three shield places on a dark backing, so that a lit shield reads against the sky; the icons of
     // the shields held light up over the dim places.
-    platform::Image& backing
-        = AddPanel(scene, "Shields", top, TopRight, {-16, 48}, {230, 104}, Rgb(0x2b1d48, 0.55f), 52);
+    platform::Image& backing = AddPanel(scene, "Shields", top, TopRight, {-16, 48}, {230, 104}, Smoke, 52);
     backing.RaycastTarget = false;
     platform::SceneObject& shields = backing.Object();
     auto& module = shields.AddComponent<SheeldModule>();
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{14.0f + static_cast<float>(i) * 68.0f, 14.0f};
         AddPicture(scene, "ShieldPlace" + std::to_string(i), shields, TopLeft, at, {66, 76},
-            Picture::Of(Pictogram::Shield), Rgb(0xffffff, 0.22f));
+            Picture::Of(Pictogram::Shield), WithAlpha(White, 0.22f));
         platform::Image& icon = AddPicture(scene, "Shield" + std::to_string(i), shields, TopLeft, at, {66, 76},
-            Picture::Of(Pictogram::Shield), Rgb(0x4fc3f7));
+            Picture::Of(Pictogram::Shield), Rgb(ShieldBlue));
         module.Sheelds.push_back(&icon.Object());
     }
     ui.sheeldModule = &module;
@@ -167,8 +165,8 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
 void AddStreetCounter(platform::Scene& scene, platform::SceneObject& buildingInfo)
 {
     // Just above the card, at its right: the tutorial's line over the card keeps to the middle.
-    platform::Image& pill = AddPanel(
-        scene, "StreetCounter", buildingInfo, {1.0f, 0.0f}, {-24, -96}, {320, 80}, Rgb(0x2b1d48, 0.55f), 40);
+    platform::Image& pill
+        = AddPanel(scene, "StreetCounter", buildingInfo, {1.0f, 0.0f}, {-24, -96}, {320, 80}, Smoke, 40);
     pill.RaycastTarget = false;
     AddPicture(
         scene, "StreetCounterIcon", pill.Object(), {0.0f, 0.5f}, {22, 0}, {48, 48}, Picture::Of(Pictogram::Home), Cream);
@@ -200,7 +198,7 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     ui.SpinPrizeTxtCount = spins.line;
     ui.SpinPrizeTxtCount->FontSize = 88;
     ui.SpinPrizeTxtCount->Bold = true;
-    ui.SpinPrizeTxtCount->SetColour(Rgb(0x5e35b1));
+    ui.SpinPrizeTxtCount->SetColour(Rgb(SpinDeepPurple));
     // Under the ribbon, what the spins are for: the group just finished, the day, the quest.
     ui.SpinPrizeWhyTxt
         = &AddLabel(scene, "SpinPrizeWhyTxt", *spins.card, {0.5f, 0.0f}, {0, 166}, {760, 64}, "", 48, Ink, Weight::Bold);
@@ -215,18 +213,18 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     coins.close->OnClick = [&ui] { ui.CloseMoneySpinQuestMenu(); };
     ui.MoneyPrizeMenu = coins.root;
 
-    Menu shield = AddMenu(scene, canvas, "SheeldPizeMenu", "Shield!", Pictogram::Shield, Rgb(0x4fc3f7),
-        "A shield guards your house.", "OK", Rgb(0x1e88e5));
+    Menu shield = AddMenu(scene, canvas, "SheeldPizeMenu", "Shield!", Pictogram::Shield, Rgb(ShieldBlue),
+        "A shield guards your house.", "OK", Rgb(ShieldButtonBlue));
     shield.close->OnClick = [&ui] { ui.SetSheeldPizeMenu(false); };
     ui.SheeldPizeMenu = shield.root;
 
-    Menu hunt = AddMenu(scene, canvas, "TheasureHunterPrizeMenu", "Treasure hunt!", Pictogram::Chest, Rgb(0x8d6e63),
-        "Dig up the chest for coins!", "Go", Rgb(0xfb8c00));
+    Menu hunt = AddMenu(scene, canvas, "TheasureHunterPrizeMenu", "Treasure hunt!", Pictogram::Chest,
+        Rgb(TreasureBrown), "Dig up the chest for coins!", "Go", Rgb(MiniGameOrange));
     hunt.close->OnClick = [&ui] { ui.GoToMiniGame(); };
     ui.TheasureHunterPrizeMenu = hunt.root;
 
-    Menu attack = AddMenu(scene, canvas, "AttackPrizeMenu", "Attack!", Pictogram::Bomb, Rgb(0x455a64),
-        "Blow up a house for coins!", "Go", Rgb(0xe53935));
+    Menu attack = AddMenu(scene, canvas, "AttackPrizeMenu", "Attack!", Pictogram::Bomb, Rgb(AttackSlate),
+        "Blow up a house for coins!", "Go", Rgb(AttackRed));
     attack.close->OnClick = [&ui] { ui.GoToMiniGame(); };
     ui.AttackPrizeMenu = attack.root;
 

@@ -16,7 +16,8 @@ namespace scenes {
 
 void BuildLaunchScene(platform::Scene& scene)
 {
-    scene.ClearColor = Rgb(0xffc76b);
+    using namespace palette::launch;
+    scene.ClearColor = Rgb(Sky);
     // Loads the saved progress as every scene does; there is no hub and no game controller here.
     scene.CreateObject("LoadingSystem").AddComponent<LoadingSystem>();
     auto& reloading = scene.CreateObject("ReloadingController").AddComponent<ReloadingController>();
@@ -24,26 +25,25 @@ void BuildLaunchScene(platform::Scene& scene)
     splash.reloadingController = &reloading;
 
     platform::SceneObject& canvas = AddCanvas(scene);
-    platform::Image& sky = AddPanel(scene, "Backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, Rgb(0xffc76b));
+    platform::Image& sky = AddPanel(scene, "Backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, Rgb(Sky));
     sky.Object().GetComponent<platform::RectNode>()->Stretch();
     sky.RaycastTarget = false;
-    platform::Image& hill
-        = AddPanel(scene, "Hill", canvas, {0.5f, 1.0f}, {0, 430}, {1700, 1100}, Rgb(0x8bc34a), 550.0f);
+    platform::Image& hill = AddPanel(scene, "Hill", canvas, {0.5f, 1.0f}, {0, 430}, {1700, 1100}, Rgb(Hill), 550.0f);
     hill.RaycastTarget = false;
     // The hill runs past both edges of the window, however wide, so its round ends stay out of sight.
     auto& hillRect = *hill.Object().GetComponent<platform::RectNode>();
     hillRect.AnchorMin = {0.0f, 1.0f};
     hillRect.AnchorMax = {1.0f, 1.0f};
     hillRect.Size = {1700.0f - platform::Canvas::ReferenceWidth, 1100.0f};
-    AddPanel(scene, "Sun", canvas, {0.8f, 0.12f}, {0, 0}, {260, 260}, Rgb(0xfff3c4), 130.0f).RaycastTarget = false;
+    AddPanel(scene, "Sun", canvas, {0.8f, 0.12f}, {0, 0}, {260, 260}, Rgb(Sun), 130.0f).RaycastTarget = false;
 
     AddPicture(scene, "HouseMark", canvas, {0.5f, 0.25f}, {0, 0}, {360, 360},
-        platform::Picture::Of(platform::Pictogram::Home), Rgb(0x6d3fb8));
+        platform::Picture::Of(platform::Pictogram::Home), Rgb(HouseMark));
     // The three dice hop one after another, squashing as they land, while the game gets ready.
     for (int i = 0; i < 3; ++i) {
         platform::Image& die = AddPicture(scene, "Die" + std::to_string(i), canvas, {0.5f, 0.4f},
             {static_cast<float>(i - 1) * 170.0f, i == 1 ? -24.0f : 0.0f}, {140, 140},
-            platform::Picture::Of(platform::Pictogram::Dice), Rgb(0xffffff));
+            platform::Picture::Of(platform::Pictogram::Dice), palette::White);
         const glm::vec3 rest = die.Object().GetNode().LocalPosition();
         const double lag = 0.14 * i;
         auto& animator = die.Object().AddComponent<platform::Animator>();
@@ -58,18 +58,17 @@ void BuildLaunchScene(platform::Scene& scene)
         animator.AddState("Hop", std::move(hop));
         animator.DefaultState = "Hop";
     }
-    AddLabel(
-        scene, "Title", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 190}, "Rollhouse", 150.0f, Rgb(0x4a2a86), Weight::Bold);
+    AddLabel(scene, "Title", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 190}, "Rollhouse", 150.0f, Rgb(Title), Weight::Bold);
     AddLabel(scene, "Tagline", canvas, {0.5f, 0.565f}, {0, 0}, {1000, 90}, "Roll the dice. Build your house.", 52.0f,
-        Rgb(0x5d4037));
+        Rgb(Tagline));
 
     // A bar that fills while the splash lasts.
     platform::Image& track
-        = AddPanel(scene, "LoadingTrack", canvas, {0.5f, 0.64f}, {0, 0}, {600, 36}, Rgb(0x5d4037, 0.25f), 18);
+        = AddPanel(scene, "LoadingTrack", canvas, {0.5f, 0.64f}, {0, 0}, {600, 36}, Rgb(Tagline, 0.25f), 18);
     track.RaycastTarget = false;
     track.Object().GetComponent<platform::RectNode>()->Pivot = {0.5f, 0.5f};
     platform::Image& fill
-        = AddPanel(scene, "LoadingFill", canvas, {0.5f, 0.64f}, {-300, 0}, {600, 36}, Rgb(0x6d3fb8), 18);
+        = AddPanel(scene, "LoadingFill", canvas, {0.5f, 0.64f}, {-300, 0}, {600, 36}, Rgb(HouseMark), 18);
     fill.RaycastTarget = false;
     fill.Object().GetComponent<platform::RectNode>()->Pivot = {0.0f, 0.5f};
     auto& filling = fill.Object().AddComponent<platform::Animator>();

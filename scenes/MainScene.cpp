@@ -40,8 +40,8 @@ namespace {
 // The bottom bar with the two view buttons; the button of the view on screen cannot be pressed.
 void AddLowPanel(platform::Scene& scene, SceneCore& core)
 {
-    platform::Image& bar
-        = AddPanel(scene, "LowPanel", *core.canvas, {0.5f, 1.0f}, {0, 0}, {1080, 220}, Rgb(0x2b1d48, 0.85f), 0);
+    platform::Image& bar = AddPanel(
+        scene, "LowPanel", *core.canvas, {0.5f, 1.0f}, {0, 0}, {1080, 220}, Rgb(palette::PillShade, 0.85f), 0);
     // The bar spans the window's width, however wide; its two tabs stay in the middle.
     auto& barRect = *bar.Object().GetComponent<platform::RectNode>();
     barRect.AnchorMin = {0.0f, 1.0f};
@@ -49,16 +49,16 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     barRect.Size = {0.0f, 220.0f};
     auto& low = bar.Object().AddComponent<LowPanelModule>();
     low.uIController = core.uIController;
-    low.buildingButton = &AddButton(
-        scene, "BuildingViewButton", bar.Object(), {0.5f, 0.5f}, {-262, 0}, {480, 150}, "BUILD", Rgb(0x42a5f5));
-    low.diceButton
-        = &AddButton(scene, "DiceViewButton", bar.Object(), {0.5f, 0.5f}, {262, 0}, {480, 150}, "DICE", Rgb(0x66bb6a));
+    low.buildingButton = &AddButton(scene, "BuildingViewButton", bar.Object(), {0.5f, 0.5f}, {-262, 0}, {480, 150},
+        "BUILD", Rgb(palette::InfoBlue));
+    low.diceButton = &AddButton(
+        scene, "DiceViewButton", bar.Object(), {0.5f, 0.5f}, {262, 0}, {480, 150}, "DICE", Rgb(palette::DiceTabGreen));
     // The button of the view on screen cannot be pressed: it lights up as the selected tab, the other
     // one waits in a quiet colour.
     for (platform::Button* tab : {low.buildingButton, low.diceButton}) {
         tab->DisabledColour = tab->NormalColour;
-        tab->NormalColour = Rgb(0x5c4b80);
-        tab->PressedColour = Rgb(0x4a3c68);
+        tab->NormalColour = Rgb(palette::TabViolet);
+        tab->PressedColour = Rgb(palette::TabPressedViolet);
     }
     // Switching views answers with a pulse under the finger.
     auto& taptic = bar.Object().AddComponent<TapticController>();
@@ -79,12 +79,12 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
 
 void BuildMainScene(platform::Scene& scene, GameAssets& assets)
 {
-    scene.ClearColor = Rgb(0x9ed8f7);
+    scene.ClearColor = Rgb(palette::street::Sky);
     SceneCore core = BuildSceneCore(scene, GameController::Mode::Building);
     GameController& game = *core.gameController;
     game.CelebrateFinishedHouse = !assets.HouseView;
 
-    StreetController& street = AddStreet(scene, core, assets.street, Rgb(0x7fb850));
+    StreetController& street = AddStreet(scene, core, assets.street, Rgb(palette::street::Lawn));
     AddSun(scene);
 
     // The camera's drag area lies under every other control of the scene.

@@ -42,7 +42,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
 
     // The caption and the aim buttons, each a round badge that bobs over its target.
     platform::Image& caption
-        = AddPanel(scene, "ChooseTxt", root, {0.5f, 0.0f}, {0, 230}, {860, 130}, Rgb(0x2b1d48, 0.7f), 65);
+        = AddPanel(scene, "ChooseTxt", root, {0.5f, 0.0f}, {0, 230}, {860, 130}, Rgb(PillShade, 0.7f), 65);
     AddLabel(scene, "ChooseTxtLabel", caption.Object(), Centre, {0, 0}, {820, 120}, choose, 58, Cream, Weight::Bold);
     mode.ChooseTxt = &caption.Object();
     platform::SceneObject& aims = scene.CreateObject("Priceli", &root);
@@ -50,7 +50,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     mode.Priceli = &aims;
     for (size_t i = 0; i < aimCentres.size(); ++i) {
         const std::string name = "Aim" + std::to_string(i);
-        platform::Button& aim = AddButton(scene, name, aims, Centre, aimCentres[i], {170, 170}, "", Rgb(0xffca28));
+        platform::Button& aim = AddButton(scene, name, aims, Centre, aimCentres[i], {170, 170}, "", Rgb(AimYellow));
         aim.TargetImage->CornerRadius = 85;
         mode.AimIcons.push_back(
             &AddPicture(scene, name + "Icon", aim.Object(), Centre, {0, 0}, {110, 110}, platform::Picture::Of(aimIcon), Ink));
@@ -72,7 +72,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     platform::Image& menu = AddPanel(scene, "PrizeMenu", root, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.55f));
     menu.Object().GetComponent<platform::RectNode>()->Stretch();
     platform::Image& card = AddPanel(scene, "PrizeMenuCard", menu.Object(), Centre, {0, -40}, {820, 700}, Cream, 64);
-    AddPanel(scene, "PrizeMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {820, 150}, Rgb(0xfb8c00), 64);
+    AddPanel(scene, "PrizeMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {820, 150}, Rgb(MiniGameOrange), 64);
     AddLabel(
         scene, "PrizeMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {780, 150}, prizeTitle, 70, Cream, Weight::Bold);
     AddPicture(scene, "PrizeMenuCoin", card.Object(), Centre, {0, -70}, {220, 220},

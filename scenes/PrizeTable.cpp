@@ -112,17 +112,17 @@ void AddPrizeTable(platform::Scene& scene, platform::SceneObject& canvas, platfo
     // The round info button at the panel's left end, level with the spin bar.
     const glm::vec2 size{104, 104};
     platform::Image& face = AddPanel(scene, "PrizeTableButton", info, TopLeft, {40, 6}, size, White);
-    face.Picture = ButtonFace(glm::ivec2(size), size.x * 0.5f, 0x42a5f5, FaceLook::Raised);
+    face.Picture = ButtonFace(glm::ivec2(size), size.x * 0.5f, InfoBlue, FaceLook::Raised);
     auto& open = face.Object().AddComponent<platform::Button>();
     open.TargetImage = &face;
     AddLabel(scene, "PrizeTableButtonCaption", face.Object(), Centre, {0, -6}, size, "i", 64, White, Weight::Bold);
 
     // The card takes every tap while it shows.
-    platform::Image& backdrop = AddPanel(scene, "PrizeTableMenu", canvas, Centre, {0, 0}, {0, 0}, Rgb(0x1b1030, 0.6f));
+    platform::Image& backdrop = AddPanel(scene, "PrizeTableMenu", canvas, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.6f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     platform::SceneObject& menu = backdrop.Object();
     platform::Image& card = AddPanel(scene, "PrizeTableMenuCard", menu, Centre, {0, 0}, CardSize, Cream, 64);
-    AddPanel(scene, "PrizeTableMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {CardSize.x, 150}, Rgb(0x42a5f5), 64);
+    AddPanel(scene, "PrizeTableMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {CardSize.x, 150}, Rgb(InfoBlue), 64);
     AddLabel(scene, "PrizeTableMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {880, 150}, "What the dice pay", 66,
         Cream, Weight::Bold);
     AddLabel(scene, "PrizeTableMenuLine", card.Object(), {0.5f, 0.0f}, {0, 160}, {880, 64},
@@ -130,7 +130,7 @@ void AddPrizeTable(platform::Scene& scene, platform::SceneObject& canvas, platfo
     for (int i = 0; i < static_cast<int>(prizes::Table.size()); ++i)
         AddRow(scene, card.Object(), i);
     platform::Button& close = AddButton(
-        scene, "PrizeTableMenuClose", card.Object(), {0.5f, 1.0f}, {0, -30}, {440, 120}, "Close", Rgb(0x42a5f5));
+        scene, "PrizeTableMenuClose", card.Object(), {0.5f, 1.0f}, {0, -30}, {440, 120}, "Close", Rgb(InfoBlue));
 
     auto& animator = card.Object().AddComponent<platform::Animator>();
     platform::AnimationClip pop;

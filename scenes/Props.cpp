@@ -93,13 +93,15 @@ platform::SceneObject& AddLandscape(platform::Scene& scene, glm::vec4 groundColo
         platform::SceneObject& tree = scene.CreateObject("Tree", &land);
         tree.GetNode().SetLocalPosition(at);
         tree.GetNode().SetLocalScale(glm::vec3(size));
-        AddMesh(scene, "Trunk", &tree, trunk, Rgb(0x8d6748), {0, 0.6f, 0});
-        AddMesh(scene, "Crown", &tree, crown, i % 3 == 0 ? Rgb(0x4caf50) : Rgb(0x66bb6a), {0, 2.2f, 0});
+        AddMesh(scene, "Trunk", &tree, trunk, Rgb(palette::land::Trunk), {0, 0.6f, 0});
+        AddMesh(scene, "Crown", &tree, crown, i % 3 == 0 ? Rgb(palette::land::Crown) : Rgb(palette::land::LightCrown),
+            {0, 2.2f, 0});
         const glm::vec3 aside = at + glm::vec3(std::sin(angle) * 1.6f, 0.0f, -std::cos(angle) * 1.6f);
         if (i % 2 == 0)
-            AddMesh(scene, "Bush", &land, bush, Rgb(0x7cb342), aside + glm::vec3(0, 0.35f, 0));
+            AddMesh(scene, "Bush", &land, bush, Rgb(palette::land::Bush), aside + glm::vec3(0, 0.35f, 0));
         else
-            AddMesh(scene, "Rock", &land, rock, Rgb(0xb0bec5), aside + glm::vec3(0, 0.2f, 0), {0, angle * 50, 0});
+            AddMesh(scene, "Rock", &land, rock, Rgb(palette::land::Rock), aside + glm::vec3(0, 0.2f, 0),
+                {0, angle * 50, 0});
     }
     return land;
 }
@@ -163,13 +165,13 @@ platform::Button& AddButton(platform::Scene& scene, const std::string& name, pla
     button.TargetImage = &face;
     button.NormalColour = colour;
     button.PressedColour = glm::vec4(glm::vec3(colour) * 0.8f, colour.a);
-    button.DisabledColour = Rgb(0xbdbdbd);
+    button.DisabledColour = Rgb(palette::DisabledGrey);
     // Every button clicks under the finger as it goes down and comes up.
     button.OnPress = [&button] { button.GetEngine().GetAudio().Play(sounds::ClickDown, 0.7f); };
     button.OnRelease = [&button] { button.GetEngine().GetAudio().Play(sounds::ClickUp, 0.6f); };
     if (!caption.empty())
         AddLabel(scene, name + "Caption", face.Object(), {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.42f,
-            Rgb(0xffffff), Weight::Bold);
+            palette::White, Weight::Bold);
     return button;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Picture.h"
+#include "scenes/Palette.h"
 
 namespace platform {
 class Button;
@@ -26,32 +27,6 @@ namespace scenes {
 
 /// A colour from 0xRRGGBB, fully opaque.
 glm::vec4 Rgb(unsigned hex, float alpha = 1.0f);
-
-/// The interface's palette and anchors, shared so that every panel speaks the same colours.
-namespace palette {
-inline const glm::vec4 Ink{0x3e / 255.0f, 0x2f / 255.0f, 0x5b / 255.0f, 1.0f}; ///< dark text
-inline const glm::vec4 Cream{1.0f, 0xfb / 255.0f, 0xf2 / 255.0f, 1.0f};        ///< cards and light text
-inline const glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
-inline const glm::vec4 Smoke{0x2b / 255.0f, 0x1d / 255.0f, 0x48 / 255.0f, 0.55f}; ///< pills over the world
-// Hues as 0xRRGGBB, for Rgb and for the drawn button faces.
-inline constexpr unsigned SpinPurple = 0x7e57c2;   ///< spins: counters, rewards, the spin menus
-inline constexpr unsigned CoinGold = 0xffc107;     ///< coins: counters, the calendar, the coin menus
-inline constexpr unsigned CoinAmber = 0xffb300;    ///< the deeper coin of the quest cards and the build button
-inline constexpr unsigned CollectGreen = 0x43a047; ///< buttons that take a reward, and "Full"
-inline constexpr unsigned ActionOrange = 0xff7043; ///< the roll button and the buttons that close a refusal
-inline constexpr unsigned Night = 0x1b1030;        ///< the backdrops behind menus and the fade cover
-inline constexpr unsigned BuildGreen = 0x4caf50;   ///< the build button and the tick of a finished group
-inline constexpr unsigned NotAvailableGrey = 0xa89fbd; ///< the build button when the coins do not cover the price
-inline constexpr unsigned CalendarRed = 0xef5350;      ///< the calendar's ribbon and button
-inline constexpr unsigned TodayOrange = 0xffa726;      ///< the calendar's day to take
-inline constexpr unsigned TakenGreen = 0x66bb6a;       ///< the calendar's days taken
-inline constexpr unsigned LockedLavender = 0xa597c9;   ///< the calendar's days still to come
-inline constexpr unsigned CompassTeal = 0x26a69a;      ///< the compass quest
-inline constexpr unsigned BookRose = 0xe53965;         ///< the book quest
-inline const glm::vec2 TopLeft{0.0f, 0.0f};
-inline const glm::vec2 TopRight{1.0f, 0.0f};
-inline const glm::vec2 Centre{0.5f, 0.5f};
-} // namespace palette
 
 /// `mesh` made shareable, for objects that draw the same shape.
 std::shared_ptr<const platform::Mesh> Share(platform::Mesh mesh);

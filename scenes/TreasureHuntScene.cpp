@@ -389,7 +389,7 @@ std::vector<glm::vec3> AimPoints(const std::vector<SunkukPoint*>& points)
 
 void BuildTreasureHuntScene(platform::Scene& scene, GameAssets& assets)
 {
-    scene.ClearColor = Rgb(0x9be3ff);
+    scene.ClearColor = Rgb(palette::hunt::Sky);
     SceneCore core = BuildSceneCore(scene, GameController::Mode::TreasureHunt);
     GameController& game = *core.gameController;
     game.economyData = &assets.economy;

@@ -86,7 +86,7 @@ void AddTappingHand(platform::Scene& scene, SceneObject& hint)
     hand.AddComponent<platform::RectNode>().AnchorAt(Centre, {HandSize, HandSize});
     // The shadow keeps the white hand readable over the sky and over the light cards alike.
     AddPicture(scene, name + "Shadow", hand, Centre, {5, 7}, {HandSize, HandSize}, Picture::Of(Pictogram::Hand),
-        Rgb(0x2b1d48, 0.45f));
+        Rgb(PillShade, 0.45f));
     AddPicture(
         scene, name + "Picture", hand, Centre, {0, 0}, {HandSize, HandSize}, Picture::Of(Pictogram::Hand), White);
 
@@ -104,7 +104,7 @@ void AddTappingHand(platform::Scene& scene, SceneObject& hint)
 void AddCaption(platform::Scene& scene, SceneObject& hint, const std::string& text, glm::vec2 offset, float width)
 {
     const std::string name = hint.Name() + "Caption";
-    platform::Image& pill = AddPanel(scene, name, hint, Centre, offset, {width, 88}, Rgb(0x2b1d48, 0.85f), 44);
+    platform::Image& pill = AddPanel(scene, name, hint, Centre, offset, {width, 88}, Rgb(PillShade, 0.85f), 44);
     pill.RaycastTarget = false;
     AddLabel(scene, name + "Txt", pill.Object(), Centre, {0, 0}, {width - 40, 88}, text, 48, Cream, Weight::Bold);
 }
@@ -181,7 +181,8 @@ SceneObject* AddLockedDiceAnswer(platform::Scene& scene, TutorialManager& tutori
     SceneObject& line = scene.CreateObject("LockedDiceTxt", bar);
     line.AddComponent<platform::RectNode>().AnchorAt({0.5f, 0.0f}, {900, 96});
     line.GetNode().SetLocalPosition({0, -120, 0});
-    platform::Image& pill = AddPanel(scene, "LockedDiceTxtPill", line, Centre, {0, 0}, {900, 96}, Rgb(0x2b1d48, 0.9f), 48);
+    platform::Image& pill
+        = AddPanel(scene, "LockedDiceTxtPill", line, Centre, {0, 0}, {900, 96}, Rgb(PillShade, 0.9f), 48);
     pill.RaycastTarget = false;
     AddLabel(scene, "LockedDiceTxtLine", pill.Object(), Centre, {0, 0}, {860, 96},
         "Finish the first group to unlock the dice", 44, Cream, Weight::Bold);
@@ -242,13 +243,13 @@ void AddDiceButtonLooks(platform::Scene& scene, TutorialManager& tutorial)
                                           .Object();
 
     platform::Image& plate
-        = AddPanel(scene, "DiceViewButtonLocked", *tab, Centre, {0, 0}, size, Rgb(0x3b2f55), size.y * 0.3f);
+        = AddPanel(scene, "DiceViewButtonLocked", *tab, Centre, {0, 0}, size, Rgb(LockedTab), size.y * 0.3f);
     plate.RaycastTarget = false;
     AddLabel(scene, "DiceViewButtonLockedCaption", plate.Object(), Centre, {0, 0}, size, "DICE", size.y * 0.42f,
-        Rgb(0x8a7cae), Weight::Bold);
+        Rgb(LockedTabText), Weight::Bold);
     tutorial.DiceButtonElements[2] = &plate.Object();
     tutorial.DiceButtonElements[3] = &AddPicture(scene, "DiceViewButtonLock", *tab, {0.0f, 0.5f}, {size.y * 0.6f, 0},
-        {size.y * 0.45f, size.y * 0.45f}, Picture::Of(Pictogram::Lock), Rgb(0xc9bfe3))
+        {size.y * 0.45f, size.y * 0.45f}, Picture::Of(Pictogram::Lock), Rgb(LockedTabPadlock))
                                           .Object();
     // The scene starts unlocked; the tutorial locks the tab when the scene starts, if it must.
     plate.Object().SetActive(false);
