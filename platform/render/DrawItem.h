@@ -63,12 +63,4 @@ void EachChange(const std::vector<KeptItem<Reach>>& was, const std::vector<KeptI
     }
 }
 
-/// Sorts kept items into the order of their renderers, as EachChange wants them.
-template <class Reach>
-void SortByRenderer(std::vector<KeptItem<Reach>>& items)
-{
-    std::sort(items.begin(), items.end(),
-        [](const KeptItem<Reach>& a, const KeptItem<Reach>& b) { return a.Drawn.Renderer < b.Drawn.Renderer; });
-}
-
 } // namespace platform

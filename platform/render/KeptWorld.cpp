@@ -37,14 +37,12 @@ bool Renderer::DrawKeptWorld(RenderFrame& frame)
 
     // What changed since the last frame: meshes that moved, came, went or changed their look, the shadows
     // that fell differently, and the effects drawn over the world last frame.
-    std::vector<WorldItem> items;
-    items.reserve(frame.Opaque.size() + frame.Transparent.size());
     for (auto* list : {&frame.Opaque, &frame.Transparent})
-        for (FrameItem& item : *list) {
+        for (FrameItem& item : *list)
             item.Screen = ScreenRectOf(look.ViewProjection, item.Corners, look.Size);
-            items.push_back({item.Drawn, item.Screen});
-        }
-    SortByRenderer(items);
+    std::vector<WorldItem> items = KeptInRendererOrder<PixelRect>(
+        frame, [](const FrameItem&) { return true; },
+        [](const FrameItem& item) { return WorldItem{item.Drawn, item.Screen}; });
     DirtyRegion dirty = m_worldBuffer->Changes(look, std::move(items));
     AddShadowChanges(frame, dirty);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -42,5 +43,25 @@ struct RenderFrame {
     bool HasMeshes() const { return !Opaque.empty() || !Transparent.empty(); }
     bool HasEffects() const { return !Particles.empty() || !Trails.empty() || !Lines.empty(); }
 };
+
+/// The frame's meshes that `wanted` takes, made into kept items by `keep`, in the order of their
+/// renderers as EachChange wants them; only their addresses are sorted.
+template <class Reach, class Wanted, class Keep>
+std::vector<KeptItem<Reach>> KeptInRendererOrder(const RenderFrame& frame, Wanted&& wanted, Keep&& keep)
+{
+    std::vector<const FrameItem*> order;
+    order.reserve(frame.Opaque.size() + frame.Transparent.size());
+    for (const auto* list : {&frame.Opaque, &frame.Transparent})
+        for (const FrameItem& item : *list)
+            if (wanted(item))
+                order.push_back(&item);
+    std::sort(order.begin(), order.end(),
+        [](const FrameItem* a, const FrameItem* b) { return a->Drawn.Renderer < b->Drawn.Renderer; });
+    std::vector<KeptItem<Reach>> kept;
+    kept.reserve(order.size());
+    for (const FrameItem* item : order)
+        kept.push_back(keep(*item));
+    return kept;
+}
 
 } // namespace platform

@@ -137,8 +137,11 @@ private:
         std::vector<const Trail*> Trails;
         std::vector<const Line*> Lines;
     };
+    // The gathering (Gathering.cpp).
     const CachedMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void Gather(const Scene& scene);
+    // Lets go of the GPU copies of meshes and bitmaps that are gone.
+    void Sweep();
     // Takes what is shown into the frame, and returns the camera that draws it, if any.
     const Camera* TakeShown(RenderFrame& frame);
     void SeenBy(RenderFrame& frame, const Camera& camera) const;
@@ -155,7 +158,6 @@ private:
     // false when it is not worth it now.
     bool DrawKeptWorld(RenderFrame& frame);
     void AddShadowChanges(const RenderFrame& frame, DirtyRegion& dirty) const;
-    void Sweep();
 
     // The lit pass compiled for each kind of material (see LitKind in LitPass.cpp), made when first drawn.
     std::array<std::unique_ptr<GlProgram>, 8> m_lit;

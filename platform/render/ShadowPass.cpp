@@ -94,14 +94,13 @@ void ShadowPass::Draw(RenderFrame& frame, bool whole, RenderStats& stats)
     const glm::mat4& box = frame.Look.LightViewProjection;
     // The casters are taken in the order of their renderers, not of their distance from the camera,
     // which changes as the camera turns round a still world.
-    std::vector<KeptItem<glm::vec4>> casters;
-    for (const auto* list : {&frame.Opaque, &frame.Transparent})
-        for (const FrameItem& item : *list) {
+    std::vector<KeptItem<glm::vec4>> casters = KeptInRendererOrder<glm::vec4>(
+        frame,
+        [&](const FrameItem& item) {
             const Material& material = item.Drawn.Look;
-            if (material.CastShadows && material.Colour.a >= ShadowAlpha && InView(box, item.Bounds))
-                casters.push_back({item.Drawn, item.Bounds});
-        }
-    SortByRenderer(casters);
+            return material.CastShadows && material.Colour.a >= ShadowAlpha && InView(box, item.Bounds);
+        },
+        [](const FrameItem& item) { return KeptItem<glm::vec4>{item.Drawn, item.Bounds}; });
     // Drawn whole, the map forgets what it showed and is drawn anew.
     if (whole) {
         m_casters.clear();
