@@ -83,6 +83,13 @@ inline constexpr unsigned Tagline = 0x5d4037; ///< the tagline and the loading b
 namespace street {
 inline constexpr unsigned Sky = 0x9ed8f7;
 inline constexpr unsigned Lawn = 0x7fb850;
+inline constexpr unsigned PlotEarth = 0xd7b98e; ///< a plot's bed of packed earth
+inline constexpr unsigned Fence = 0xfff8e1;     ///< the plots' fences and the road's middle line
+inline constexpr unsigned PathStone = 0xcfd8dc; ///< the stepping stones from the road to a plot
+inline constexpr unsigned Asphalt = 0x9e9e9e;
+inline constexpr unsigned LookBack = 0x8d6e63;  ///< the button that rides back along the street
+/// The finished house's confetti, one burst of each.
+inline constexpr unsigned Confetti[] = {0xff5252, 0xffd740, 0x40c4ff, 0x69f0ae, 0xe040fb};
 } // namespace street
 
 /// The dice view: the tray on its board, the clouds below it and the jackpot's chest.

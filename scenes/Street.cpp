@@ -25,6 +25,8 @@
 #include "scenes/Hud.h"
 #include "scenes/MergedMesh.h"
 #include "scenes/NextHousePicture.h"
+#include "scenes/Palette.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -72,7 +74,7 @@ std::shared_ptr<const platform::Mesh> PlotMesh()
         using platform::MeshFactory::Box;
         using platform::MeshFactory::RoundedBox;
         platform::Mesh plot;
-        AppendMesh(plot, RoundedBox({10, 0.3f, 10}, 0.12f), {0, 0.15f, 0}, Rgb(0xd7b98e));
+        AppendMesh(plot, RoundedBox({10, 0.3f, 10}, 0.12f), {0, 0.15f, 0}, Rgb(palette::street::PlotEarth));
         // Small edges look as round in two steps as in three from wherever the camera comes, and the fence's
         // posts are most of the plot's triangles.
         const platform::Mesh post = RoundedBox({0.22f, 0.8f, 0.22f}, 0.05f, 2);
@@ -86,17 +88,17 @@ std::shared_ptr<const platform::Mesh> PlotMesh()
                     : side == 1                ? glm::vec3(along, 0.4f, 5.3f)
                     : side == 2                ? glm::vec3(-5.3f, 0.4f, along)
                                                : glm::vec3(5.3f, 0.4f, along);
-                AppendMesh(plot, post, at, Rgb(0xfff8e1));
+                AppendMesh(plot, post, at, Rgb(palette::street::Fence));
                 if (i < 10 && !(side == 0 && std::abs(along + 0.5f) < 1.5f)) {
                     const glm::vec3 step = side < 2 ? glm::vec3(0.5f, 0.15f, 0) : glm::vec3(0, 0.15f, 0.5f);
-                    AppendMesh(plot, rail, at + step, Rgb(0xfff8e1), {0, side < 2 ? 0.0f : 90.0f, 0});
+                    AppendMesh(plot, rail, at + step, Rgb(palette::street::Fence), {0, side < 2 ? 0.0f : 90.0f, 0});
                 }
             }
         }
         const platform::Mesh stone = RoundedBox({1.1f, 0.12f, 0.7f}, 0.05f, 2);
         for (int i = 0; i < 5; ++i)
             AppendMesh(plot, stone, {(i % 2 == 0 ? 0.15f : -0.15f), 0.06f, -5.8f - static_cast<float>(i) * 0.9f},
-                Rgb(0xcfd8dc));
+                Rgb(palette::street::PathStone));
         return Share(std::move(plot));
     }();
     return made;
@@ -112,11 +114,11 @@ void AddRoad(platform::Scene& scene, platform::SceneObject& parent, float from, 
 {
     using platform::MeshFactory::Box;
     platform::SceneObject& road = scene.CreateObject("Road", &parent);
-    AddMesh(scene, "Asphalt", &road, Share(Box({to - from, 0.04f, 2.6f})), Rgb(0x9e9e9e),
+    AddMesh(scene, "Asphalt", &road, Share(Box({to - from, 0.04f, 2.6f})), Rgb(palette::street::Asphalt),
         {(from + to) / 2, 0.02f, RoadZ});
     auto dash = Share(Box({1.2f, 0.05f, 0.14f}));
     for (float x = from; x < to; x += 3.0f)
-        AddMesh(scene, "Dash", &road, dash, Rgb(0xfff8e1), {x, 0.03f, RoadZ});
+        AddMesh(scene, "Dash", &road, dash, Rgb(palette::street::Fence), {x, 0.03f, RoadZ});
 }
 
 // Makes the kept stretch of the street for its controller: plots with their houses, and the road and the
@@ -206,27 +208,6 @@ private:
     std::vector<Kept> m_kept;
 };
 
-// Confetti in the colours of a party, thrown up high over the house and drifting down onto it.
-platform::ParticleSettings Confetti(glm::vec4 colour, std::uint32_t seed)
-{
-    platform::ParticleSettings s;
-    s.BurstCount = 70;
-    s.Duration = 0.1f;
-    s.Lifetime = {2.2f, 3.2f};
-    s.StartSpeed = {8.0f, 13.0f};
-    s.ConeAngle = 38.0f;
-    s.Gravity = 6.0f;
-    s.StartSize = 0.32f;
-    s.EndSize = 0.22f;
-    s.StartColour = colour;
-    s.EndColour = glm::vec4(glm::vec3(colour), 0.0f);
-    s.ShapeRadius = 2.0f;
-    s.MaxParticles = 200;
-    s.Seed = seed;
-    s.Image = platform::Picture::Of(platform::Pictogram::Star);
-    return s;
-}
-
 } // namespace
 
 void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetController& street)
@@ -267,11 +248,13 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
     // The plots themselves are built at the start, round the house the saved progress is on.
     AddSpawnTemplates(game);
 
-    const glm::vec4 colours[] = {Rgb(0xff5252), Rgb(0xffd740), Rgb(0x40c4ff), Rgb(0x69f0ae), Rgb(0xe040fb)};
-    for (size_t i = 0; i < std::size(colours); ++i) {
+    // Confetti in the colours of a party, thrown up high over the house and drifting down onto it.
+    for (size_t i = 0; i < std::size(palette::street::Confetti); ++i) {
+        platform::ParticleSettings confetti = Preset(ParticlePreset::Confetti, static_cast<std::uint32_t>(101 + i));
+        confetti.StartColour = Rgb(palette::street::Confetti[i]);
+        confetti.EndColour = glm::vec4(glm::vec3(confetti.StartColour), 0.0f);
         platform::SceneObject& burst = scene.CreateObject("Confetti", &root);
-        controller.Confetti.push_back(
-            &burst.AddComponent<platform::ParticleEffect>(Confetti(colours[i], static_cast<std::uint32_t>(101 + i))));
+        controller.Confetti.push_back(&burst.AddComponent<platform::ParticleEffect>(confetti));
     }
     return controller;
 }

@@ -3,6 +3,7 @@
 #include "game/building/StreetController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "scenes/Palette.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -12,10 +13,10 @@ void AddStreetRideButtons(platform::Scene& scene, SceneCore& core, StreetControl
 {
     // Side by side under the coins, over the sky: clear of the top bar, the house and the building panel.
     platform::Button& back = AddButton(
-        scene, "LookBackButton", *core.canvas, {0.0f, 0.0f}, {130, 262}, {220, 100}, "Street", Rgb(0x8d6e63));
+        scene, "LookBackButton", *core.canvas, {0.0f, 0.0f}, {130, 262}, {220, 100}, "Street", Rgb(palette::street::LookBack));
     back.OnClick = [&street] { street.LookBack(); };
     platform::Button& home = AddButton(
-        scene, "ReturnButton", *core.canvas, {0.0f, 0.0f}, {370, 262}, {220, 100}, "Build", Rgb(0x42a5f5));
+        scene, "ReturnButton", *core.canvas, {0.0f, 0.0f}, {370, 262}, {220, 100}, "Build", Rgb(palette::InfoBlue));
     home.OnClick = [&street] { street.ReturnToHouse(); };
     back.Object().SetActive(false);
     home.Object().SetActive(false);
