@@ -1,10 +1,10 @@
 #include "game/building/BuildingMode.h"
 #include "game/building/StreetController.h"
 #include "game/camera/CameraController.h"
+#include "game/data/Sounds.h"
 #include "game/dice/DiceController.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/LowPanelModule.h"
-#include "game/ui/Sounds.h"
 #include "game/ui/TapticController.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
@@ -26,11 +26,11 @@
 #include "scenes/PrizeTable.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
+#include "scenes/Scenes.h"
 #include "scenes/SettingsCard.h"
 #include "scenes/Street.h"
 #include "scenes/StreetRide.h"
 #include "scenes/Tutorial.h"
-#include "scenes/Scenes.h"
 #include <cmath>
 
 namespace scenes {

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "game/building/BuildingMode.h"
+#include "game/data/Sounds.h"
 #include "game/state/Profile.h"
-#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/ui/Sounds.h"
+#include "game/data/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MoveTowards.h"

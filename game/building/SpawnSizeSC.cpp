@@ -1,6 +1,6 @@
 #include "game/building/SpawnSizeSC.h"
 
-#include "game/ui/Sounds.h"
+#include "game/data/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/data/Sounds.h"
 #include "game/dice/DiceData.h"
 #include "game/dice/DiceOarticleController.h"
 #include "game/dice/DiceOfflineController.h"
@@ -21,7 +22,6 @@
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
-#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/ui/Sounds.h"
+#include "game/data/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Contact.h"
 #include "platform/core/Engine.h"

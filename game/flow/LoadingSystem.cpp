@@ -1,9 +1,9 @@
 #include "game/flow/LoadingSystem.h"
 
 #include "game/flow/GameController.h"
+#include "game/flow/SceneMusic.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/SaveSystem.h"
-#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/ui/Sounds.h"
+#include "game/data/Sounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "game/data/Sounds.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
-#include "game/ui/Sounds.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"

@@ -5,8 +5,8 @@
 
 #include "game/quests/QuestPanel.h"
 #include "game/state/Profile.h"
+#include "game/state/RewardText.h"
 #include "game/state/SharedRules.h"
-#include "game/ui/RewardText.h"
 #include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
 #include "platform/core/SceneObject.h"

@@ -2,14 +2,14 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/data/Sounds.h"
 #include "game/state/Profile.h"
+#include "game/state/StoreKeys.h"
 #include "game/ui/DailyRewardModule.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Node.h"
-#include "game/state/StoreKeys.h"
-#include "game/ui/Sounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/flow/SceneIndex.h"
-
 /// The names of the game's sounds: the files in assets/sounds/ without ".wav", made by tools/sound-synth
 /// from the data there. A name with variants is played with its number (1 to the count) appended.
 namespace sounds {
@@ -48,16 +46,5 @@ inline constexpr const char* Explosion = "Explosion";
 
 inline constexpr const char* MainLoop = "MainLoop";
 inline constexpr const char* MiniGameLoop = "MiniGameLoop";
-
-/// Seconds over which one scene's music gives way to the next: the fade out of the old scene and the
-/// fade in of the new one.
-inline constexpr double MusicCrossfadeSeconds = 1.0;
-
-/// The music loop of the scene with `buildIndex`: the main loop in the launch and main scenes, the
-/// mini-game loop in the treasure hunt and the attack.
-inline const char* MusicOfScene(int buildIndex)
-{
-    return buildIndex == scene_index::TreasureHunt || buildIndex == scene_index::Attack ? MiniGameLoop : MainLoop;
-}
 
 } // namespace sounds
