@@ -78,27 +78,24 @@ std::optional<DiceData> TuningAssets::LoadDiceData(const std::filesystem::path& 
     reader.Within("TestVector", data.TestVector, AngleLimit, "a value");
     reader.Within("TestEuler", data.TestEuler, AngleLimit, "an angle");
     reader.Within("TestForce", data.TestForce, ForceLimit, "a force");
-    std::array<std::vector<glm::vec3>*, 12> arrays{&data.VectorsGold, &data.VectorsGoldEuler, &data.VectorsBronya,
-        &data.VectorsBronyaEuler, &data.VectorsIzumrud, &data.VectorsIzumrudEuler, &data.VectorsAlmaz,
-        &data.VectorsAlmazEuler, &data.VectorsAttaka, &data.VectorsAttakaEuler, &data.VectorsSunduk,
-        &data.VectorsSundukEuler};
-    for (size_t k = 0; k < AllFaceKinds.size(); ++k) {
-        const std::string torques = "Vectors" + std::string(FaceKindName(AllFaceKinds[k]));
+    for (FaceKind kind : AllFaceKinds) {
+        const std::string torques = "Vectors" + std::string(FaceKindName(kind));
         const std::string eulers = torques + "Euler";
-        *arrays[2 * k] = reader.Vectors(torques);
-        *arrays[2 * k + 1] = reader.Vectors(eulers);
-        for (size_t v = 0; v < arrays[2 * k]->size(); ++v)
-            reader.Within(torques + "[" + std::to_string(v) + "]", (*arrays[2 * k])[v], TorqueLimit, "a torque");
-        for (size_t v = 0; v < arrays[2 * k + 1]->size(); ++v)
-            reader.Within(eulers + "[" + std::to_string(v) + "]", (*arrays[2 * k + 1])[v], AngleLimit, "an angle");
+        DiceData::FaceThrows& throws = data.Throws[FaceIndex(kind)];
+        throws.torques = reader.Vectors(torques);
+        throws.eulers = reader.Vectors(eulers);
+        for (size_t v = 0; v < throws.torques.size(); ++v)
+            reader.Within(torques + "[" + std::to_string(v) + "]", throws.torques[v], TorqueLimit, "a torque");
+        for (size_t v = 0; v < throws.eulers.size(); ++v)
+            reader.Within(eulers + "[" + std::to_string(v) + "]", throws.eulers[v], AngleLimit, "an angle");
         // Each die of a throw takes a different one of the first three variants.
-        for (const auto& [field, values] : {std::pair{torques, arrays[2 * k]}, std::pair{eulers, arrays[2 * k + 1]}})
+        for (const auto& [field, values] : {std::pair{torques, &throws.torques}, std::pair{eulers, &throws.eulers}})
             if (values->size() < 3)
                 reader.Fail(field, "needs at least 3 entries, one for each die, has " + std::to_string(values->size()));
-        if (arrays[2 * k]->size() != arrays[2 * k + 1]->size())
+        if (throws.torques.size() != throws.eulers.size())
             reader.Fail(eulers,
-                "has " + std::to_string(arrays[2 * k + 1]->size()) + " entries but " + torques + " has "
-                    + std::to_string(arrays[2 * k]->size()) + ": they pair up entry by entry");
+                "has " + std::to_string(throws.eulers.size()) + " entries but " + torques + " has "
+                    + std::to_string(throws.torques.size()) + ": they pair up entry by entry");
     }
     reader.NoOtherFields();
     if (!Report(file, reader, error))
@@ -118,22 +115,15 @@ EconomyData TuningAssets::MakeEconomyData(std::int32_t maxSpin, std::int32_t rol
     return data;
 }
 
-DiceData TuningAssets::MakeDiceData(glm::vec3 testForce, const std::array<std::vector<Variant>, 6>& variants)
+DiceData TuningAssets::MakeDiceData(
+    glm::vec3 testForce, const std::array<std::vector<Variant>, FaceKinds.size()>& variants)
 {
     DiceData data;
     data.TestForce = testForce;
-    std::array<std::pair<std::vector<glm::vec3>*, std::vector<glm::vec3>*>, 6> arrays{{
-        {&data.VectorsGold, &data.VectorsGoldEuler},
-        {&data.VectorsBronya, &data.VectorsBronyaEuler},
-        {&data.VectorsIzumrud, &data.VectorsIzumrudEuler},
-        {&data.VectorsAlmaz, &data.VectorsAlmazEuler},
-        {&data.VectorsAttaka, &data.VectorsAttakaEuler},
-        {&data.VectorsSunduk, &data.VectorsSundukEuler},
-    }};
-    for (size_t k = 0; k < arrays.size(); ++k)
-        for (const Variant& variant : variants[k]) {
-            arrays[k].first->push_back(variant.torque);
-            arrays[k].second->push_back(variant.euler);
+    for (FaceKind kind : AllFaceKinds)
+        for (const Variant& variant : variants[FaceIndex(kind)]) {
+            data.Throws[FaceIndex(kind)].torques.push_back(variant.torque);
+            data.Throws[FaceIndex(kind)].eulers.push_back(variant.euler);
         }
     return data;
 }

@@ -32,7 +32,8 @@ public:
     static EconomyData MakeEconomyData(std::int32_t maxSpin, std::int32_t rollTime, std::vector<std::int32_t> thRewards,
         std::vector<std::int32_t> attackRewards, std::vector<std::int32_t> diceRewards);
     /// A dice asset with `testForce` and, for each face kind in FaceKind order, its variants; for the tuner.
-    static DiceData MakeDiceData(glm::vec3 testForce, const std::array<std::vector<Variant>, 6>& variants);
+    static DiceData MakeDiceData(
+        glm::vec3 testForce, const std::array<std::vector<Variant>, FaceKinds.size()>& variants);
     /// The dice asset as the text of `DiceData.json`, fields in their declared order.
     static std::string DiceDataText(const DiceData& data);
 };
