@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/Feedback.h"
 #include "platform/core/Component.h"
 #include "platform/render/Picture.h"
 
@@ -18,16 +19,17 @@ class DailyRewardModule;
 class DiceMode;
 class EconomyData;
 class GameController;
+class LowPanelModule;
 class MoneyEffect;
 class ReloadingController;
 class SheeldModule;
 class TutorialManager;
 class UITreasureHuntMode;
 
-/// The interface hub of a scene: every controller that shows something goes through it, and it owns the
+/// The interface hub of a scene: it shows what the controllers report through Feedback, and it owns the
 /// two player commands (build, roll), the input blocker, the view switch of the main scene, the coin and
 /// spin counters and the reward menus.
-class UIController : public platform::Component {
+class UIController : public platform::Component, public Feedback {
 public:
     GameController* gameController = nullptr;
     platform::Label* MoneyTxt = nullptr; ///< coin counter
@@ -61,7 +63,8 @@ public:
     std::int32_t AimIndex = -1; ///< chosen dig point of a mini-game, -1 until the player taps one
     platform::Label* DestroyedTxt = nullptr;
     std::int32_t VisualMoney = 0; ///< coins the counter shows or is about to show
-    platform::Node* House = nullptr;
+    platform::Node* House = nullptr; ///< the house being built, as the game controller last showed it
+    LowPanelModule* lowPanelModule = nullptr; ///< the view tabs of the main scene; may be absent elsewhere
     bool IsBuildingSpinReward = false; ///< the open spin reward menu pays for a finished group
     bool IsQuestSpinReward = false;    ///< the open spin reward menu pays a quest tier
     std::int32_t VisualSpinReward = 0; ///< spins of the open spin reward menu
@@ -77,21 +80,21 @@ public:
     std::vector<MoneyEffect*> coinEffects; ///< the coins that fly from a roll's win to the coin counter
 
     /// Sets up the scene's interface; called once by the scene's LoadingSystem.
-    void Initialization();
+    void Initialization() override;
     /// Shows the fade-out cover, whose end loads the next scene.
     void SetBlackOutOn();
     /// Returns to the main scene through the fade-out cover.
-    void LoadMainScene();
+    void LoadMainScene() override;
     /// Shows or hides the mini-game's choice of targets.
-    void SetTHInfo(bool State);
+    void SetTHInfo(bool State) override;
     /// The target the player chose in a mini-game, -1 until a choice is made.
-    std::int32_t aimIndex() const { return AimIndex; }
+    std::int32_t aimIndex() const override { return AimIndex; }
     /// Records the chosen target, hides the choice and blocks the controls while the mini-game plays it.
     void SetAimIndex(std::int32_t newIndex);
     /// Lifts the blocker and shows the mini-game's prize menu; an attack also tells how much it destroyed.
-    void SetDiggerPrizeMenu(bool IsAttack);
+    void SetDiggerPrizeMenu(bool IsAttack) override;
     /// Shows `Value` coins on the mini-game's prize menu.
-    void SetPrizeValueCollectTxt(std::int32_t Value);
+    void SetPrizeValueCollectTxt(std::int32_t Value) override;
 
     /// The build command: builds when the coins cover the price, else opens the no-coins menu.
     void Build();
@@ -106,7 +109,7 @@ public:
     /// Opens the dice view.
     void SetDiceMode();
     /// Turns the input blocker over the controls on or off.
-    void SetUiBlocker(bool state);
+    void SetUiBlocker(bool state) override;
 
     // The building panel's forwarders.
 
@@ -127,7 +130,7 @@ public:
     // Counters and rewards.
 
     /// Shows `MoneyCount`, the balance before a change, at once and counts to the balance now held.
-    void MoneyToString(std::int32_t MoneyCount);
+    void MoneyToString(std::int32_t MoneyCount) override;
     /// Shows the coins just won beside the coin counter.
     void DiceMoneyShow(std::int32_t Value);
     /// Shows a roll's win of `Value` coins large over the dice and flies coins from it to the coin counter,
@@ -135,13 +138,13 @@ public:
     void RollWinShow(std::int32_t Value);
     /// Adds the `Value` spins of a finished group, frames the group for GroupFramingSeconds under the blocker
     /// and then opens the spin reward menu, which names the group.
-    void SetSpinPrizeMenu(std::int32_t Value);
+    void SetSpinPrizeMenu(std::int32_t Value) override;
     /// Adds the `Count` spins of a calendar day and opens the spin reward menu.
     void SetSpinDailyPrizeMenu(std::int32_t Count);
     /// Adds the `Count` spins of a quest tier and opens the spin reward menu a second later.
-    void SetSpinQuestMenu(std::int32_t Count);
+    void SetSpinQuestMenu(std::int32_t Count) override;
     /// Adds the `Count` coins of a quest tier and opens the coin reward menu a second later.
-    void SetMoneySpinQuestMenu(std::int32_t Count);
+    void SetMoneySpinQuestMenu(std::int32_t Count) override;
     /// Closes the coin reward menu of a quest; the counter then counts the coins in.
     void CloseMoneySpinQuestMenu();
     /// Closes the spin reward menu and plays the spin effect; a group's reward moves the panel on.
@@ -151,11 +154,11 @@ public:
     /// One step of the spin counter during the spin effect, by at least one spin.
     void UpdateSpinVisualText(std::int32_t Nominal);
     /// Sets the spin counter to the spins held.
-    void TestSpinTxtToString();
+    void TestSpinTxtToString() override;
     /// Shows the spins held against the most that regenerate on the dice panel.
-    void DisplayRolls();
+    void DisplayRolls() override;
     /// Shows `Timer` seconds until the next spin regenerates on the dice panel.
-    void DisplayTimer(std::int32_t Timer);
+    void DisplayTimer(std::int32_t Timer) override;
 
     // Prizes that open menus.
 
@@ -166,17 +169,30 @@ public:
     /// The announcement's Go: leaves for the mini-game just won at once instead of at the end of its second.
     void GoToMiniGame();
     /// Shows or hides the shield prize menu; both stop the hold-to-roll.
-    void SetSheeldPizeMenu(bool state);
+    void SetSheeldPizeMenu(bool state) override;
     /// Shows the icon of the shield just won.
-    void AddSheeld();
+    void AddSheeld() override;
     /// Hides the icon of a shield just spent.
     void MinusSheeld();
     /// Asks the tutorial for the calendar hint.
-    void EnableHandCalendarButton();
+    void EnableHandCalendarButton() override;
     /// Tells the tutorial that the calendar was opened.
     void DailyOpenMenu();
     /// Tells the tutorial that a day's reward was taken.
     void GetDailyReward();
+
+    // What the controllers report, shown through the hub's own operations above.
+
+    void OpenView(View view) override;
+    void ShowHouse(platform::Node& house) override;
+    bool IsUiBlocked() const override;
+    void CoinsWon(std::int32_t before, std::int32_t amount) override;
+    void MiniGameWon(MiniGame game) override;
+    bool IsSheeldPizeMenuOpen() const override;
+    void ShowGroup(const std::string& name, const platform::Picture& p0, const platform::Picture& p1,
+        const platform::Picture& p2, const platform::Picture& p3) override;
+    void ShowGroupProgress(std::int32_t built, std::int32_t objects) override;
+    void ShowGroupFull() override;
 
 private:
     // The no-rolls menu's line: the time to the next spin while one is coming, else how to earn spins.

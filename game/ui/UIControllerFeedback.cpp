@@ -1,0 +1,61 @@
+// What the controllers report, shown by the hub: each report is one or more of the hub's own operations,
+// in the order the controllers used to call them.
+#include "game/ui/LowPanelModule.h"
+#include "game/ui/UIController.h"
+#include "platform/core/SceneObject.h"
+
+void UIController::OpenView(View view)
+{
+    if (view == View::Dice)
+        lowPanelModule->SetDiceMode();
+    else
+        lowPanelModule->SetBuldingMode();
+}
+
+void UIController::ShowHouse(platform::Node& house)
+{
+    House = &house;
+}
+
+bool UIController::IsUiBlocked() const
+{
+    return UIBlocker->ActiveSelf();
+}
+
+void UIController::CoinsWon(std::int32_t before, std::int32_t amount)
+{
+    MoneyToString(before);
+    DiceMoneyShow(amount);
+    RollWinShow(amount);
+}
+
+void UIController::MiniGameWon(MiniGame game)
+{
+    if (game == MiniGame::Attack)
+        ActiveAttackPrizeMenu();
+    else
+        ActiveTheasureHunterPrizeMenu();
+}
+
+bool UIController::IsSheeldPizeMenuOpen() const
+{
+    return SheeldPizeMenu->ActiveSelf();
+}
+
+void UIController::ShowGroup(const std::string& name, const platform::Picture& p0, const platform::Picture& p1,
+    const platform::Picture& p2, const platform::Picture& p3)
+{
+    SetGroupName(name);
+    SetGroupImage(p0, p1, p2, p3);
+}
+
+void UIController::ShowGroupProgress(std::int32_t built, std::int32_t objects)
+{
+    SetGroupCount(built, objects);
+    SetBuildingButtonState();
+}
+
+void UIController::ShowGroupFull()
+{
+    SetButtonStateEndGroup();
+}
