@@ -6,24 +6,27 @@
 #include "game/state/SharedRules.h"
 #include "platform/text/NumberText.h"
 
-std::int32_t Profile::Money = DefaultMoney;
-std::int32_t Profile::Cost = DefaultCost;
-std::int32_t Profile::Spins = 0;
-std::int32_t Profile::Compas = 0;
-std::int32_t Profile::Books = 0;
-std::int32_t Profile::CompasLvl = 0;
-std::int32_t Profile::BooksLvl = 0;
-std::int32_t Profile::CompasRound = 1;
-std::int32_t Profile::BooksRound = 1;
-std::int32_t Profile::Sheeld = 0;
-std::int32_t Profile::RewardDayStreak = 0;
-std::int32_t Profile::BuildGroupIndex = 0;
-std::int32_t Profile::BuildObjectIndex = 0;
-std::int32_t Profile::HouseLevel = 0;
+using profile_fields::DefaultOf;
+
+// Every stored field starts at its table's default, written there alone.
+std::int32_t Profile::Money = DefaultOf(StoreKeys::Money);
+std::int32_t Profile::Cost = DefaultOf(StoreKeys::Cost);
+std::int32_t Profile::Spins = DefaultOf(StoreKeys::Spins);
+std::int32_t Profile::Compas = DefaultOf(StoreKeys::Compas);
+std::int32_t Profile::Books = DefaultOf(StoreKeys::Books);
+std::int32_t Profile::CompasLvl = DefaultOf(StoreKeys::CompasLvl);
+std::int32_t Profile::BooksLvl = DefaultOf(StoreKeys::BooksLvl);
+std::int32_t Profile::CompasRound = DefaultOf(StoreKeys::CompasRound);
+std::int32_t Profile::BooksRound = DefaultOf(StoreKeys::BooksRound);
+std::int32_t Profile::Sheeld = DefaultOf(StoreKeys::Sheeld);
+std::int32_t Profile::RewardDayStreak = DefaultOf(StoreKeys::RewardDayStreak);
+std::int32_t Profile::BuildGroupIndex = DefaultOf(StoreKeys::BuildGroupIndex);
+std::int32_t Profile::BuildObjectIndex = DefaultOf(StoreKeys::BuildObjectIndex);
+std::int32_t Profile::HouseLevel = DefaultOf(StoreKeys::HouseLevel);
 bool Profile::IsWasDice = false;
-std::int32_t Profile::ThLevel = 0;
-std::int32_t Profile::AttackLevel = 0;
-std::int32_t Profile::DiceLevel = 0;
+std::int32_t Profile::ThLevel = DefaultOf(StoreKeys::THLevel);
+std::int32_t Profile::AttackLevel = DefaultOf(StoreKeys::AttackLevel);
+std::int32_t Profile::DiceLevel = DefaultOf(StoreKeys::DiceLvl);
 
 const std::map<std::int32_t, std::string> Profile::abbrevations = {
     {1000, "K"},

@@ -4,16 +4,13 @@
 #include <map>
 #include <string>
 
-/// The player's progress: one process-wide record of static values, holding fixed defaults before
-/// anything runs, loaded from the settings store once at start and written back on a focus loss.
-/// Its one rule is the streak's new week (SetRewardDayStreak); the controllers that change a value decide when.
+/// The player's progress: one process-wide record of static values, holding the defaults of its field
+/// table (ProfileFields.h) before anything runs, loaded from the settings store once at start and
+/// written back by SaveSystem during play, before a scene change and on a focus loss. Its one rule is
+/// the streak's new week (SetRewardDayStreak); the controllers that change a value decide when.
 class Profile {
 public:
     Profile() = delete;
-
-    /// The coins and the first object's price of a new player; every other stored field starts at 0.
-    static constexpr std::int32_t DefaultMoney = 25000;
-    static constexpr std::int32_t DefaultCost = 5;
 
     static std::int32_t money() { return Money; }
     static std::int32_t cost() { return Cost; }

@@ -24,14 +24,15 @@ namespace profile_fields {
 inline constexpr std::int32_t NoLimit = std::numeric_limits<std::int32_t>::max();
 } // namespace profile_fields
 
-/// Every stored profile field, in the order a save writes them. Loading, saving and the state dump walk
-/// this table; `IsWasDice` is not in it because it is never stored. The streak's range is that of the
+/// Every stored profile field, in the order a save writes them, with the one statement of its default: a new
+/// player's coins and first price, the quests' first round. Profile starts from it, and loading, saving and the
+/// state dump walk it; `IsWasDice` is not in it because it is never stored. The streak's range is that of the
 /// value as `SetRewardDayStreak` keeps it: a stored 7 still loads as 0. The building indices must also
 /// name an object of the house, which only the house can check.
 inline constexpr auto ProfileFields = std::to_array<ProfileField>({
-    {StoreKeys::Money, Profile::DefaultMoney, 0, profile_fields::NoLimit, Profile::money, Profile::SetMoney},
+    {StoreKeys::Money, 25000, 0, profile_fields::NoLimit, Profile::money, Profile::SetMoney},
     {StoreKeys::Spins, 0, 0, profile_fields::NoLimit, Profile::spins, Profile::SetSpins},
-    {StoreKeys::Cost, Profile::DefaultCost, 0, profile_fields::NoLimit, Profile::cost, Profile::SetCost},
+    {StoreKeys::Cost, 5, 0, profile_fields::NoLimit, Profile::cost, Profile::SetCost},
     {StoreKeys::Sheeld, 0, 0, rules::MaxSheeld, Profile::sheeld, Profile::SetSheeld},
     {StoreKeys::THLevel, 0, 0, profile_fields::NoLimit, Profile::thLevel, Profile::SetTHLevel},
     {StoreKeys::BuildGroupIndex, 0, 0, profile_fields::NoLimit, Profile::buildGroupIndex, Profile::SetBuildGroupIndex},
@@ -48,3 +49,16 @@ inline constexpr auto ProfileFields = std::to_array<ProfileField>({
     {StoreKeys::AttackLevel, 0, 0, profile_fields::NoLimit, Profile::attackLevel, Profile::SetAttackLevel},
     {StoreKeys::HouseLevel, 0, 0, profile_fields::NoLimit, Profile::houseLevel, Profile::SetHouseLevel},
 });
+
+namespace profile_fields {
+std::int32_t NoProfileFieldHasThisKey(); // never defined: naming it in DefaultOf stops the build
+
+/// The default of the field stored under `key`, at compile time, for Profile's own starting values.
+consteval std::int32_t DefaultOf(std::string_view key)
+{
+    for (const ProfileField& field : ProfileFields)
+        if (field.key == key)
+            return field.defaultValue;
+    return NoProfileFieldHasThisKey();
+}
+} // namespace profile_fields
