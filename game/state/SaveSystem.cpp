@@ -119,24 +119,28 @@ void SaveSystem::Initialization()
     IsInit = true;
 }
 
-void SaveSystem::Save()
+void SaveSystem::SaveProfile(platform::SettingsStore::SaveAsk ask)
 {
     WriteProfile(Store());
-    // The store tells a failed save, once for a run of them; the game goes on and tries again, but not at every
-    // change while the disk stays full.
-    SinceSave = Store().Save() ? 0.0 : -RetryAfterFailure;
+    // The store tells a failed save, once for a run of them, and holds the saves after it for a while: the game
+    // goes on asking at its own pace.
+    (void)Store().Save(ask);
+    SinceSave = 0.0;
+}
+
+void SaveSystem::Save()
+{
+    SaveProfile(platform::SettingsStore::SaveAsk::Now);
 }
 
 void SaveSystem::SaveSoon(double realSeconds)
 {
-    // A save written in the background that failed counts as a failed save, told once: the next try waits.
-    if (Store().TakeFailedSave())
-        SinceSave = -RetryAfterFailure;
+    Store().PassTime(realSeconds);
     SinceSave += realSeconds;
     if (SinceSave < SaveEvery)
         return;
     if (ChangedSinceSave())
-        Save();
+        SaveProfile(platform::SettingsStore::SaveAsk::Soon);
     else
         SinceSave = SaveEvery; // the next change is saved in the frame it happens
 }
@@ -144,7 +148,7 @@ void SaveSystem::SaveSoon(double realSeconds)
 void SaveSystem::SaveIfChanged()
 {
     if (ChangedSinceSave())
-        Save();
+        SaveProfile(platform::SettingsStore::SaveAsk::Now);
 }
 
 platform::SaveFault SaveSystem::SavingFault()

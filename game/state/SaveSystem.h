@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/store/SaveFault.h"
+#include "platform/store/SettingsStore.h"
 
 /// Moves the player's progress between Profile and the settings store: loads it once per process
-/// when the first scene starts and writes it all back when the app loses focus. Also keeps the
-/// three stored times of the spin timer and the daily reward.
+/// when the first scene starts and writes it all back a second after a change during play, before a
+/// scene changes and when the app loses focus. It decides only when to save: what follows a failed
+/// save is the store's to decide. Also keeps the three stored times of the spin timer and the daily reward.
 class SaveSystem {
 public:
     SaveSystem() = delete;
@@ -15,20 +17,22 @@ public:
     /// Loads the profile, asks for 60 frames a second and the en-US culture; does nothing after its first call in the
     /// process.
     static void Initialization();
-    /// Writes every persisted profile field and flushes the store to disk.
+    /// Writes every persisted profile field and flushes the store to disk, unless the store holds the save after a
+    /// failure; called when the app loses focus.
     static void Save();
     /// Saves soon after a change the player would miss; called once a frame with the seconds of the player's own
     /// time the frame stands for (Scene::RealDeltaTime). Writes at most once every `SaveEvery` of those seconds, and
     /// only when a profile field or a stored key other than the spin timer's changed since the last save, so a
     /// hold-to-build does not write at every build, and a run faster than real time writes no more often than play
-    /// in real time does.
+    /// in real time does. The seconds reach the store too, which times its wait after a failed save by them.
     static void SaveSoon(double realSeconds);
     /// Saves at once when anything but the spin timer changed since the last save; called before a scene change.
     static void SaveIfChanged();
     /// Most seconds of the player's time whose play a crash can take back.
     static constexpr double SaveEvery = 1.0;
-    /// Seconds of the player's time before a save that failed (a full disk, a folder gone) is tried again during play.
-    static constexpr double RetryAfterFailure = 30.0;
+    /// Seconds of the player's time before a save that failed (a full disk, a folder gone) is tried again during play;
+    /// the store's wait.
+    static constexpr double RetryAfterFailure = platform::SettingsStore::RetryAfterFailure;
     /// Why the progress is not reaching the disk, or `SaveFault::None` while saves work; for the notice on screen.
     static platform::SaveFault SavingFault();
 
@@ -66,5 +70,6 @@ public:
 
 private:
     static bool IsInit;
-    static double SinceSave; // the player's seconds since the last save, or since the first change after it
+    static double SinceSave; // the player's seconds since the last save asked for, or since the first change after it
+    static void SaveProfile(platform::SettingsStore::SaveAsk ask);
 };

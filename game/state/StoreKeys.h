@@ -6,7 +6,8 @@
 /// format: changing one loses what players have stored under it. A new key is one more line.
 namespace StoreKeys {
 
-// The profile's fields, written together on a focus loss (their table is in ProfileFields.h).
+// The profile's fields, written together at every save: a second after a change during play, before a scene
+// change and on a focus loss (their table is in ProfileFields.h).
 inline constexpr std::string_view Money = "Money";
 inline constexpr std::string_view Spins = "Spins";
 inline constexpr std::string_view Cost = "Cost";

@@ -26,7 +26,8 @@ void SaveWriter::Written(const Save& save, bool written, std::string lines)
     if (!written) {
         m_outcome.failed = true;
         m_outcome.unsaved.insert(save.keys.begin(), save.keys.end());
-        // The save waiting behind it is held, so its keys are not on the disk either.
+        // The writer stops until the store hands it more: the save waiting behind it is held, so its keys are not on
+        // the disk either.
         if (m_waiting)
             m_outcome.unsaved.insert(m_waiting->keys.begin(), m_waiting->keys.end());
         m_holding = true;

@@ -11,9 +11,10 @@
 
 namespace platform {
 
-/// Writes a store's saves on a thread of its own, one after another, so that a frame never waits for the disk. Each
-/// save holds the whole store: a newer save handed over while an older one still waits replaces it. In the browser,
-/// whose build has no threads, a save asked for now is written at once, in `Submit`.
+/// Writes a store's saves on a thread of its own, one after another, so that a frame never waits for the disk, and
+/// reports what came of them; what follows a failure is its owner's to decide. Each save holds the whole store: a newer
+/// save handed over while an older one still waits replaces it. In the browser, whose build has no threads, a save
+/// asked for now is written at once, in `Submit`.
 class SaveWriter {
 public:
     using KeySet = std::set<std::string, std::less<>>;
@@ -38,9 +39,9 @@ public:
     /// Whether a save handed over is written as soon as the writer is free, or waits for the next save or the end.
     enum class When { Now, Later };
 
-    /// Hands over the bytes of a save and the keys changed since the one before. A save that fails holds the one
-    /// waiting behind it, as `When::Later` does: a disk that just failed is tried again when the game next saves, not
-    /// at once, and the save still waiting when the writer ends is written all the same.
+    /// Hands over the bytes of a save and the keys changed since the one before. A write that fails stops the writer
+    /// until its owner has heard of it: the save waiting behind it stays as if handed over for later, and is written
+    /// with the next save handed over, a Flush or the end, so the owner alone decides when the disk is tried again.
     void Submit(std::string content, KeySet keys, When when = When::Now);
 
     /// Returns once every save handed over has been written or has failed, or waits held.
@@ -67,7 +68,7 @@ private:
     std::condition_variable m_idle; // nothing is being written, and nothing waits but a held save
     std::optional<Save> m_waiting;
     bool m_writing = false;
-    bool m_holding = false; // the waiting save is held until the next save asks for now, or the end
+    bool m_holding = false; // the waiting save is held until the next save asks for now, a Flush or the end
     bool m_ending = false;
     Outcome m_outcome;
     std::atomic<bool> m_hasOutcome = false; // lets the check each frame pass without the lock

@@ -63,34 +63,60 @@ public:
     /// Waits for a save still being written in the background, and writes one held after a failure.
     ~SettingsStore();
 
-    /// Flushes every value to disk atomically; on failure false is returned and the values in memory are kept. The
-    /// first of a run of failures tells one line on the diagnostics stream (the file and the system's error), the
-    /// first save that works after them another; the failures between tell nothing. Writing in the background, it
-    /// hands the values over and returns at once: false then tells that a save handed over earlier has failed since
-    /// Save or TakeFailedSave last said so.
+    /// How soon a save asked for is to reach the disk.
+    enum class SaveAsk {
+        Now,  ///< a scene change, a focus loss, the end: tried unless a failure in the background is still untold
+        Soon, ///< a save during play: held besides for `RetryAfterFailure` seconds of the player's time after a failure
+    };
+    /// What a save asked for came to.
+    enum class SaveOutcome {
+        Written,    ///< on the disk (an in-memory store: at once, with nothing written)
+        HandedOver, ///< writing in the background: handed to the writer, which tells what came of it later
+        Held,       ///< not tried, as a save failed just before: the values wait for a later save, their keys unsaved
+        Failed,     ///< tried, and it did not reach the disk; the values in memory are kept, their keys unsaved
+    };
+    /// Seconds of the player's time, counted by PassTime, for which a save asked for soon is held after a failure: a
+    /// full disk or a folder gone is not tried at every change while it stays so.
+    static constexpr double RetryAfterFailure = 30.0;
+
+    /// Flushes every value to disk atomically, or holds it, and says which. The store alone decides what follows a
+    /// failure. The first of a run of failures tells one line on the diagnostics stream (the file and the system's
+    /// error), the first save that works after them another; the failures between tell nothing. A failure is followed
+    /// by held saves: the next one asked for now when the failure happened in the background and no one has looked
+    /// since (PassTime, TakeFailedSave or this), and those asked for soon until `RetryAfterFailure` seconds have
+    /// passed. Writing in the background, a held save still reaches the disk if the store ends before the next one.
+    [[nodiscard]] SaveOutcome Save(SaveAsk ask);
+    /// Save(SaveAsk::Now), true when the values are written or handed over.
     [[nodiscard]] bool Save();
 
     /// From now on each Save is written to disk on a thread of its own, one after another, and a frame never waits for
-    /// the disk. A save cut short by a crash still leaves the file of the save before. A save that fails tells its
-    /// line as it fails, and the keys it held count as unsaved again. The thread starts with the first save. Nothing
-    /// changes for an in-memory store.
+    /// the disk. A save cut short by a crash still leaves the file of the save before. A save that fails is told, and
+    /// the keys it held count as unsaved again, when the store next looks at its writer: in PassTime, WaitForSaves,
+    /// TakeFailedSave, a Save or its end. The thread starts with the first save. Nothing changes for an in-memory
+    /// store.
     void WriteInBackground();
 
+    /// Called once a frame with the player's seconds the frame stands for: tells what came of the saves written in
+    /// the background since the last look, and counts the seconds toward the wait after a failure. A failure learnt
+    /// here counts as told: the next save asked for now is tried.
+    void PassTime(double seconds);
+
     /// Returns once every save handed over has reached the disk or failed, or is held after a failure until the next
-    /// save; at once when not writing in the background.
+    /// save, and tells what came of them; at once when not writing in the background.
     void WaitForSaves();
 
     /// What the latest save written came to: `SaveFault::None` until one fails and again once one works. Writing in
     /// the background, it changes as the writer's thread finishes each save.
     SaveFault LastSaveFault() const;
 
-    /// Whether a save written in the background has failed since Save or this last said so; its line is told by now.
-    /// Lets the game wait before trying again, as after a Save that returned false.
+    /// Looks at the writer, as PassTime does without the time, and says whether a save written in the background has
+    /// failed since Save or this last said so; the next save asked for now is then tried.
     bool TakeFailedSave();
 
     /// The keys whose value was set to something new, or removed, since the last successful Save (writing in the
-    /// background: since the last Save, and those of saves that failed), sorted; setting a key to the value it holds
-    /// changes nothing. Lets the game save soon after a change without saving every frame.
+    /// background: since the last Save handed over, and those of saves that failed, as far as the store has looked),
+    /// sorted; setting a key to the value it holds changes nothing. Lets the game save soon after a change without
+    /// saving every frame.
     const std::set<std::string, std::less<>>& UnsavedKeys() const;
 
     /// Every key with its value, sorted by key (for the state dump at exit).
@@ -119,12 +145,12 @@ private:
     SettingsStore(std::filesystem::path file, std::ostream& diagnostics);
 
     void Load();
-    void RemoveLeftoverTemporaries() const;
     void KeepDamagedBackupAside();
     std::string LoadLastGoodCopy(std::string& faults);
     std::filesystem::path BackupPath() const;
-    void CollectSaves() const;
+    void CollectSaves();
     void FinishSaves();
+    bool Holds(SaveAsk ask);
 
     void Set(std::string_view key, SettingValue value);
     static std::uint64_t NextVersion()
@@ -134,14 +160,14 @@ private:
     }
 
     ValueMap m_values;
-    // Mutable: the keys of saves that failed in the background count again when next asked for.
-    mutable std::set<std::string, std::less<>> m_unsavedKeys;
+    std::set<std::string, std::less<>> m_unsavedKeys;
     std::uint64_t m_version = NextVersion();
     // The writer's thread holds it too, so it lasts while a save is written, whatever becomes of the store.
     std::shared_ptr<Disk> m_disk;
     std::unique_ptr<SaveWriter> m_writer;
     bool m_writeInBackground = false;
-    mutable bool m_failedSaveUnseen = false; // a background save failed, and neither Save nor TakeFailedSave said so
+    bool m_failedSaveUnseen = false; // a background save failed, and nothing has looked since
+    double m_retryIn = 0.0;          // the player's seconds before a save asked for soon is tried again
 };
 
 } // namespace platform
