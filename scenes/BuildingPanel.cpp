@@ -252,7 +252,7 @@ BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& ca
     panel.AddComponent<platform::RectNode>().AnchorAt({0.5f, 1.0f}, CardSize);
     panel.GetNode().SetLocalPosition({0, -BottomBar, 0});
     BuildingMode& mode = panel.AddComponent<BuildingMode>();
-    mode.uIController = &ui;
+    mode.OnBuild = [&ui] { ui.Build(); };
     ui.buildingMode = &mode;
 
     platform::SceneObject& info = AddGroupObject(scene, "BuildingInfo", panel);

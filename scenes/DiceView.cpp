@@ -42,10 +42,11 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
     DiceOfflineController& offline = controllers.AddComponent<DiceOfflineController>();
     game.diceController = &dice;
     game.diceOfflineController = &offline;
+    ui.diceOfflineController = &offline;
     game.economyData = &assets.economy;
     ui.economyData = &assets.economy;
 
-    dice.uIController = &ui;
+    dice.feedback = &ui;
     dice.diceData = &assets.dice;
     dice.economyData = &assets.economy;
     dice.diceOfflineController = &offline;
@@ -71,7 +72,7 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
     }
 
     offline.diceController = &dice;
-    offline.uiController = &ui;
+    offline.feedback = &ui;
     offline.economyData = &assets.economy;
     // The dice view opens when the player asks for it.
     view.SetActive(false);

@@ -72,7 +72,7 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
         taptic.MediumTaptic();
         low.GetEngine().GetAudio().Play(sounds::ViewSwitch);
     };
-    core.gameController->lowPanelModule = &low;
+    core.uIController->lowPanelModule = &low;
 }
 
 } // namespace
@@ -91,6 +91,7 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     const BuildingCamera camera = AddBuildingCamera(scene, *core.canvas);
     game.MainCameraObject = camera.cameraObject;
     game.cameraController = camera.controller;
+    core.uIController->cameraController = camera.controller;
     street.cameraController = camera.controller;
 
     BuildDiceView(scene, core, assets);

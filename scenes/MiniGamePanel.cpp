@@ -36,7 +36,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     platform::SceneObject& root = scene.CreateObject("MiniGamePanel", core.canvas);
     root.AddComponent<platform::RectNode>().Stretch();
     auto& mode = root.AddComponent<UITreasureHuntMode>();
-    mode.uIController = &ui;
+    mode.OnAim = [&ui](std::int32_t aim) { ui.SetAimIndex(aim); };
     panel.mode = &mode;
     ui.uITreasureHuntMode = &mode;
 

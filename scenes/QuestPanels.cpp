@@ -9,6 +9,7 @@
 
 #include "game/quests/QuestPrizeTiers.h"
 #include "game/quests/QuestTiers.h"
+#include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -121,7 +122,7 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
 
     QuestPanel& panel = object.AddComponent<QuestPanel>();
     panel.type = type;
-    panel.uIController = &ui;
+    panel.feedback = &ui;
     panel.RoundTxt = &round;
     auto& questTiers = object.AddComponent<QuestPrizeTiers>();
     questTiers.prizeTiers = compasses ? tiers.CompasTiers : tiers.BooksTiers;

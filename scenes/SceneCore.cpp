@@ -59,7 +59,7 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
     core.uIController = &core.canvas->AddComponent<UIController>();
     core.gameController = &scene.CreateObject("GameController").AddComponent<GameController>();
     core.gameController->mode = mode;
-    core.gameController->uIController = core.uIController;
+    core.gameController->feedback = core.uIController;
 
     UIController& ui = *core.uIController;
     ui.gameController = core.gameController;
@@ -78,7 +78,7 @@ SceneCore BuildSceneCore(platform::Scene& scene, GameController::Mode mode)
 
     AddCounters(scene, core);
 
-    core.loadingSystem->uIController = core.uIController;
+    core.loadingSystem->feedback = core.uIController;
     core.loadingSystem->gameController = core.gameController;
     return core;
 }

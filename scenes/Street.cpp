@@ -236,7 +236,7 @@ StreetController& AddStreet(platform::Scene& scene, SceneCore& core, const Stree
     platform::SceneObject& root = scene.CreateObject("Street");
     StreetController& controller = root.AddComponent<StreetController>();
     controller.gameController = &game;
-    controller.uIController = core.uIController;
+    controller.feedback = core.uIController;
     controller.street = &street;
     controller.PlotSpacing = PlotSpacing;
     StreetPlots& plots = root.AddComponent<StreetPlots>();

@@ -7,7 +7,6 @@
 #include "game/building/BuildingMode.h"
 #include "game/data/Sounds.h"
 #include "game/state/Profile.h"
-#include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 
@@ -81,7 +80,7 @@ platform::Sequence BuildingButton::BuildingIE()
         Speed = std::max(Speed - Speedup, FastestWait);
         // A refused build (no coins) or a finished group stops this hold from inside the call.
         const std::int32_t before = Profile::money();
-        buildingMode->uIController->Build();
+        buildingMode->Build();
         if (Profile::money() < before)
             GetEngine().GetAudio().Play(sounds::BuildNote, 0.45f, std::exp2(static_cast<float>(Climb[note]) / 12.0f));
         co_await platform::WaitSeconds(Speed);

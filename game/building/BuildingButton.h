@@ -12,7 +12,7 @@ class BuildingButton : public platform::Component, public platform::PointerHandl
 public:
     bool IsControl = true;                ///< presses and releases count
     bool IsBuilding = false;              ///< a hold is in progress ("BuildingIE" runs)
-    BuildingMode* buildingMode = nullptr; ///< the panel, whose hub gets the build requests; not owned
+    BuildingMode* buildingMode = nullptr; ///< the panel, which passes the build requests on; not owned
     float Speed = 0.25f;                  ///< seconds until the next build of the hold
 
     /// Starts a hold, unless one runs or the button is locked.

@@ -4,7 +4,6 @@
 
 #include "game/building/BuildingButton.h"
 #include "game/state/Profile.h"
-#include "game/ui/UIController.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -88,5 +87,5 @@ void BuildingMode::SetInfo(bool State)
 
 void BuildingMode::Build()
 {
-    uIController->Build();
+    OnBuild();
 }

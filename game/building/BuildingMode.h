@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -15,7 +16,6 @@ class Slider;
 } // namespace platform
 
 class BuildingButton;
-class UIController;
 
 /// The building panel of the building view: the group being built, its progress, the pictures of it and
 /// the three groups after it, and the build button with the price of the next object. It sits on the
@@ -24,7 +24,7 @@ class BuildingMode : public platform::Component {
 public:
     platform::Label* GroupNameTxt = nullptr;  ///< name of the group being built
     platform::Label* GroupCountTxt = nullptr; ///< objects built / objects in the group
-    UIController* uIController = nullptr;     ///< receives the build requests
+    std::function<void()> OnBuild;            ///< the build request: the hub's build command, set by the scene
     platform::SceneObject* Info = nullptr;    ///< everything but the panel root; hidden in the dice view
     platform::Image* BuildButtonImage = nullptr;
     platform::Picture ButtonImageUsual;        ///< face when the coins cover the price
@@ -57,6 +57,6 @@ public:
     void StopBuild();
     /// Shows (`State` true) or hides everything but the panel root; called by the view switch.
     void SetInfo(bool State);
-    /// Asks the hub for one build; for a scene that binds it to a control.
+    /// Asks the hub for one build; the build button's hold and any control the scene binds to it.
     void Build();
 };

@@ -5,19 +5,19 @@
 
 #include "game/building/BuildingMode.h"
 #include "game/building/HouseController.h"
-#include "game/camera/CameraController.h"
-#include "game/flow/GameController.h"
 #include "game/building/HouseGenerator.h"
 #include "game/building/StreetBuilder.h"
 #include "game/building/StreetData.h"
+#include "game/camera/CameraController.h"
+#include "game/flow/GameController.h"
 #include "game/state/Profile.h"
 #include "game/state/StoreKeys.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Engine.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Label.h"
@@ -178,12 +178,11 @@ void StreetController::MoveOn()
     LayGround();
 }
 
+// The game builds on the plot the street is on; it takes the plot's house and group table from the report.
 void StreetController::PointGameAt(const StreetPlot& here)
 {
     here.House->Object().SetActive(true);
-    gameController->House = here.House;
-    gameController->houseController = here.houseController;
-    uIController->House = here.House;
+    gameController->BuildOn(here);
 }
 
 void StreetController::HouseComplete()
@@ -199,7 +198,7 @@ void StreetController::HouseComplete()
 // the card tells what comes next.
 platform::Sequence StreetController::HouseCompleteIE()
 {
-    uIController->SetUiBlocker(true);
+    feedback->SetUiBlocker(true);
     const StreetPlot& here = Current();
     for (platform::ParticleEffect* burst : Confetti) {
         burst->GetNode().SetPosition(here.Centre);
@@ -223,7 +222,7 @@ platform::Sequence StreetController::HouseCompleteIE()
     HouseCompleteLine->Text = "Next: " + PlotOf(houseNumber() + 1)->Name;
     NextHouseButton->SetActive(true);
     HouseCompleteMenu->SetActive(true);
-    uIController->SetUiBlocker(false);
+    feedback->SetUiBlocker(false);
     StopSequence("HouseCompleteIE");
 }
 
@@ -273,7 +272,7 @@ float StreetController::PlaceRig(glm::vec3 from, glm::vec3 to, double start, flo
 // Down the street to the next plot, under the blocker; the building panel opens on arrival.
 platform::Sequence StreetController::TravelIE(glm::vec3 to)
 {
-    uIController->SetUiBlocker(true);
+    feedback->SetUiBlocker(true);
     const glm::vec3 from = cameraController->Moover->Position();
     // On the way the camera turns on round to its start view, so each house is first seen from the front.
     cameraController->SetMooving(true);
@@ -290,14 +289,14 @@ platform::Sequence StreetController::TravelIE(glm::vec3 to)
     }
     buildingMode->ActivePanel();
     gameController->SetGroup();
-    uIController->SetUiBlocker(false);
+    feedback->SetUiBlocker(false);
     StopSequence("TravelIE");
 }
 
 void StreetController::LookBack()
 {
     const int to = LookingAt() - 1;
-    if (to < 0 || uIController->UIBlocker->ActiveSelf() || HouseCompleteMenu->ActiveSelf())
+    if (to < 0 || feedback->IsUiBlocked() || HouseCompleteMenu->ActiveSelf())
         return;
     if (m_lookingAt < 0) {
         m_home = cameraController->Moover->Position();
@@ -312,7 +311,7 @@ void StreetController::LookBack()
 
 void StreetController::ReturnToHouse()
 {
-    if (m_lookingAt < 0 || uIController->UIBlocker->ActiveSelf())
+    if (m_lookingAt < 0 || feedback->IsUiBlocked())
         return;
     m_lookingAt = -1;
     StopSequence("RideIE");
@@ -323,7 +322,7 @@ void StreetController::ReturnToHouse()
 // where the house still has groups to build.
 platform::Sequence StreetController::RideIE(glm::vec3 to, bool home)
 {
-    uIController->SetUiBlocker(true);
+    feedback->SetUiBlocker(true);
     const glm::vec3 from = cameraController->Moover->Position();
     const double start = GetScene().Time();
     while (PlaceRig(from, to, start, LookSeconds) < 1.0f)
@@ -332,7 +331,7 @@ platform::Sequence StreetController::RideIE(glm::vec3 to, bool home)
         LetGoVisited();
     if (home && Profile::buildGroupIndex() < GroupCount(Current()))
         buildingMode->ActivePanel();
-    uIController->SetUiBlocker(false);
+    feedback->SetUiBlocker(false);
     StopSequence("RideIE");
 }
 
@@ -342,7 +341,7 @@ void StreetController::Update()
     // The dice view ends a look back: the building view comes back over the house being built.
     if (!buildingView && m_lookingAt >= 0) {
         StopSequence("RideIE");
-        uIController->SetUiBlocker(false);
+        feedback->SetUiBlocker(false);
         m_lookingAt = -1;
         cameraController->SetMooverPlot(m_home.x, m_home.z);
         cameraController->SetMooverVisota(m_home.y);
@@ -350,7 +349,7 @@ void StreetController::Update()
         if (Profile::buildGroupIndex() < GroupCount(Current()))
             buildingMode->ActivePanel();
     }
-    const bool free = buildingView && !uIController->UIBlocker->ActiveSelf() && !HouseCompleteMenu->ActiveSelf();
+    const bool free = buildingView && !feedback->IsUiBlocked() && !HouseCompleteMenu->ActiveSelf();
     if (LookBackButton)
         LookBackButton->SetActive(free && LookingAt() > 0);
     if (ReturnButton)

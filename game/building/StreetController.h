@@ -18,9 +18,9 @@ class BuildingMode;
 class StreetBuilder;
 struct StreetData;
 class CameraController;
+class Feedback;
 class GameController;
 class HouseController;
-class UIController;
 
 /// One plot of the street and the house that stands or will stand on it.
 struct StreetPlot {
@@ -51,7 +51,7 @@ public:
     int MostVisited = 8;                 ///< finished houses behind those brought back at a time while looking back
     float PlotSpacing = 28.0f;           ///< from the middle of one plot to the next, world units
     GameController* gameController = nullptr;
-    UIController* uIController = nullptr;
+    Feedback* feedback = nullptr; ///< the blocker over the controls during the celebration and the rides
     CameraController* cameraController = nullptr;
     BuildingMode* buildingMode = nullptr;
     std::vector<platform::ParticleEffect*> Confetti; ///< bursts over the finished house, moved to its plot
@@ -91,6 +91,8 @@ public:
     void ReturnToHouse();
     /// The house the camera looks at: the one being built unless it looks back.
     int LookingAt() const { return m_lookingAt >= 0 ? m_lookingAt : houseNumber(); }
+    /// The plot of the house being built; only after Initialization.
+    const StreetPlot& Current() const;
 
     void Update() override;
 
@@ -100,7 +102,6 @@ private:
     platform::Sequence RideIE(glm::vec3 to, bool home);
     float PlaceRig(glm::vec3 from, glm::vec3 to, double start, float seconds);
     void PointGameAt(const StreetPlot& plot);
-    const StreetPlot& Current() const;
     int VersionInProgress();
     void AddPlot(int number, int version);
     void MoveOn();

@@ -22,7 +22,7 @@
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -48,7 +48,7 @@ DiceController::DiceController() : _random(ClockSeed()) {}
 
 void DiceController::Roll()
 {
-    uIController->SetUiBlocker(true);
+    feedback->SetUiBlocker(true);
     // The jackpot hides the dice; the next roll shows them again before it throws them.
     for (platform::Node* die : DiceObjects)
         die->Object().SetActive(true);
@@ -82,17 +82,17 @@ void DiceController::PayPendingPrize()
 void DiceController::AddRolls(std::int32_t Count)
 {
     Profile::AddSpins(Count);
-    uIController->TestSpinTxtToString();
+    feedback->TestSpinTxtToString();
 }
 
 void DiceController::DisplayRolls()
 {
-    uIController->DisplayRolls();
+    feedback->DisplayRolls();
 }
 
 void DiceController::DisplayTimer(std::int32_t Timer)
 {
-    uIController->DisplayTimer(Timer);
+    feedback->DisplayTimer(Timer);
 }
 
 void DiceController::FixedUpdate()
@@ -117,7 +117,7 @@ void DiceController::ChoosePrize()
     Profile::SetDiceLvl(rules::Stepped(level, 1));
     // After the opening rolls, every roll asks for the calendar hint.
     if (Profile::diceLevel() > rules::OpeningRolls)
-        uIController->EnableHandCalendarButton();
+        feedback->EnableHandCalendarButton();
 
     // A wrong table entry throws nothing: the reset dice just drop.
     if (prizes::IsCode(PrizeIndex))
@@ -143,22 +143,22 @@ void DiceController::GetPrize()
         break;
     case prizes::Award::TreasureHunt:
         GetEngine().GetAudio().Play(sounds::HuntSting);
-        uIController->ActiveTheasureHunterPrizeMenu();
+        feedback->MiniGameWon(Feedback::MiniGame::TreasureHunt);
         haptics.Medium();
         break;
     case prizes::Award::Attack:
         GetEngine().GetAudio().Play(sounds::AttackSting);
-        uIController->ActiveAttackPrizeMenu();
+        feedback->MiniGameWon(Feedback::MiniGame::Attack);
         haptics.Medium();
         break;
     case prizes::Award::Sheeld:
         StartSequence("PrizeSheeldIE", PrizeSheeldIE());
         break;
     case prizes::Award::Compasses:
-        PayQuestItems(true, amount);
+        PayQuestItems(QuestPanel::Type::Compas, amount);
         break;
     case prizes::Award::Books:
-        PayQuestItems(false, amount);
+        PayQuestItems(QuestPanel::Type::Books, amount);
         break;
     }
     for (platform::ParticleEffect* effect : ActiveParticles)
@@ -177,9 +177,7 @@ void DiceController::PayCoinsQuietly(std::int32_t amount)
     const std::int32_t before = Profile::money();
     Profile::AddMoney(amount);
     // The counter counts up from the old balance to the new one.
-    uIController->MoneyToString(before);
-    uIController->DiceMoneyShow(amount);
-    uIController->RollWinShow(amount);
+    feedback->CoinsWon(before, amount);
     PlayCoinShower(amount);
 }
 
@@ -194,9 +192,9 @@ void DiceController::PlayCoinShower(std::int32_t amount)
         audio.Duck(0.35f, 2.0f);
 }
 
-void DiceController::PayQuestItems(bool compasses, std::int32_t count)
+void DiceController::PayQuestItems(QuestPanel::Type quest, std::int32_t count)
 {
-    if (compasses) {
+    if (quest == QuestPanel::Type::Compas) {
         Profile::SetCompas(rules::Stepped(Profile::compas(), count));
         CompasQuestPanel->ShowTxt(count);
     } else {
@@ -338,7 +336,7 @@ platform::Sequence DiceController::RollIE()
                   << " s after the throw; stopped them where they were and paid the prize\n";
     }
     GetEngine().GetAudio().Play(sounds::DiceSettle, 0.7f);
-    uIController->SetUiBlocker(false);
+    feedback->SetUiBlocker(false);
     GetPrize();
     StopSequence("RollIE");
 }
@@ -346,7 +344,7 @@ platform::Sequence DiceController::RollIE()
 // The jackpot: the dice fly at the chest, which opens; the coins land two seconds after the dice rest.
 platform::Sequence DiceController::Prize10000IE()
 {
-    uIController->SetUiBlocker(true);
+    feedback->SetUiBlocker(true);
     const glm::vec3 centre = GetNode().Position();
     for (int i = 0; i < DiceCount; ++i) {
         // Not normalised: a die further away is pulled harder.
@@ -367,7 +365,7 @@ platform::Sequence DiceController::Prize10000IE()
     PayCoinsQuietly(prizes::Table[prizes::Prize10000].amount);
     SaveSystem::ClearPendingPrize();
     JackPotParticle->Stop();
-    uIController->SetUiBlocker(false);
+    feedback->SetUiBlocker(false);
     // The dice went into the chest; the next roll brings them back.
     for (int i = 0; i < DiceCount; ++i)
         DiceObjects[i]->Object().SetActive(false);
@@ -379,18 +377,18 @@ platform::Sequence DiceController::Prize10000IE()
 platform::Sequence DiceController::PrizeSheeldIE()
 {
     Profile::SetSheeld(rules::Stepped(Profile::sheeld(), prizes::Table[prizes::PrizeDefault].amount));
-    uIController->SetSheeldPizeMenu(true);
+    feedback->SetSheeldPizeMenu(true);
     GetEngine().GetAudio().Play(sounds::ShieldClang);
     player_settings::Haptics(GetEngine()).Medium();
     // The menu's OK ends the prize early; closing the menu again then would cut a hold-to-roll begun since.
     const double closesAt = GetScene().Time() + 1.5;
     co_await platform::WaitUntil([this, closesAt] {
-        return GetScene().Time() >= closesAt || !uIController->SheeldPizeMenu->ActiveSelf();
+        return GetScene().Time() >= closesAt || !feedback->IsSheeldPizeMenuOpen();
     });
-    if (uIController->SheeldPizeMenu->ActiveSelf())
-        uIController->SetSheeldPizeMenu(false);
+    if (feedback->IsSheeldPizeMenuOpen())
+        feedback->SetSheeldPizeMenu(false);
     if (Profile::sheeld() <= rules::MaxSheeld)
-        uIController->AddSheeld();
+        feedback->AddSheeld();
     else
         Profile::SetSheeld(rules::MaxSheeld);
     StopSequence("PrizeSheeldIE");

@@ -9,6 +9,7 @@
 
 #include "game/dice/DiceFaces.h"
 #include "game/dice/Prizes.h"
+#include "game/quests/QuestPanel.h"
 #include "platform/core/Component.h"
 #include "platform/random/Random.h"
 
@@ -24,8 +25,7 @@ class DiceData;
 class DiceOarticleController;
 class DiceOfflineController;
 class EconomyData;
-class QuestPanel;
-class UIController;
+class Feedback;
 
 /// The three dice. Each roll's prize is chosen before the dice move; the throw is staged from tuned
 /// throw variants so that the dice land showing it, and the prize is paid once all three rest. Sits on
@@ -41,7 +41,7 @@ public:
 
     bool RandomBool = false;     ///< designer toggle: the next frame randomises the dice asset's scratch vectors
     std::int32_t PrizeIndex = 0; ///< the prize code of the current roll, 0 to 15
-    UIController* uIController = nullptr;
+    Feedback* feedback = nullptr; ///< what the player is shown of the rolls and their prizes
     std::array<platform::Node*, DiceCount> DiceObjects{};
     std::array<platform::Node*, DiceCount> DiceStartPos{};
     std::array<platform::RigidBody*, DiceCount> DiceRB{};
@@ -103,7 +103,7 @@ private:
     void PayCoins(std::int32_t amount);
     void PayCoinsQuietly(std::int32_t amount);
     void PlayCoinShower(std::int32_t amount);
-    void PayQuestItems(bool compasses, std::int32_t count);
+    void PayQuestItems(QuestPanel::Type quest, std::int32_t count);
 
     void SetDiceTouque(platform::RigidBody* diceRB, glm::vec3 torqueVector, glm::vec3 startEuler);
     void Shuffle(std::span<std::int32_t> numbers);

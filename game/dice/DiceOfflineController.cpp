@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/dice/DiceController.h"
 #include "game/dice/EconomyData.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
@@ -39,8 +38,8 @@ DiceOfflineController::TimeSpan SpanBetween(platform::LocalDateTime earlier, pla
 
 void DiceOfflineController::Initialization()
 {
-    RH_ASSERT(economyData && diceController,
-        "DiceOfflineController needs economyData and diceController: set them in the scene builder");
+    RH_ASSERT(economyData && feedback,
+        "DiceOfflineController needs economyData and feedback: set them in the scene builder");
     const std::int32_t maxSpin = economyData->maxSpin();
     const std::int32_t rollTime = economyData->rollTime();
     if (Profile::spins() < maxSpin) {
@@ -148,12 +147,12 @@ void DiceOfflineController::StopTimer()
 
 void DiceOfflineController::DisplayRolls()
 {
-    diceController->uIController->DisplayRolls();
+    feedback->DisplayRolls();
 }
 
 void DiceOfflineController::DisplayTimer()
 {
-    diceController->uIController->DisplayTimer(Timer);
+    feedback->DisplayTimer(Timer);
 }
 
 void DiceOfflineController::StoreTimer()

@@ -8,7 +8,7 @@
 
 class DiceController;
 class EconomyData;
-class UIController;
+class Feedback;
 
 /// The supply of spins: spends one for each roll, regenerates one every `RollTime` seconds while
 /// fewer than `MaxSpin` are held, and at start-up credits the spins earned while the player was away.
@@ -26,8 +26,8 @@ public:
     TimeSpan ts;                              ///< the time since the last timer write, found at start-up
     platform::LocalDateTime dt;               ///< the time of the last timer write, read at start-up
     std::int32_t OfflineSeconds = 0;          ///< seconds away, then what is left after crediting whole spins
-    DiceController* diceController = nullptr; ///< the displays go through its uIController
-    UIController* uiController = nullptr;
+    DiceController* diceController = nullptr;
+    Feedback* feedback = nullptr; ///< where the supply and the countdown are shown
     const EconomyData* economyData = nullptr;
     std::int32_t Timer = 0;    ///< seconds left until the next spin regenerates
     bool TimerStarted = false; ///< true while "TimerIE" runs

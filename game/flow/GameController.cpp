@@ -17,8 +17,7 @@
 #include "game/state/PlayerSettings.h"
 #include "game/state/Profile.h"
 #include "game/state/SharedRules.h"
-#include "game/ui/LowPanelModule.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
@@ -32,11 +31,11 @@ void GameController::Initialization()
 {
     switch (mode) {
     case Mode::AttackMode:
-        uIController->SetTHInfo(false);
+        feedback->SetTHInfo(false);
         StartSequence("AttackModeIE", AttackModeIE());
         break;
     case Mode::TreasureHunt:
-        uIController->SetTHInfo(false);
+        feedback->SetTHInfo(false);
         characterControllerTH->SetStartState();
         tHCameraController->SetCamState("StartProhodka");
         StartSequence("TreasureHuntIE", TreasureHuntIE());
@@ -88,6 +87,13 @@ platform::Sequence GameController::AnalyticsLevelStartedIE(int Index)
     analytics.LevelStarted(Index + 1);
 }
 
+void GameController::BuildOn(const StreetPlot& plot)
+{
+    House = plot.House;
+    houseController = plot.houseController;
+    feedback->ShowHouse(*plot.House);
+}
+
 platform::Sequence GameController::AnalyticsLevelCompletedIE()
 {
     platform::Analytics& analytics = GetEngine().GetAnalytics();
@@ -137,7 +143,7 @@ void GameController::Bulid()
         "GameController::Bulid: the house is finished; the building panel must be gone before this is called");
     const std::int32_t before = Profile::money();
     Profile::AddMoney(-Profile::cost());
-    uIController->MoneyToString(before);
+    feedback->MoneyToString(before);
 
     platform::Node& groupNode = groups.Child(group);
     platform::SceneObject& object = groupNode.Child(Profile::buildObjectIndex()).Object();
@@ -156,18 +162,18 @@ void GameController::Bulid()
     const int count = groupNode.ChildCount();
     if (Profile::buildObjectIndex() == count) {
         // The spins are paid now; the next group shows only once the player closes the reward menu.
-        uIController->SetSpinPrizeMenu(table[static_cast<size_t>(group)].spinValue());
+        const std::int32_t spins = table[static_cast<size_t>(group)].spinValue();
+        feedback->SetSpinPrizeMenu(spins);
         GetEngine().GetAudio().Play(sounds::GroupFanfare, 0.8f);
         GetEngine().GetAudio().Duck(0.3f, 2.5f);
         Profile::SetBuildGroupIndex(group + 1);
         Profile::SetBuildObjectIndex(0);
-        uIController->SetButtonStateEndGroup();
+        feedback->ShowGroupFull();
         Profile::SetCost(table[static_cast<size_t>(group + 1)].startCost());
         AnalyticsLevelCompleted();
     } else {
         Profile::SetCost(NextBuildCost(Profile::cost(), table[static_cast<size_t>(group)].costCoef()));
-        uIController->SetGroupCount(Profile::buildObjectIndex(), count);
-        uIController->SetBuildingButtonState();
+        feedback->ShowGroupProgress(Profile::buildObjectIndex(), count);
     }
     if (Profile::buildObjectIndex() == 1)
         AnalyticsLevelStarted();
@@ -183,11 +189,9 @@ void GameController::SetGroup()
         const auto entry
             = [&table, group](int ahead) -> const BuildingGroup& { return table[static_cast<size_t>(group + ahead)]; };
         cameraController->SetMooverVisota(entry(0).cameraVisotaY());
-        uIController->SetGroupName(entry(0).name());
-        uIController->SetGroupImage(
-            entry(0).buildingImage(), entry(1).buildingImage(), entry(2).buildingImage(), entry(3).buildingImage());
-        uIController->SetGroupCount(Profile::buildObjectIndex(), groups.Child(group).ChildCount());
-        uIController->SetBuildingButtonState();
+        feedback->ShowGroup(entry(0).name(), entry(0).buildingImage(), entry(1).buildingImage(),
+            entry(2).buildingImage(), entry(3).buildingImage());
+        feedback->ShowGroupProgress(Profile::buildObjectIndex(), groups.Child(group).ChildCount());
     } else {
         // The house is finished: the street celebrates it and offers the next one.
         buildingMode->DeactivePanel();
@@ -247,20 +251,15 @@ void GameController::StartHouse()
     for (int g = 0; g < std::min(built, groupCount); ++g)
         ShowFinishedGroup(*House, g, Optimization);
 
-    if (Profile::isWasDice())
-        lowPanelModule->SetDiceMode();
-    else
-        lowPanelModule->SetBuldingMode();
+    feedback->OpenView(Profile::isWasDice() ? Feedback::View::Dice : Feedback::View::Building);
 
     if (built >= 0 && built < groupCount)
         ShowObjects(groups.Child(built), Profile::buildObjectIndex());
     cameraController->SetMooverVisota(entry(0).cameraVisotaY());
-    uIController->SetGroupName(entry(0).name());
-    uIController->SetGroupImage(
-        entry(0).buildingImage(), entry(1).buildingImage(), entry(2).buildingImage(), entry(3).buildingImage());
+    feedback->ShowGroup(entry(0).name(), entry(0).buildingImage(), entry(1).buildingImage(), entry(2).buildingImage(),
+        entry(3).buildingImage());
     if (built < groupCount) {
-        uIController->SetGroupCount(Profile::buildObjectIndex(), built >= 0 ? groups.Child(built).ChildCount() : 0);
-        uIController->SetBuildingButtonState();
+        feedback->ShowGroupProgress(Profile::buildObjectIndex(), built >= 0 ? groups.Child(built).ChildCount() : 0);
     } else {
         buildingMode->DeactivePanel();
         // A house finished before its next one was started: the card that starts it comes back.

@@ -20,15 +20,15 @@ class CharacterControllerTH;
 class DiceController;
 class DiceOfflineController;
 class EconomyData;
+class Feedback;
 class HouseController;
 class HouseExplosionController;
-class LowPanelModule;
 class SpawnSC;
 class SpawnSizeSC;
 class StreetController;
+struct StreetPlot;
 class THCameraController;
 class TntSwitcher;
-class UIController;
 
 /// The game controller of a scene: its mode decides what the scene's start-up sets going (the house
 /// and the roll supply, the treasure hunt or the attack). It also carries the level events sent while
@@ -38,7 +38,7 @@ public:
     /// What a scene's start-up runs; stored as a 32-bit integer.
     enum class Mode : std::int32_t { Building = 0, TreasureHunt = 1, AttackMode = 2 };
 
-    UIController* uIController = nullptr;
+    Feedback* feedback = nullptr; ///< what the player is shown: the scene's interface hub
     platform::Node* House = nullptr;
     CameraController* cameraController = nullptr;
     DiceController* diceController = nullptr;
@@ -48,7 +48,6 @@ public:
     DiceOfflineController* diceOfflineController = nullptr;
     Mode mode = Mode::Building;
     bool Optimization = false;
-    LowPanelModule* lowPanelModule = nullptr;
     HouseController* houseController = nullptr;
     BuildingMode* buildingMode = nullptr;
     platform::Template SpawnHelperPadenie;
@@ -91,6 +90,9 @@ public:
     void AnalyticsLevelStarted();
     /// Sends "level completed", as soon as the analytics service is ready.
     void AnalyticsLevelCompleted();
+    /// The street is on `plot`: its house and group table are the ones built from now on. The street calls
+    /// it when it is set up and when it moves on to the next house.
+    void BuildOn(const StreetPlot& plot);
 
 private:
     platform::Sequence AnalyticsLevelStartedIE(int Index);

@@ -6,9 +6,8 @@
 #include "game/dice/EconomyData.h"
 #include "game/minigames/HouseExplosionController.h"
 #include "game/minigames/TntSwitcher.h"
-#include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -28,8 +27,8 @@ platform::Sequence GameController::AttackModeIE()
     lineRenderer->SetEnabled(false);
     co_await platform::WaitSeconds(0.5);
 
-    uIController->uITreasureHuntMode->SetInfoState(true);
-    co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
+    feedback->SetTHInfo(true);
+    co_await platform::WaitUntil([this] { return feedback->aimIndex() != -1; });
 
     // Showing the charge starts its blinking.
     charge.SetActive(true);
@@ -39,17 +38,17 @@ platform::Sequence GameController::AttackModeIE()
     characterAnimator->Play("AttackAnim");
     co_await platform::WaitSeconds(0.25);
 
-    const std::int32_t aim = uIController->AimIndex;
+    const std::int32_t aim = feedback->aimIndex();
     if (aim >= 0 && aim < static_cast<std::int32_t>(ChargeStates.size()))
         TntAnimator->Play(ChargeStates[static_cast<std::size_t>(aim)]);
     co_await platform::WaitSeconds(2.0);
 
     tntSwitcher->ExplosionVoid();
     lineRenderer->SetEnabled(false);
-    houseExplosionController->DestroyPart(uIController->AimIndex);
+    houseExplosionController->DestroyPart(feedback->aimIndex());
     co_await platform::WaitSeconds(1.5);
 
-    uIController->SetDiggerPrizeMenu(true);
+    feedback->SetDiggerPrizeMenu(true);
     // The payout goes on under this sequence's name.
     StartSequence("AttackModeIE",
         MiniGamePayoutIE(

@@ -1,11 +1,10 @@
 #include "game/flow/GameController.h"
 
 #include "game/minigames/MiniGameReward.h"
-#include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/SharedRules.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 
@@ -16,17 +15,17 @@ platform::Sequence GameController::MiniGamePayoutIE(
     std::string name, const std::vector<std::int32_t>& rewards, std::int32_t (*level)(), void (*setLevel)(std::int32_t))
 {
     const std::int32_t THprizeValue = MiniGameReward(rewards, level(), GetEngine().GetRandom());
-    uIController->uITreasureHuntMode->SetPrizeValueCollectTxt(THprizeValue);
+    feedback->SetPrizeValueCollectTxt(THprizeValue);
     co_await platform::WaitSeconds(1.0);
 
     // The coins go into the profile first, so the counter counts up from the old balance to them.
     const std::int32_t before = Profile::money();
     Profile::AddMoney(THprizeValue);
     SaveSystem::ClearPendingPrize(); // the roll that won this mini-game is paid
-    uIController->MoneyToString(before);
+    feedback->MoneyToString(before);
     setLevel(rules::Stepped(level(), 1));
     co_await platform::WaitSeconds(1.0);
 
-    uIController->LoadMainScene();
+    feedback->LoadMainScene();
     StopSequence(name);
 }

@@ -4,9 +4,8 @@
 #include "game/minigames/CharacterControllerTH.h"
 #include "game/minigames/SunkukPoint.h"
 #include "game/minigames/THCameraController.h"
-#include "game/minigames/UITreasureHuntMode.h"
 #include "game/state/Profile.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 
 // The digger walks in, the player picks a mound, the digger walks there and digs up the chest, and the
 // hunt pays from its reward table before going back to the main scene.
@@ -15,11 +14,11 @@ platform::Sequence GameController::TreasureHuntIE()
     co_await platform::WaitSeconds(4.5);
 
     // The blocker the choice raises keeps the aim index as chosen until the prize menu.
-    uIController->uITreasureHuntMode->SetInfoState(true);
-    co_await platform::WaitUntil([this] { return uIController->AimIndex != -1; });
+    feedback->SetTHInfo(true);
+    co_await platform::WaitUntil([this] { return feedback->aimIndex() != -1; });
 
     auto point
-        = [this] { return characterControllerTH->diggingPoints()[static_cast<std::size_t>(uIController->AimIndex)]; };
+        = [this] { return characterControllerTH->diggingPoints()[static_cast<std::size_t>(feedback->aimIndex())]; };
     tHCameraController->SetHolderMovePosition(&point()->GetNode());
     characterControllerTH->SetMovePosition(&point()->GetNode(), 1.0f);
     tHCameraController->SetCamState("KopanieMode");
@@ -33,7 +32,7 @@ platform::Sequence GameController::TreasureHuntIE()
     tHCameraController->SetCamState("SunkukShot");
     co_await platform::WaitSeconds(2.0);
 
-    uIController->SetDiggerPrizeMenu(false);
+    feedback->SetDiggerPrizeMenu(false);
     // The payout goes on under this sequence's name.
     StartSequence("TreasureHuntIE",
         MiniGamePayoutIE("TreasureHuntIE", economyData->thesusreHuntRewards(), Profile::thLevel, Profile::SetTHLevel));

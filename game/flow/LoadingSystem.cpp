@@ -4,7 +4,7 @@
 #include "game/flow/SceneMusic.h"
 #include "game/state/PlayerSettings.h"
 #include "game/state/SaveSystem.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -21,8 +21,8 @@ void LoadingSystem::Start()
 void LoadingSystem::Initialization()
 {
     SaveSystem::Initialization();
-    if (uIController)
-        uIController->Initialization();
+    if (feedback)
+        feedback->Initialization();
     if (gameController)
         gameController->Initialization();
     IsInit = true;

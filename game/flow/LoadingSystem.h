@@ -2,8 +2,8 @@
 
 #include "platform/core/Component.h"
 
+class Feedback;
 class GameController;
-class UIController;
 
 /// Starts its scene: loads the saved progress once per process, then the interface, then the game
 /// controller. After that start-up it saves the whole profile soon after every change and whenever the app
@@ -11,7 +11,7 @@ class UIController;
 class LoadingSystem : public platform::Component {
 public:
     GameController* gameController = nullptr; ///< may be empty; initialised second
-    UIController* uIController = nullptr;     ///< may be empty; initialised first
+    Feedback* feedback = nullptr;             ///< the scene's interface; may be empty; initialised first
     bool IsInit = false;                      ///< this scene's start-up has run
 
     /// The scene start-up: the saved progress, the interface, the game controller, in that order.

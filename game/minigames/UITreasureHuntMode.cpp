@@ -3,7 +3,6 @@
 #include <glm/vec4.hpp>
 
 #include "game/state/Profile.h"
-#include "game/ui/UIController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,7 +35,7 @@ platform::Sequence UITreasureHuntMode::AimsOutIE()
 void UITreasureHuntMode::TapAim(std::int32_t newIndex)
 {
     m_picked = newIndex;
-    uIController->SetAimIndex(newIndex);
+    OnAim(newIndex);
 }
 
 void UITreasureHuntMode::SetDiggerPrizeMenu()

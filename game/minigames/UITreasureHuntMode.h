@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,15 +13,13 @@ class Label;
 class SceneObject;
 } // namespace platform
 
-class UIController;
-
 /// The panel of a mini-game: the aim buttons with their caption while the player chooses a target, and
 /// the prize menu with the coins won at the end.
 class UITreasureHuntMode : public platform::Component {
 public:
     platform::SceneObject* Priceli = nullptr;   ///< the aim buttons, one per target
     platform::SceneObject* ChooseTxt = nullptr; ///< the caption that asks the player to choose
-    UIController* uIController = nullptr;
+    std::function<void(std::int32_t)> OnAim; ///< the player's choice of target: the hub's SetAimIndex, set by the scene
     platform::SceneObject* PrizeMenu = nullptr;      ///< shown at the end of a mini-game
     platform::Label* PrizeValueCollectTxt = nullptr; ///< the coins won, on the prize menu
     std::vector<platform::Button*> Aims;    ///< the aim buttons, by target index

@@ -8,7 +8,7 @@
 #include "game/state/RewardText.h"
 #include "game/state/SharedRules.h"
 #include "game/state/StoreKeys.h"
-#include "game/ui/UIController.h"
+#include "game/ui/Feedback.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
@@ -76,9 +76,9 @@ void QuestPanel::OpenPrizeWindow()
     const auto& tiers = questPrizeTiers->GetPrizeTiers();
     const PrizeTier tier = TierOfRound(tiers[static_cast<std::size_t>(Level())], Round());
     if (tier.type() == PrizeTier::PrizeType::Coins)
-        uIController->SetMoneySpinQuestMenu(tier.count());
+        feedback->SetMoneySpinQuestMenu(tier.count());
     else
-        uIController->SetSpinQuestMenu(tier.count());
+        feedback->SetSpinQuestMenu(tier.count());
     // Items beyond the tier are not carried over: the next tier starts from nothing.
     SetLevel(rules::Stepped(Level(), 1));
     SetCount(0);

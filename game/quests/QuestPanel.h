@@ -12,8 +12,8 @@ class SceneObject;
 class Slider;
 } // namespace platform
 
+class Feedback;
 class QuestPrizeTiers;
-class UIController;
 
 /// The panel of one collecting quest (compasses or books) in the dice view: the progress toward the
 /// current tier, that tier's reward as the current round pays it, the round, and a short "+N" pop-up of the
@@ -30,7 +30,7 @@ public:
     platform::Label* QuestSliderTxt = nullptr; ///< "3/10" on the bar
     QuestPrizeTiers* questPrizeTiers = nullptr;
     Type type = Type::Compas;
-    UIController* uIController = nullptr;
+    Feedback* feedback = nullptr; ///< where a paid tier's reward menu opens
     platform::SceneObject* CoinsText = nullptr; ///< shown when the current tier pays coins
     platform::SceneObject* SpinText = nullptr;  ///< shown when the current tier pays spins
     platform::Label* CoinsTxt = nullptr;
@@ -46,8 +46,8 @@ public:
     /// Refreshes the bar and its caption and pays the current tier once the count reaches it. A quest with
     /// no tiers at all is done: it writes the quest's done flag to the store and hides the panel.
     void SetInfo();
-    /// Pays the current tier through the hub's reward menus, moves to the next tier (after the last, the
-    /// first of the next round) and empties the count.
+    /// Pays the current tier, coins or spins, and opens its reward menu; moves to the next tier (after the
+    /// last, the first of the next round) and empties the count.
     void OpenPrizeWindow();
     /// Shows the current tier's reward, coins or spins, abbreviated, and the round; a quest without tiers is
     /// left as it is.

@@ -15,8 +15,10 @@ class SceneObject;
 } // namespace platform
 
 class BuildingMode;
+class CameraController;
 class DailyRewardModule;
 class DiceMode;
+class DiceOfflineController;
 class EconomyData;
 class GameController;
 class LowPanelModule;
@@ -65,6 +67,8 @@ public:
     std::int32_t VisualMoney = 0; ///< coins the counter shows or is about to show
     platform::Node* House = nullptr; ///< the house being built, as the game controller last showed it
     LowPanelModule* lowPanelModule = nullptr; ///< the view tabs of the main scene; may be absent elsewhere
+    CameraController* cameraController = nullptr; ///< frames a finished group; may be absent
+    DiceOfflineController* diceOfflineController = nullptr; ///< whether a spin is coming; may be absent
     bool IsBuildingSpinReward = false; ///< the open spin reward menu pays for a finished group
     bool IsQuestSpinReward = false;    ///< the open spin reward menu pays a quest tier
     std::int32_t VisualSpinReward = 0; ///< spins of the open spin reward menu

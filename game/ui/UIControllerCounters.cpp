@@ -130,12 +130,11 @@ platform::Sequence UIController::GroupDoneIE()
 {
     UIBlocker->SetActive(true);
     buildingMode->SetInfo(false);
-    CameraController* camera = gameController ? gameController->cameraController : nullptr;
-    if (camera)
-        camera->SetFraming(true);
+    if (cameraController)
+        cameraController->SetFraming(true);
     co_await platform::WaitSeconds(GroupFramingSeconds);
-    if (camera)
-        camera->SetFraming(false);
+    if (cameraController)
+        cameraController->SetFraming(false);
     buildingMode->SetInfo(!Profile::isWasDice());
     SpinPrizeMenu->SetActive(true);
     UIBlocker->SetActive(false);
@@ -274,8 +273,7 @@ void UIController::ShowNextSpin()
 {
     if (!NoRollsTxt)
         return;
-    const DiceOfflineController* timer = gameController ? gameController->diceOfflineController : nullptr;
-    if (timer && timer->TimerStarted) {
+    if (diceOfflineController && diceOfflineController->TimerStarted) {
         std::string line = "The next spin comes in ";
         line += diceMode->TimeValue;
         NoRollsTxt->Text = std::move(line);

@@ -62,7 +62,7 @@ protected:
         platform::SceneObject& canvas = scenes::AddCanvas(s);
         ui = &canvas.AddComponent<UIController>();
         GameController& game = s.CreateObject("GameController").AddComponent<GameController>();
-        game.uIController = ui;
+        game.feedback = ui;
         ui->gameController = &game;
         const scenes::BuiltHouse house = scenes::AddHouse(s, "House", SmallHouse(), glm::vec3(0.0f), {});
         game.House = &house.house->GetNode();

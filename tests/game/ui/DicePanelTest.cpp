@@ -49,7 +49,7 @@ protected:
         platform::SceneObject& canvas = scenes::AddCanvas(s);
         ui = &canvas.AddComponent<UIController>();
         GameController& game = s.CreateObject("GameController").AddComponent<GameController>();
-        game.uIController = ui;
+        game.feedback = ui;
         ui->gameController = &game;
         scenes::SceneCore core;
         core.uIController = ui;
