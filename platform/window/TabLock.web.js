@@ -57,7 +57,8 @@
       if (context && context.state === 'running')
         context.suspend();
       Module.rollhouseStoppedForAnotherTab = true;
-      showCard('Rollhouse is playing in another tab', () => window.location.reload());
+      // Its own button takes the game back: once the other tab has stopped, this page starts again and plays.
+      showCard('Rollhouse is playing in another tab', () => playHere(() => window.location.reload()));
       if (channel)
         channel.postMessage('stopped');
       letGo();
@@ -129,19 +130,22 @@
     setTimeout(start, longestSaveMs + rollCallMs);
   }
 
+  // Asks the playing tab to save and stop, and calls `then` once it has.
+  function playHere(then) {
+    if (channel)
+      channel.postMessage('play-here');
+    if (locks)
+      takeLock(true, then);
+    else
+      afterTheOtherStops(then);
+  }
+
   // Calls `then` once this tab may play; until then the page shows the card of a game open in another tab.
   function whenThisTabPlays(then) {
     if (!locks && !channel)
       return then();
     const askToPlayHere = () => {
-      showCard('Rollhouse is open in another tab', () => {
-        if (channel)
-          channel.postMessage('play-here');
-        if (locks)
-          takeLock(true, then);
-        else
-          afterTheOtherStops(then);
-      });
+      showCard('Rollhouse is open in another tab', () => playHere(then));
     };
     if (locks)
       takeLock(false, then, askToPlayHere);

@@ -551,7 +551,13 @@ class BrowserPhoneTest(unittest.TestCase):
             self.assertEqual(profile["BuildObjectIndex"], built_first + 1, "the first tab's builds and the second's one")
             # The stopped tab neither plays nor saves: a finger on it changes nothing.
             first.touch(*BUILD_BUTTON)
-            self.assertEqual(second.stored_profile()["BuildObjectIndex"], built_first + 1)
+            # Its own button takes the game back: it starts again from the second tab's save, and builds on.
+            first.touch_element("play-here")
+            self.assertEqual(second.tab.wait_for(CARD_LINE, RUN_TIMEOUT), "Rollhouse is playing in another tab")
+            self.assertTrue(first.tab.wait_for(
+                "window.Module && Module.rollhouseGameSeconds > 2 && !Module.rollhouseSavesInFlight"
+                " && JSON.parse(FS.readFile('%s/settings.json', {encoding: 'utf8'})).BuildObjectIndex === %d"
+                % (SAVE_FOLDER, built_first + 2), RUN_TIMEOUT), first.stored_file())
         finally:
             if second:
                 second.close()
