@@ -163,6 +163,7 @@ void GameController::Bulid()
     if (Profile::buildObjectIndex() == count) {
         // The spins are paid now; the next group shows only once the player closes the reward menu.
         const std::int32_t spins = table[static_cast<size_t>(group)].spinValue();
+        Profile::AddSpins(spins);
         feedback->SetSpinPrizeMenu(spins);
         GetEngine().GetAudio().Play(sounds::GroupFanfare, 0.8f);
         GetEngine().GetAudio().Duck(0.3f, 2.5f);

@@ -75,10 +75,13 @@ void QuestPanel::OpenPrizeWindow()
 {
     const auto& tiers = questPrizeTiers->GetPrizeTiers();
     const PrizeTier tier = TierOfRound(tiers[static_cast<std::size_t>(Level())], Round());
-    if (tier.type() == PrizeTier::PrizeType::Coins)
+    if (tier.type() == PrizeTier::PrizeType::Coins) {
+        Profile::AddMoney(tier.count());
         feedback->SetMoneySpinQuestMenu(tier.count());
-    else
+    } else {
+        Profile::AddSpins(tier.count());
         feedback->SetSpinQuestMenu(tier.count());
+    }
     // Items beyond the tier are not carried over: the next tier starts from nothing.
     SetLevel(rules::Stepped(Level(), 1));
     SetCount(0);

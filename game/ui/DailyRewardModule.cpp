@@ -161,8 +161,10 @@ void DailyRewardModule::GetReward(std::int32_t Index)
         uIController->MoneyToString(before);
         uIController->DiceMoneyShow(reward.Coins);
     }
-    if (reward.Spins > 0)
+    if (reward.Spins > 0) {
+        Profile::AddSpins(reward.Spins);
         uIController->SetSpinDailyPrizeMenu(reward.Spins);
+    }
     uIController->GetDailyReward();
 }
 

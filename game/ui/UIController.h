@@ -30,7 +30,7 @@ class UITreasureHuntMode;
 
 /// The interface hub of a scene: it shows what the controllers report through Feedback, and it owns the
 /// two player commands (build, roll), the input blocker, the view switch of the main scene, the coin and
-/// spin counters and the reward menus.
+/// spin counters and the reward menus. It pays nothing: every reward it shows was paid by its controller.
 class UIController : public platform::Component, public Feedback {
 public:
     GameController* gameController = nullptr;
@@ -140,14 +140,14 @@ public:
     /// Shows a roll's win of `Value` coins large over the dice and flies coins from it to the coin counter,
     /// which holds the old balance until the first coin lands and then counts. Called after MoneyToString.
     void RollWinShow(std::int32_t Value);
-    /// Adds the `Value` spins of a finished group, frames the group for GroupFramingSeconds under the blocker
-    /// and then opens the spin reward menu, which names the group.
+    /// Shows the `Value` spins a finished group paid: frames the group for GroupFramingSeconds under the
+    /// blocker and then opens the spin reward menu, which names the group.
     void SetSpinPrizeMenu(std::int32_t Value) override;
-    /// Adds the `Count` spins of a calendar day and opens the spin reward menu.
+    /// Opens the spin reward menu on the `Count` spins a calendar day paid.
     void SetSpinDailyPrizeMenu(std::int32_t Count);
-    /// Adds the `Count` spins of a quest tier and opens the spin reward menu a second later.
+    /// Opens the spin reward menu a second later on the `Count` spins a quest tier paid.
     void SetSpinQuestMenu(std::int32_t Count) override;
-    /// Adds the `Count` coins of a quest tier and opens the coin reward menu a second later.
+    /// Opens the coin reward menu a second later on the `Count` coins a quest tier paid.
     void SetMoneySpinQuestMenu(std::int32_t Count) override;
     /// Closes the coin reward menu of a quest; the counter then counts the coins in.
     void CloseMoneySpinQuestMenu();

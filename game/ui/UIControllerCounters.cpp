@@ -1,5 +1,5 @@
 // The hub's counters and reward effects: the coin counter and its count, the amount-won label, the
-// spin reward menu and the spin effect.
+// spin reward menu and the spin effect. The rewards they show are paid by the controllers that decide them.
 #include "game/building/BuildingMode.h"
 #include "game/camera/CameraController.h"
 #include "game/data/Sounds.h"
@@ -113,7 +113,6 @@ void UIController::SetSpinPrizeMenu(std::int32_t Value)
     SpinPrizeTxtCount->Text = SpinsText(Value);
     if (SpinPrizeWhyTxt)
         SpinPrizeWhyTxt->Text = GroupName + " finished!";
-    Profile::AddSpins(Value);
     VisualSpinReward = Value;
     IsBuildingSpinReward = true;
     if (tutorialManager) {
@@ -147,7 +146,6 @@ void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
     SpinPrizeTxtCount->Text = SpinsText(Count);
     if (SpinPrizeWhyTxt)
         SpinPrizeWhyTxt->Text = "Daily reward";
-    Profile::AddSpins(Count);
     SpinPrizeMenu->SetActive(true);
 }
 
@@ -156,7 +154,6 @@ void UIController::SetSpinQuestMenu(std::int32_t Count)
     SpinPrizeTxtCount->Text = SpinsText(Count);
     if (SpinPrizeWhyTxt)
         SpinPrizeWhyTxt->Text = "Quest reward";
-    Profile::AddSpins(Count);
     IsQuestSpinReward = true;
     VisualSpinReward = Count;
     diceMode->StopVoid();
@@ -167,7 +164,6 @@ void UIController::SetMoneySpinQuestMenu(std::int32_t Count)
 {
     MoneyPrizeTxtCount->Text = Profile::CostToString(Count);
     QuestMoneyCount = Count;
-    Profile::AddMoney(Count);
     diceMode->StopVoid();
     StartSequence("SetQuestMenuMoneyIE", SetQuestMenuMoneyIE());
 }

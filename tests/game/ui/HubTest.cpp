@@ -109,6 +109,7 @@ TEST(HubTest, TheSpinEffectStepsOncePerPieceByATenthOfTheReward)
         Hub game;
         Profile::SetSpins(10);
         game.Ui().SpinTxt->Text = "10";
+        Profile::AddSpins(c.reward); // the calendar pays, then the hub shows
         game.Ui().SetSpinDailyPrizeMenu(c.reward);
         EXPECT_EQ(game.Ui().SpinPrizeTxtCount->Text, "+" + std::to_string(c.reward) + " spins");
         EXPECT_EQ(Profile::spins(), 10 + c.reward) << "the spins are paid when the menu opens";
@@ -127,6 +128,7 @@ TEST(HubTest, TheSpinPiecesLandOnTheCounterAndGoOutInAnyWindow)
         Hub game;
         game.Engine().SetScreenSize({540, 960});
         Profile::SetSpins(10);
+        Profile::AddSpins(60); // the calendar pays, then the hub shows
         game.Ui().SetSpinDailyPrizeMenu(60);
         game.Step(0.3);
         game.Tap("SpinPrizeMenuClose");
@@ -159,6 +161,7 @@ TEST(HubTest, AQuestTierPaysAtOnceAndOpensItsMenuASecondLaterUnderTheBlocker)
     Hub game;
     UIController& ui = game.Ui();
     Profile::SetSpins(4);
+    Profile::AddSpins(60); // the quest pays, then the hub shows
     ui.SetSpinQuestMenu(60);
     EXPECT_EQ(Profile::spins(), 64);
     EXPECT_EQ(ui.SpinPrizeTxtCount->Text, "+60 spins");
@@ -174,6 +177,7 @@ TEST(HubTest, AQuestTierPaysAtOnceAndOpensItsMenuASecondLaterUnderTheBlocker)
     EXPECT_EQ(Profile::buildGroupIndex(), 0) << "a quest's reward does not move the building on";
 
     Profile::SetMoney(1000);
+    Profile::AddMoney(2500); // the quest pays, then the hub shows
     ui.SetMoneySpinQuestMenu(2500);
     EXPECT_EQ(Profile::money(), 3500);
     game.Step(1.3);
