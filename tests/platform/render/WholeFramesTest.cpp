@@ -13,9 +13,10 @@ namespace render_test {
 
 namespace {
 
-// The test context's window: drawn into it, the world is kept between frames unless drawn whole.
-constexpr glm::ivec2 WindowSize{64, 64};
-constexpr glm::ivec2 Resized{48, 64};
+// A corner of the test context's window: drawn into it, the world is kept between frames unless drawn
+// whole. Large enough that the menu over it counts as opaque, which the whole frame does not shade under.
+constexpr glm::ivec2 WindowSize{128, 128};
+constexpr glm::ivec2 Resized{96, 128};
 
 constexpr glm::vec4 Red{0.9f, 0.15f, 0.15f, 1.0f};
 constexpr glm::vec4 Brick{0.7f, 0.35f, 0.2f, 1.0f};
