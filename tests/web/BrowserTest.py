@@ -9,8 +9,10 @@ pictures (phone-portrait.png, phone-second-tab.png, phone-offline.png) there.
 import base64
 import json
 import os
+import shutil
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -452,6 +454,18 @@ class PhonePage(GamePage):
         return self.tab.evaluate("(() => { try { return FS.readFile('%s/settings.json', {encoding: 'utf8'}); }"
                                  " catch (e) { return ''; } })()" % SAVE_FOLDER) or ""
 
+    def settled(self, promise):
+        """Waits until the page's `promise` settles truthy; false when that takes RUN_TIMEOUT seconds."""
+        deadline = time.monotonic() + RUN_TIMEOUT
+        while time.monotonic() < deadline:
+            try:
+                if self.tab.evaluate(promise, await_promise=True):
+                    return True
+            except RuntimeError:
+                pass  # the page is between two documents
+            time.sleep(0.1)
+        return False
+
     def keep_picture(self, name):
         """The phone's screen as its CSS pixels see it, into PHONE_SCREENSHOTS when asked for."""
         if not PHONE_SCREENSHOTS:
@@ -506,6 +520,43 @@ class BrowserPhoneTest(unittest.TestCase):
             self.assertEqual(profile["Money"], 1000 - 500 + 5000)
         finally:
             game.close()
+
+    def test_a_new_build_waits_for_the_next_start_and_the_old_one_goes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            site = os.path.join(folder, "web")
+            shutil.copytree(SITE.folder, site)
+            server = SiteServer(site)
+            game = PhonePage()
+            try:
+                build_of_page = "document.querySelector('script[src*=\"rollhouse.js\"]').src.split('?v=')[1]"
+                game.open(server.url + "index.html?seconds=300")
+                self.assertTrue(game.tab.wait_for("window.rollhouseOffline === 'ready'", RUN_TIMEOUT))
+                old = game.tab.evaluate(build_of_page)
+                # The server gets a new build (only its name differs here) while the game plays.
+                new = "0" * len(old)
+                for name in ("index.html", "sw.js"):
+                    path = os.path.join(site, name)
+                    with open(path) as source:
+                        text = source.read()
+                    with open(path, "w") as out:
+                        out.write(text.replace(old, new))
+                    for suffix in (".br", ".gz"):
+                        os.remove(path + suffix)
+                game.tab.evaluate("window.rollhouseSamePage = true")
+                game.tab.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update()), true")
+                self.assertTrue(game.settled("navigator.serviceWorker.getRegistration().then(r => !!r.waiting)"))
+                # Fetched in the background, never swapped in under the running game.
+                game.after_game_seconds(1)
+                self.assertEqual(game.tab.evaluate("[window.rollhouseSamePage, %s]" % build_of_page), [True, old])
+                # The next start plays the new build, and only its cache is left.
+                game.open(server.url + "index.html?seconds=300")
+                self.assertEqual(game.tab.wait_for(
+                    "window.Module && Module.rollhouseRunStarted && %s" % build_of_page, RUN_TIMEOUT), new)
+                self.assertTrue(game.settled("caches.keys().then(names => names.join() === 'rollhouse-%s')" % new),
+                                game.tab.evaluate("caches.keys()", True))
+            finally:
+                game.close()
+                server.close()
 
     def test_a_first_visit_without_the_network_says_it_is_needed_once(self):
         game = PhonePage()
