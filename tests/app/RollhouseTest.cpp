@@ -66,6 +66,8 @@ TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
         {"--scene", "7"},
         {"--screenshot", "TEMP/no-such-folder/shot.png"},
         {"--headless", "--script", "TEMP"},
+        {"--render", "fast"},
+        {"--render"},
     };
     for (const auto& flags : cases) {
         TempDir dir;
