@@ -502,6 +502,14 @@ class BrowserPhoneTest(unittest.TestCase):
             self.assertTrue(game.tab.wait_for(
                 "!Module.rollhouseSavesInFlight && JSON.parse(FS.readFile('%s/settings.json', {encoding: 'utf8'}))"
                 ".BuildObjectIndex === 1" % SAVE_FOLDER, RUN_TIMEOUT), game.stored_file())
+            # With progress in the storage the browser was asked to keep it, and its answer is in the console.
+            deadline = time.monotonic() + RUN_TIMEOUT
+            while not any("under storage pressure" in line for line in game.browser.console) \
+                    and time.monotonic() < deadline:
+                game.tab.evaluate("true")  # reads the console lines that came meanwhile
+                time.sleep(0.1)
+            asked = [line for line in game.browser.console if "under storage pressure" in line]
+            self.assertEqual(len(asked), 1, game.browser.console)
 
             # With the server gone the next start plays from the cache, and a finger rolls.
             SITE.stop()
