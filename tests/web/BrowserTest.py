@@ -239,7 +239,9 @@ class BrowserTest(unittest.TestCase):
 SAVE_FOLDER = "/home/web_user/.local/share/rollhouse"
 DATABASE = "/home/web_user/.local/share"
 TWO_BUILDS = "at 1.5 tap BuildButton\nat 2.5 tap BuildButton\n"
-# A browser without the Web Locks API or BroadcastChannel, where every tab plays.
+# A browser without the Web Locks API (as a page over plain HTTP is), and one without BroadcastChannel too, where
+# every tab plays.
+WITHOUT_LOCKS = "Object.defineProperty(navigator, 'locks', { value: undefined, configurable: true });"
 WITHOUT_TAB_LOCKS = ("Object.defineProperty(navigator, 'locks', { value: undefined, configurable: true });"
                      " Object.defineProperty(window, 'BroadcastChannel', { value: undefined, configurable: true });")
 ONE_BUILD = "at 1.5 tap BuildButton\n"
@@ -582,15 +584,25 @@ class BrowserPhoneTest(unittest.TestCase):
             game.close()
 
     def test_a_second_tab_plays_only_when_asked_and_keeps_the_first_tabs_progress(self):
+        # Web Locks, and the BroadcastChannel roll call of a browser without them (a page over plain HTTP).
+        for case, browser_lacks in {"with locks": None, "with a channel only": WITHOUT_LOCKS}.items():
+            with self.subTest(case):
+                self.second_tab_waits_and_takes_over(browser_lacks)
+
+    def second_tab_waits_and_takes_over(self, browser_lacks):
         first = PhonePage()
         second = None
         try:
+            if browser_lacks:
+                first.tab.before_each_page(browser_lacks)
             first.open(page({"seconds": "300"}, ONE_BUILD))
             self.assertTrue(first.tab.wait_for(
                 "Module.rollhouseGameSeconds > 2 && !Module.rollhouseSavesInFlight"
                 " && FS.readFile('%s/settings.json', {encoding: 'utf8'}).includes('\"BuildObjectIndex\": 1')"
                 % SAVE_FOLDER, RUN_TIMEOUT), first.stored_file())
             second = PhonePage(beside=first)
+            if browser_lacks:
+                second.tab.before_each_page(browser_lacks)
             second.open(page({"seconds": "6", "dump-state": ""}, ONE_BUILD))
             self.assertEqual(second.tab.wait_for(CARD_LINE, RUN_TIMEOUT), "Rollhouse is open in another tab")
             second.keep_picture("phone-second-tab.png")
