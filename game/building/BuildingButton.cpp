@@ -92,5 +92,4 @@ platform::Sequence BuildingButton::SetControlIE()
 {
     co_await platform::WaitSeconds(LockSeconds);
     IsControl = true;
-    StopSequence("SetControlIE");
 }

@@ -223,7 +223,6 @@ platform::Sequence StreetController::HouseCompleteIE()
     NextHouseButton->SetActive(true);
     HouseCompleteMenu->SetActive(true);
     feedback->SetUiBlocker(false);
-    StopSequence("HouseCompleteIE");
 }
 
 void StreetController::NextHouse()
@@ -290,7 +289,6 @@ platform::Sequence StreetController::TravelIE(glm::vec3 to)
     buildingMode->ActivePanel();
     gameController->SetGroup();
     feedback->SetUiBlocker(false);
-    StopSequence("TravelIE");
 }
 
 void StreetController::LookBack()
@@ -332,7 +330,6 @@ platform::Sequence StreetController::RideIE(glm::vec3 to, bool home)
     if (home && Profile::buildGroupIndex() < GroupCount(Current()))
         buildingMode->ActivePanel();
     feedback->SetUiBlocker(false);
-    StopSequence("RideIE");
 }
 
 void StreetController::Update()

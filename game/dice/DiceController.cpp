@@ -338,7 +338,6 @@ platform::Sequence DiceController::RollIE()
     GetEngine().GetAudio().Play(sounds::DiceSettle, 0.7f);
     feedback->SetUiBlocker(false);
     GetPrize();
-    StopSequence("RollIE");
 }
 
 // The jackpot: the dice fly at the chest, which opens; the coins land two seconds after the dice rest.
@@ -369,7 +368,6 @@ platform::Sequence DiceController::Prize10000IE()
     // The dice went into the chest; the next roll brings them back.
     for (int i = 0; i < DiceCount; ++i)
         DiceObjects[i]->Object().SetActive(false);
-    StopSequence("Prize10000IE");
 }
 
 // The shield menu shows for 1.5 s, or until its OK. A shield beyond the most a player may hold shows in
@@ -391,5 +389,4 @@ platform::Sequence DiceController::PrizeSheeldIE()
         feedback->AddSheeld();
     else
         Profile::SetSheeld(rules::MaxSheeld);
-    StopSequence("PrizeSheeldIE");
 }

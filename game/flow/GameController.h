@@ -99,7 +99,7 @@ private:
     platform::Sequence AnalyticsLevelCompletedIE();
     platform::Sequence TreasureHuntIE();
     platform::Sequence AttackModeIE();
-    platform::Sequence MiniGamePayoutIE(std::string name, const std::vector<std::int32_t>& rewards,
-        std::int32_t (*level)(), void (*setLevel)(std::int32_t));
+    platform::Sequence MiniGamePayoutIE(
+        const std::vector<std::int32_t>& rewards, std::int32_t (*level)(), void (*setLevel)(std::int32_t));
     void StartHouse();
 };

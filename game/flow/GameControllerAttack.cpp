@@ -51,6 +51,5 @@ platform::Sequence GameController::AttackModeIE()
     feedback->SetDiggerPrizeMenu(true);
     // The payout goes on under this sequence's name.
     StartSequence("AttackModeIE",
-        MiniGamePayoutIE(
-            "AttackModeIE", economyData->attackHuntRewards(), Profile::attackLevel, Profile::SetAttackLevel));
+        MiniGamePayoutIE(economyData->attackHuntRewards(), Profile::attackLevel, Profile::SetAttackLevel));
 }

@@ -12,7 +12,7 @@
 // the level rises and the main scene comes back. The mini-game's sequence hands over to this one under
 // its own name, so the game reads as one sequence until the scene is left.
 platform::Sequence GameController::MiniGamePayoutIE(
-    std::string name, const std::vector<std::int32_t>& rewards, std::int32_t (*level)(), void (*setLevel)(std::int32_t))
+    const std::vector<std::int32_t>& rewards, std::int32_t (*level)(), void (*setLevel)(std::int32_t))
 {
     const std::int32_t THprizeValue = MiniGameReward(rewards, level(), GetEngine().GetRandom());
     feedback->SetPrizeValueCollectTxt(THprizeValue);
@@ -27,5 +27,4 @@ platform::Sequence GameController::MiniGamePayoutIE(
     co_await platform::WaitSeconds(1.0);
 
     feedback->LoadMainScene();
-    StopSequence(name);
 }

@@ -35,5 +35,5 @@ platform::Sequence GameController::TreasureHuntIE()
     feedback->SetDiggerPrizeMenu(false);
     // The payout goes on under this sequence's name.
     StartSequence("TreasureHuntIE",
-        MiniGamePayoutIE("TreasureHuntIE", economyData->thesusreHuntRewards(), Profile::thLevel, Profile::SetTHLevel));
+        MiniGamePayoutIE(economyData->thesusreHuntRewards(), Profile::thLevel, Profile::SetTHLevel));
 }

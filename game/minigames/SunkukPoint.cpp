@@ -44,5 +44,4 @@ platform::Sequence SunkukPoint::DiggingIE()
     co_await platform::WaitSeconds(1.2);
     CoinPS->Play();
     audio.Play(sounds::CoinShower, 0.8f);
-    StopSequence("DiggingIE");
 }

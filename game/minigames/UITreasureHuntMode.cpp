@@ -29,7 +29,6 @@ platform::Sequence UITreasureHuntMode::AimsOutIE()
 {
     co_await platform::WaitSeconds(PickedSeconds);
     Priceli->SetActive(false);
-    StopSequence("AimsOutIE");
 }
 
 void UITreasureHuntMode::TapAim(std::int32_t newIndex)

@@ -53,7 +53,6 @@ platform::Sequence UIController::MoneyAnimIE()
             MoneyTxt->Text = Profile::CostToString(VisualMoney);
         const std::int32_t target = Profile::money();
         if (VisualMoney == target) {
-            StopSequence("MoneyAnimIE");
             co_return;
         }
         if (step % StepsPerTick == 0)
@@ -105,7 +104,6 @@ platform::Sequence UIController::CoinFlightIE(std::int32_t CountFrom)
     for (int frame = 0; frame < 60 && !landed(); ++frame)
         co_await platform::NextFrame();
     MoneyToString(CountFrom);
-    StopSequence("CoinFlightIE");
 }
 
 void UIController::SetSpinPrizeMenu(std::int32_t Value)
@@ -137,7 +135,6 @@ platform::Sequence UIController::GroupDoneIE()
     buildingMode->SetInfo(!Profile::isWasDice());
     SpinPrizeMenu->SetActive(true);
     UIBlocker->SetActive(false);
-    StopSequence("GroupDoneIE");
 }
 
 void UIController::SetSpinDailyPrizeMenu(std::int32_t Count)
@@ -175,7 +172,6 @@ platform::Sequence UIController::SetQuestMenuMoneyIE()
     co_await platform::WaitSeconds(1.0);
     MoneyPrizeMenu->SetActive(true);
     UIBlocker->SetActive(false);
-    StopSequence("SetQuestMenuMoneyIE");
 }
 
 platform::Sequence UIController::SetQuestMenuSpinsIE()
@@ -184,7 +180,6 @@ platform::Sequence UIController::SetQuestMenuSpinsIE()
     co_await platform::WaitSeconds(1.0);
     SpinPrizeMenu->SetActive(true);
     UIBlocker->SetActive(false);
-    StopSequence("SetQuestMenuSpinsIE");
 }
 
 void UIController::CloseMoneySpinQuestMenu()
