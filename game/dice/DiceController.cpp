@@ -1,7 +1,7 @@
 #include "game/dice/DiceController.h"
 
 #include <algorithm>
-#include <chrono>
+#include <limits>
 #include <cmath>
 #include <iostream>
 #include <utility>
@@ -35,16 +35,7 @@
 #include "platform/services/Haptics.h"
 #include "platform/store/SettingsStore.h"
 
-namespace {
-
-std::uint32_t ClockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-} // namespace
-
-DiceController::DiceController() : _random(ClockSeed()) {}
+DiceController::DiceController() = default;
 
 void DiceController::Roll()
 {
@@ -307,6 +298,8 @@ void DiceController::SetDiceTouque(platform::RigidBody* diceRB, glm::vec3 torque
 
 void DiceController::Shuffle(std::span<std::int32_t> numbers)
 {
+    if (!m_seeded)
+        SeedRandom(static_cast<std::uint32_t>(GetEngine().GetRandom().Range(0, std::numeric_limits<int>::max())));
     for (size_t i = numbers.size(); i-- > 1;) {
         const size_t j = static_cast<size_t>(_random.Range(0, static_cast<int>(i) + 1));
         std::swap(numbers[i], numbers[j]);

@@ -36,7 +36,8 @@ public:
     /// Longest settle wait, in seconds: a tuned throw rests in about 1.2 s.
     static constexpr double SettleLimitSeconds = 6.0;
 
-    /// Makes the controller with its generator seeded from the clock and the variants in order.
+    /// Makes the controller with the variants in order; its generator is seeded from the engine's random source
+    /// at the first shuffle, so a run that seeds the engine replays the same stagings.
     DiceController();
 
     bool RandomBool = false;     ///< designer toggle: the next frame randomises the dice asset's scratch vectors
@@ -80,7 +81,11 @@ public:
     void DisplayTimer(std::int32_t Timer);
 
     /// Reseeds the generator behind the shuffles, so a test or a replay gets the same stagings.
-    void SeedRandom(std::uint32_t seed) { _random = platform::SeededRandom(seed); }
+    void SeedRandom(std::uint32_t seed)
+    {
+        _random = platform::SeededRandom(seed);
+        m_seeded = true;
+    }
 
 protected:
     void FixedUpdate() override;
@@ -112,7 +117,8 @@ private:
     platform::Sequence Prize10000IE();
     platform::Sequence PrizeSheeldIE();
 
-    platform::SeededRandom _random; // drives the shuffles of the staging
+    platform::SeededRandom _random{0}; // drives the shuffles of the staging
+    bool m_seeded = false;             // whether _random has its seed yet
 
     std::uint64_t m_fixedSteps = 0; // fixed steps run so far; the settle wait waits for the throw's first
 };

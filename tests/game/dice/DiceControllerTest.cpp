@@ -107,6 +107,33 @@ TEST_P(StagingTest, DiceRestShowingThePrizeOverEveryVariantOrder)
 INSTANTIATE_TEST_SUITE_P(FrameRates, StagingTest, testing::Values(30, 60, 144),
     [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
 
+// The stagings' shuffles draw their seed from the engine's random source: two runs seeded alike throw the
+// same variants in the same order and their dice rest after the same time, as a benchmark's replays must.
+TEST(DiceRollTest, TwoRunsSeededAlikeThrowTheSameRolls)
+{
+    auto play = [] {
+        std::vector<std::int32_t> script;
+        for (int code = 1; code < 9; ++code)
+            script.push_back(code);
+        DiceGame game(script);
+        std::vector<std::pair<std::array<std::int32_t, 3>, double>> rolls;
+        for (size_t roll = 0; roll < script.size(); ++roll) {
+            const double seconds = game.RollToPayout();
+            rolls.emplace_back(game.Dice().vectorVariants, seconds);
+            game.Ui().StopSequence("TheasureHunterPrizeMenuIe");
+            game.Ui().StopSequence("AttackPrizeMenuIe");
+            game.Step(2.0);
+        }
+        return rolls;
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
+    std::set<std::array<std::int32_t, 3>> orders;
+    for (const auto& roll : first)
+        orders.insert(roll.first);
+    EXPECT_GT(orders.size(), 1u) << "the variants are shuffled at all";
+}
+
 TEST(DiceRollTest, NothingKeepsTheVariantOrderOfTheRollBefore)
 {
     DiceGame game({2, 0, 0});
