@@ -17,6 +17,9 @@ public:
     virtual void StartLoop(std::string_view sound, float volume = 1.0f) = 0;
     /// Stops the looping effect of that name, if it plays.
     virtual void StopLoop(std::string_view sound) = 0;
+    /// Sets the volume (0 to 1) of the looping effect of that name, if it plays, from the next mixed
+    /// samples on; at 0 it runs on unheard, so a sound that swells and fades keeps its place in the loop.
+    virtual void SetLoopVolume(std::string_view sound, float volume) = 0;
     /// Makes `music` the loop that plays, crossfading from the one playing over `fadeSeconds`; the loop
     /// already playing goes on undisturbed.
     virtual void PlayMusic(std::string_view music, double fadeSeconds) = 0;

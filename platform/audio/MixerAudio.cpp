@@ -19,10 +19,11 @@ constexpr int EffectsGroup = 1;
 // Pitches are kept in steps of a quarter semitone: close enough to hear none, few enough to keep.
 constexpr double PitchSteps = 48.0;
 constexpr double DuckSeconds = 0.15;
-// Headroom: the mixer adds every voice and clips the sum, so the music sits well under the effects and
-// the effects under full scale, leaving room for a prize's shower over a roll's last hits and the loop.
-constexpr float MusicLevel = 0.45f;
-constexpr float EffectsLevel = 0.75f;
+// Levels for a phone held at arm's length: the music alone sits near -17 LUFS and a roll with its prize
+// over it near -16 (tools/sound-synth/measure-loudness measures both). The mixer adds every voice and
+// clips the sum, so the effects stay low enough that the loudest moments keep about 3 dB to full scale.
+constexpr float MusicLevel = 0.65f;
+constexpr float EffectsLevel = 0.6f;
 constexpr double UnduckSeconds = 0.6;
 
 int MixerVolume(float volume)
@@ -63,6 +64,9 @@ bool MixerAudio::OpenMixer(std::string& error)
     const MixerLibrary* mixer = MixerLibrary::Load(error);
     if (!mixer)
         return false;
+    // The music is IMA ADPCM, whose last block is short so that the loop holds exactly its own samples:
+    // SDL drops such a block unless told to keep what it holds, and a loop without it would skip.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
         return false;
@@ -213,6 +217,12 @@ void MixerAudio::StopLoop(std::string_view sound)
         return;
     m_mix->HaltChannel(loop->second);
     m_loops.erase(loop);
+}
+
+void MixerAudio::SetLoopVolume(std::string_view sound, float volume)
+{
+    if (auto loop = m_loops.find(sound); loop != m_loops.end())
+        m_mix->Volume(loop->second, MixerVolume(volume * EffectsLevel));
 }
 
 void MixerAudio::StartMusicChannel(int index, double fadeSeconds)

@@ -39,6 +39,7 @@ public:
     void Play(std::string_view sound, float volume = 1.0f, float pitch = 1.0f) override;
     void StartLoop(std::string_view sound, float volume = 1.0f) override;
     void StopLoop(std::string_view sound) override;
+    void SetLoopVolume(std::string_view sound, float volume) override;
     void PlayMusic(std::string_view music, double fadeSeconds) override;
     void Duck(float level, double seconds) override;
     void SetSoundOn(bool on) override;

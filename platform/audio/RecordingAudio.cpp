@@ -24,6 +24,12 @@ void RecordingAudio::StopLoop(std::string_view sound)
     Record(Event::Kind::StopLoop, sound, 0.0f, 1.0f);
 }
 
+void RecordingAudio::SetLoopVolume(std::string_view sound, float volume)
+{
+    if (m_soundOn)
+        Record(Event::Kind::LoopVolume, sound, volume, 1.0f);
+}
+
 void RecordingAudio::PlayMusic(std::string_view music, double fadeSeconds)
 {
     (void)fadeSeconds;

@@ -12,7 +12,7 @@ namespace platform {
 class RecordingAudio final : public Audio {
 public:
     struct Event {
-        enum class Kind { Play, StartLoop, StopLoop, Music, Duck } kind;
+        enum class Kind { Play, StartLoop, StopLoop, LoopVolume, Music, Duck } kind;
         std::string name;   ///< the sound or music; empty for Duck
         float volume;       ///< the volume, or the duck's level
         float pitch;
@@ -22,6 +22,7 @@ public:
     void Play(std::string_view sound, float volume = 1.0f, float pitch = 1.0f) override;
     void StartLoop(std::string_view sound, float volume = 1.0f) override;
     void StopLoop(std::string_view sound) override;
+    void SetLoopVolume(std::string_view sound, float volume) override;
     void PlayMusic(std::string_view music, double fadeSeconds) override;
     void Duck(float level, double seconds) override;
     void SetSoundOn(bool on) override { m_soundOn = on; }

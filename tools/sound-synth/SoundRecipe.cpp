@@ -106,6 +106,12 @@ Effect ReadEffect(FieldReader& reader)
     if (effect.variants < 1 || effect.variants > 9)
         reader.Fail("Variants", "must be 1 to 9");
     effect.vary = Share(reader, "Vary", 0);
+    if (reader.Has("Play")) {
+        const std::string play = reader.Text("Play");
+        if (play != "once" && play != "loop")
+            reader.Fail("Play", "'" + play + "' is neither once nor loop");
+        effect.loop = play == "loop";
+    }
     effect.layers = ReadLayers(reader, "Layers");
     reader.NoOtherFields();
     return effect;
@@ -215,6 +221,12 @@ std::optional<SoundFile> LoadSoundFile(const std::filesystem::path& file, std::s
     sounds.sampleRate = reader.Int("SampleRate");
     if (sounds.sampleRate < 8000 || sounds.sampleRate > 48000)
         reader.Fail("SampleRate", "must be 8000 to 48000");
+    if (reader.Has("Encoding")) {
+        const std::string encoding = reader.Text("Encoding");
+        if (encoding != "pcm" && encoding != "adpcm")
+            reader.Fail("Encoding", "'" + encoding + "' is neither pcm nor adpcm");
+        sounds.encoding = encoding == "adpcm" ? Encoding::Adpcm : Encoding::Pcm;
+    }
     if (reader.Has("Sounds"))
         reader.Objects("Sounds", [&sounds](FieldReader& one) { sounds.effects.push_back(ReadEffect(one)); });
     if (reader.Has("Loops"))

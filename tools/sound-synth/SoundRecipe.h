@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/sound-synth/WavFile.h"
+
 /// The sounds as the data files describe them: effects built of layers, and music loops written as notes.
 namespace sound_synth {
 
@@ -40,6 +42,9 @@ struct Effect {
     std::uint32_t seed = 1;
     int variants = 1;
     float vary = 0;       ///< how far each variant's pitches may stray, as a fraction
+    /// Played looping ("Play": "loop"): what rings past the end sounds again at the start, and the end
+    /// has no fade, so the loop joins without a seam.
+    bool loop = false;
     std::vector<Layer> layers;
 };
 
@@ -73,6 +78,7 @@ struct Loop {
 /// Everything one data file holds.
 struct SoundFile {
     int sampleRate = 32000;
+    Encoding encoding = Encoding::Pcm; ///< "Encoding": "pcm" or "adpcm"
     std::vector<Effect> effects;
     std::vector<Loop> loops;
 };

@@ -169,8 +169,10 @@ std::vector<float> RenderEffect(const Effect& effect, int variant, int sampleRat
     for (const Layer& layer : effect.layers) {
         const double detune = variant > 1 || effect.variants > 1 ? 1.0 + effect.vary * noise.Next() : 1.0;
         // A layer without a length of its own is open until its decay has run.
-        AddLayer(mixed, layer, 0, detune, layer.attack + layer.decay, 1.0, noise, sampleRate, false);
+        AddLayer(mixed, layer, 0, detune, layer.attack + layer.decay, 1.0, noise, sampleRate, effect.loop);
     }
+    if (effect.loop)
+        return Normalised(mixed, effect.peak);
     // A short fade at the very end, so a sound cut by its length never clicks.
     const size_t fade = std::min(mixed.size(), static_cast<size_t>(sampleRate / 200));
     for (size_t i = 0; i < fade; ++i)

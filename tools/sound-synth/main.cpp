@@ -19,8 +19,9 @@ const char* HelpText()
     return "usage: sound-synth --data DIR --out DIR\n"
            "\n"
            "Reads every *.json file in the data folder (effects under \"Sounds\", music under \"Loops\") and\n"
-           "writes one 16-bit mono WAV file per sound into the output folder, NAME.wav (NAME1.wav .. NAMEn.wav\n"
-           "for an effect with variants). The same data gives the same bytes.\n"
+           "writes one mono WAV file per sound into the output folder, NAME.wav (NAME1.wav .. NAMEn.wav for an\n"
+           "effect with variants): 16-bit samples, or IMA ADPCM for a file with \"Encoding\": \"adpcm\". The same\n"
+           "data gives the same bytes.\n"
            "\n"
            "  --data DIR   the data files, e.g. assets/sounds\n"
            "  --out DIR    where the WAV files go, e.g. assets/sounds\n"
@@ -86,16 +87,25 @@ int main(int argc, char** argv)
             rendered.push_back({name, std::move(bytes)});
             return true;
         };
+        auto encode = [&](const std::string& name, const std::vector<float>& samples) {
+            if (sounds->encoding == sound_synth::Encoding::Pcm)
+                return add(name, sound_synth::WavBytes(samples, sounds->sampleRate));
+            std::string bytes = sound_synth::AdpcmWavBytes(samples, sounds->sampleRate);
+            if (bytes.empty()) {
+                std::cerr << "sound-synth: " << file.string() << ": Encoding: '" << name << "' has "
+                          << samples.size() << " samples, which no ADPCM block size holds exactly\n";
+                return false;
+            }
+            return add(name, std::move(bytes));
+        };
         for (const sound_synth::Effect& effect : sounds->effects)
             for (int v = 1; v <= effect.variants; ++v) {
                 const std::string name = effect.variants == 1 ? effect.name : effect.name + std::to_string(v);
-                if (!add(name, sound_synth::WavBytes(sound_synth::RenderEffect(effect, v, sounds->sampleRate),
-                                   sounds->sampleRate)))
+                if (!encode(name, sound_synth::RenderEffect(effect, v, sounds->sampleRate)))
                     return 2;
             }
         for (const sound_synth::Loop& loop : sounds->loops)
-            if (!add(loop.name,
-                    sound_synth::WavBytes(sound_synth::RenderLoop(loop, sounds->sampleRate), sounds->sampleRate)))
+            if (!encode(loop.name, sound_synth::RenderLoop(loop, sounds->sampleRate)))
                 return 2;
     }
 
