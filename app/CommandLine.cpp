@@ -46,6 +46,20 @@ std::optional<int> ParseHouseNumber(const std::string& text)
     return number;
 }
 
+namespace {
+
+std::optional<std::uint32_t> ParseSeed(const std::string& text)
+{
+    std::uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [rest, fault] = std::from_chars(text.data(), end, seed);
+    if (fault != std::errc() || rest != end || text.empty())
+        return std::nullopt;
+    return seed;
+}
+
+} // namespace
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     ParsedCommandLine result;
@@ -133,6 +147,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             options.ListControls = true;
         } else if (flag == "--mute") {
             options.Mute = true;
+        } else if (flag == "--seed") {
+            const std::string wanted = "--seed needs a whole number from 0 to 4294967295";
+            if (!value(text))
+                return fail(wanted);
+            options.Seed = ParseSeed(text);
+            if (!options.Seed)
+                return fail(wanted + ", not \"" + text + "\"");
         } else if (flag == "--render") {
             const bool given = value(text);
             if (!given || (text != "whole" && text != "kept"))
@@ -188,6 +209,8 @@ std::string HelpText()
            "  --list-controls      at the end, print the named controls of the scene and whether\n"
            "                       each is active\n"
            "  --mute               play without sound, leaving the sound settings as they are\n"
+           "  --seed N             seed the game's random source with N, so that a run with the same\n"
+           "                       seed, clock and input plays the same (a benchmark's replays)\n"
            "  --render whole|kept  draw every frame whole, or keep the world between frames where it\n"
            "                       holds still (the default); whole is slower, for chasing a drawing fault\n";
 }

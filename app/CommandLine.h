@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ struct Options {
     bool Autoplay = false;                           ///< --autoplay: a bot plays the game
     bool ListControls = false;                       ///< --list-controls: the named controls at the end
     bool Mute = false;                               ///< --mute: no sound this run, whatever the settings say
+    std::optional<std::uint32_t> Seed;               ///< --seed: the random source's seed, else a fresh one each run
     std::optional<int> House;                        ///< --house: that house of the street, finished, with no save
     bool RenderWhole = false;                        ///< --render whole: every frame drawn whole, nothing kept
 };

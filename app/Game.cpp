@@ -187,7 +187,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     if (options.Headless)
         simulatedClock.emplace(options.Clock.value_or(systemClock.Now()));
     platform::Clock& clock = options.Headless ? static_cast<platform::Clock&>(*simulatedClock) : systemClock;
-    platform::SeededRandom random(std::random_device{}());
+    platform::SeededRandom random(options.Seed.value_or(std::random_device{}()));
     std::unique_ptr<platform::Analytics> analytics;
     if (options.House)
         analytics = std::make_unique<platform::RecordingAnalytics>(true);
@@ -221,7 +221,7 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     engine.Boot(options.Scene);
     std::optional<Autoplay> bot;
     if (options.Autoplay)
-        bot.emplace(std::random_device{}());
+        bot.emplace(options.Seed ? *options.Seed + 1u : std::random_device{}()); // its own draws, of the same seed
     auto beforeFrame = [&script, &bot, &engine](double runSeconds) {
         if (bot)
             bot->BeforeFrame(engine, runSeconds);

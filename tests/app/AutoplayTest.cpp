@@ -25,6 +25,24 @@ TEST(AutoplayTest, ANewPlayerIsCarriedThroughTheOpeningWithoutStalling)
     EXPECT_GE(profile["THLevel"].get<int>() + profile["AttackLevel"].get<int>(), 2) << profile.dump();
 }
 
+// A run is made of its seed, its clock and its input: the bot playing ten minutes twice from one seed and one
+// clock ends with the same save to the last key, so a benchmark can replay the same play on two builds.
+TEST(AutoplayTest, TwoRunsOfOneSeedPlayTheSame)
+{
+    auto play = [](const char* seed) {
+        testing_support::TempDir dir;
+        const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--autoplay",
+            "--seconds", "600", "--clock", "6/24/2026 3:00:00 PM", "--seed", seed, "--data-dir",
+            (dir.Path() / "save").string(), "--dump-state"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return nlohmann::json::parse(run.out);
+    };
+    const auto first = play("5");
+    EXPECT_EQ(play("5"), first);
+    EXPECT_GT(first["profile"]["DiceLvl"].get<int>(), 10) << "the bot rolled";
+    EXPECT_NE(play("6"), first) << "another seed plays otherwise";
+}
+
 // With coins enough for everything, the bot builds every hand-made house of the street, through each house's
 // celebration and its card, and on into the generated ones.
 TEST(AutoplayTest, TheBotBuildsTheHandMadeHousesAndGoesOn)

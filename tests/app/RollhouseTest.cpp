@@ -68,6 +68,9 @@ TEST(RollhouseTest, BadFlagsSayOneThingAndWriteNothing)
         {"--headless", "--script", "TEMP"},
         {"--render", "fast"},
         {"--render"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "lucky"},
     };
     for (const auto& flags : cases) {
         TempDir dir;
