@@ -10,7 +10,7 @@ class RigidBody;
 
 /// The rattle of the dice rolling along the tray between their hits: each die has a looping rattle of its
 /// own, heard while the die touches the floor and louder the faster it rolls or slides, so a roll sounds
-/// as a rattle and not as a few knocks. It sits on an object that stays active with the dice.
+/// as a rattle and not as a few knocks. It sits on the tray's root, so that hiding the tray stops it.
 class DiceRolling : public platform::Component {
 public:
     /// The loops are this name with the die's number, 1 to 3 ("DiceRoll1").

@@ -21,7 +21,7 @@ constexpr double PitchSteps = 48.0;
 constexpr double DuckSeconds = 0.15;
 // Levels for a phone held at arm's length: the music alone sits near -17 LUFS and a roll with its prize
 // over it near -16 (tools/sound-synth/measure-loudness measures both). The mixer adds every voice and
-// clips the sum, so the effects stay low enough that the loudest moments keep about 3 dB to full scale.
+// clips the sum, so the effects stay low enough that the loudest moments of play keep 1 dB to full scale.
 constexpr float MusicLevel = 0.65f;
 constexpr float EffectsLevel = 0.6f;
 constexpr double UnduckSeconds = 0.6;
