@@ -4,10 +4,12 @@
 #include "game/dice/DiceOarticleController.h"
 #include "game/dice/DiceOfflineController.h"
 #include "game/dice/DiceRattle.h"
+#include "game/dice/DiceRolling.h"
 #include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/RigidBody.h"
 #include "scenes/DiceArena.h"
 #include "scenes/DiceLook.h"
 #include "scenes/GameAssets.h"
@@ -70,6 +72,8 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
         dice.diceOarticleController[i] = &die;
         arena.dice[i]->AddComponent<DiceRattle>();
     }
+    // Between the hits the dice rattle as they roll along the felt; hiding the view stops it.
+    arena.root->AddComponent<DiceRolling>().Listen(arena.bodies, *arena.floor->GetComponent<platform::RigidBody>());
 
     offline.diceController = &dice;
     offline.feedback = &ui;

@@ -18,6 +18,7 @@
 
 #include "game/dice/DiceController.h"
 #include "game/dice/DiceRattle.h"
+#include "game/dice/DiceRolling.h"
 #include "game/dice/DieThrow.h"
 #include "game/dice/TuningAssets.h"
 #include "game/flow/GameController.h"
@@ -214,6 +215,9 @@ TEST(HeardGameTest, ARollIsHeardOnItsContactsAndFallsSilentWhenTheDiceRest)
     Profile::SetSpins(10);
     heard.Step(1.0);
 
+    // The hits alone: the rattle of the dice rolling between them is heard over the whole roll, and its own
+    // test (DiceRollingTest) follows it with the dice's speed.
+    game.Get<DiceRolling>("DiceArena").SetEnabled(false);
     std::vector<double> contacts;
     DiceController& dice = game.Get<DiceController>("DiceControllers");
     for (platform::RigidBody* body : dice.DiceRB) {
