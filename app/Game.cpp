@@ -114,14 +114,20 @@ std::unique_ptr<platform::Audio> OpenAudio(const Options& options, std::ostream&
     return std::make_unique<platform::RecordingAudio>();
 }
 
-// With ROLLHOUSE_FIRST_FRAME_STAMP set, the wall-clock time of the first frame on the screen goes to
-// `err`, for bench/process-figures to measure the start from the exec.
-std::function<void()> FirstFrameStamp(std::ostream& err)
+// With ROLLHOUSE_FIRST_FRAME_STAMP set, the wall-clock time of the first frame on the screen through which
+// the scene itself is seen, not only its fade cover at full opacity, goes to `err`, for bench/process-figures
+// to measure the start from the exec.
+bool FirstFrameStampAsked()
 {
-    if (!std::getenv("ROLLHOUSE_FIRST_FRAME_STAMP"))
+    return std::getenv("ROLLHOUSE_FIRST_FRAME_STAMP") != nullptr;
+}
+
+std::function<void()> FirstFrameStamp(std::ostream& err, const bool& sceneSeen)
+{
+    if (!FirstFrameStampAsked())
         return {};
-    return [&err, done = false]() mutable {
-        if (std::exchange(done, true))
+    return [&err, &sceneSeen, done = false]() mutable {
+        if (!sceneSeen || std::exchange(done, true))
             return;
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
@@ -216,13 +222,18 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
     // Made after the window, so it is gone before the window: a device still opening on its own thread
     // is waited for before SDL's video shuts down.
     std::unique_ptr<platform::Audio> audio = OpenAudio(options, err);
+    // A silent run's audio is the recording fake, which nothing here reads: it forgets each frame's requests,
+    // so that a long run does not hold every sound it did not play.
+    auto* silent = dynamic_cast<platform::RecordingAudio*>(audio.get());
     platform::Engine engine(
         {&clock, &random, &store, analytics.get(), &haptics, audio.get()}, scenes::BuildOrder(*assets));
     engine.Boot(options.Scene);
     std::optional<Autoplay> bot;
     if (options.Autoplay)
         bot.emplace(options.Seed ? *options.Seed + 1u : std::random_device{}()); // its own draws, of the same seed
-    auto beforeFrame = [&script, &bot, &engine](double runSeconds) {
+    auto beforeFrame = [&script, &bot, &engine, silent](double runSeconds) {
+        if (silent)
+            silent->Clear();
         if (bot)
             bot->BeforeFrame(engine, runSeconds);
         return !script || script->BeforeFrame(engine, runSeconds);
@@ -232,20 +243,24 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err)
         // A picture taken at the end must be of the scene itself: on a slow machine (a cold shader cache, a
         // loaded CPU) the first frames may take the whole run, or still show the fade cover. The run then goes
         // on past its seconds until a drawn frame has shown the scene.
+        // A stamped start waits the same way, for the first frame through which the scene is seen at all.
         bool sceneDrawn = false;
-        auto draw = [&renderer, &sceneDrawn](platform::Scene& scene, glm::ivec2 size) {
+        bool sceneSeen = false;
+        auto draw = [&renderer, &sceneDrawn, &sceneSeen](platform::Scene& scene, glm::ivec2 size) {
             renderer->Draw(scene, size);
             sceneDrawn = !scenes::FadeCoverShows(scene);
+            sceneSeen = !scenes::FadeCoverHidesAll(scene);
         };
-        const bool waitForScene = options.Screenshot.has_value();
+        const bool waitForScene = options.Screenshot.has_value() || FirstFrameStampAsked();
+        const bool& waited = options.Screenshot ? sceneDrawn : sceneSeen;
         // The 3D passes are made when a scene first needs them; a driver that refuses one ends the run.
-        auto running = [&beforeFrame, &renderer, &sceneDrawn, waitForScene, seconds](double runSeconds) {
-            if (waitForScene && runSeconds >= seconds && sceneDrawn)
+        auto running = [&beforeFrame, &renderer, &waited, waitForScene, seconds](double runSeconds) {
+            if (waitForScene && runSeconds >= seconds && waited)
                 return false;
             return renderer->Failure().empty() && beforeFrame(runSeconds);
         };
         const double windowSeconds = waitForScene ? std::numeric_limits<double>::infinity() : seconds;
-        platform::RunWindow(engine, *window, {windowSeconds, running, draw, FirstFrameStamp(err)}, quit);
+        platform::RunWindow(engine, *window, {windowSeconds, running, draw, FirstFrameStamp(err, sceneSeen)}, quit);
         if (!renderer->Failure().empty()) {
             err << "rollhouse: " << renderer->Failure() << "\n";
             return 2;

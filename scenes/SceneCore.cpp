@@ -104,4 +104,16 @@ bool FadeCoverShows(const platform::Scene& scene)
     return false;
 }
 
+bool FadeCoverHidesAll(const platform::Scene& scene)
+{
+    // The scene shows through once it moves a pixel by a level of the window's 8-bit colour.
+    constexpr float Opaque = 1.0f - 1.0f / 255.0f;
+    for (const char* name : {"BlackoutOff", "BlackoutOn"}) {
+        const platform::SceneObject* cover = scene.Find(name);
+        if (cover && cover->ActiveInHierarchy() && cover->GetComponent<platform::Image>()->Colour().a > Opaque)
+            return true;
+    }
+    return false;
+}
+
 } // namespace scenes

@@ -32,4 +32,8 @@ void FinishScene(SceneCore& core);
 /// a picture of the window would show the cover and not the scene itself. False for the launch scene.
 bool FadeCoverShows(const platform::Scene& scene);
 
+/// Whether a fade cover hides all of `scene` now, at full opacity, so that the window shows one flat colour
+/// and nothing of the scene. False once a fade-in has begun to let the scene through.
+bool FadeCoverHidesAll(const platform::Scene& scene);
+
 } // namespace scenes
