@@ -18,4 +18,9 @@ void TuneMemory()
     mallopt(M_ARENA_MAX, MallocPools);
 }
 
+void GiveBackFreedMemory()
+{
+    malloc_trim(0);
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
+#include "platform/core/MemoryTuning.h"
 #include "platform/core/Scene.h"
 #include "platform/window/Window.h"
 
@@ -13,6 +14,9 @@ namespace platform {
 namespace {
 // After a stall (a dragged window, a debugger) the game takes one long frame, not a leap.
 constexpr double LongestFrame = 0.25;
+// How often the memory freed by play (a finished house's merge, a mini-game left, pictures uploaded) goes
+// back to the system: without it the window's own memory creeps up with every house and never comes down.
+constexpr double GiveBackEverySeconds = 10.0;
 } // namespace
 
 double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std::atomic<bool>& stop)
@@ -28,6 +32,7 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
     auto last = begin;
     auto deadline = begin;
     double elapsed = 0.0;
+    double givenBackAt = 0.0;
     while (!stop.load() && elapsed < run.Seconds) {
         engine.SetScreenSize(window.WindowSize());
         if (window.PumpEvents(engine).quit)
@@ -42,6 +47,11 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
         if (run.Presented)
             run.Presented();
         elapsed = std::chrono::duration<double>(Steady::now() - begin).count();
+        // In the wait before the next frame, not in a frame.
+        if (elapsed - givenBackAt >= GiveBackEverySeconds) {
+            GiveBackFreedMemory();
+            givenBackAt = elapsed;
+        }
 
         // Our own frame limiter: swap-interval control is not there on every driver.
         const double frame = 1.0 / std::max(engine.TargetFrameRate(), 1);
