@@ -2,7 +2,9 @@
 // finished it (glFinish), so the software rasteriser's threads are counted, and the CPU time of all the
 // process's threads over the frames. Two places to draw: the game's 540 x 960 window, presented as the
 // game does, and a 1080 x 1920 off-screen target; two plots: empty, and the house with all but its last
-// twenty objects built. Needs a display: run it as
+// twenty objects built. Each kept frame is followed by its floors (bench/FrameFloors.h), an empty frame and
+// one with a full-window copy, drawn in the same place; each case runs the same frames with the same seeds
+// in any build, so two builds compare frame for frame. Needs a display: run it as
 // `xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench/bench_RenderBench`.
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -10,11 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include <sys/resource.h>
-#include <time.h>
-
 #include "bench/BenchAssets.h"
+#include "bench/BenchCpu.h"
 #include "bench/BenchServices.h"
+#include "bench/FrameFloors.h"
 #include "game/state/Profile.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/StoreKeys.h"
@@ -34,6 +35,9 @@ enum class Plot { Empty, HouseAlmostFinished };
 
 // The objects a fast hold builds while its frames are timed.
 constexpr int HoldBuilds = 20;
+// The frames timed from the press of the hold: room for the twenty at the pace of a slow build (about 360
+// frames with the spin rewards' menus), then two seconds for the last animations.
+constexpr int HoldFrames = 360 + 120;
 
 double Percentile(std::vector<double> values, double fraction)
 {
@@ -56,6 +60,7 @@ struct DrawnMainScene {
     // The most of any frame kept: the last frame alone may have had nothing to draw again (dice at rest
     // in the kept world draw nothing), which would say nothing of the frames that did.
     platform::RenderStats most;
+    FrameFloors floors;
 
     bool Open(Where place, Plot plot, std::string& error)
     {
@@ -86,6 +91,13 @@ struct DrawnMainScene {
         engine->Boot(static_cast<int>(scenes::SceneIndex::Main));
         if (target)
             target->Bind();
+        GLint drawnInto = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+        std::function<void()> present;
+        if (where == Where::Window540x960)
+            present = [this] { window->Present(); };
+        if (!floors.Open(size, static_cast<GLuint>(drawnInto), std::move(present), error))
+            return false;
         engine->SetDrawer([this, size](platform::Scene& scene) { renderer->Draw(scene, size); });
         for (int i = 0; i < 40; ++i)
             Frame(false);
@@ -108,25 +120,6 @@ struct DrawnMainScene {
         services.store.SetInt(StoreKeys::BuildObjectIndex, object);
     }
 
-    // The CPU milliseconds of every thread of the process so far: on a busy machine a frame's wall time
-    // waits for other programs too, its CPU time does not.
-    static double ProcessCpuMs()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-        return ms(usage.ru_utime) + ms(usage.ru_stime);
-    }
-
-    // The CPU milliseconds of the calling thread so far: the driver's vertex work and the frame's
-    // hand-over to the rasteriser happen on it, and a frame cannot be quicker than this thread's part.
-    static double ThreadCpuMs()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    }
-
     void Frame(bool keep = true)
     {
         const double cpuStart = ProcessCpuMs();
@@ -147,6 +140,7 @@ struct DrawnMainScene {
             most.DrawCalls = std::max(most.DrawCalls, drawn.DrawCalls);
             most.Objects = std::max(most.Objects, drawn.Objects);
             most.Triangles = std::max(most.Triangles, drawn.Triangles);
+            floors.DrawBoth();
         }
     }
 
@@ -165,6 +159,12 @@ struct DrawnMainScene {
         state.counters["most_draw_calls"] = most.DrawCalls;
         state.counters["most_objects"] = most.Objects;
         state.counters["most_triangles"] = static_cast<double>(most.Triangles);
+        const double empty = Percentile(floors.EmptyMs, 0.5);
+        const double copy = Percentile(floors.CopyMs, 0.5);
+        state.counters["floor_empty_ms"] = empty;
+        state.counters["floor_copy_ms"] = copy;
+        state.counters["x_empty"] = Percentile(frameMs, 0.5) / empty;
+        state.counters["x_copy"] = Percentile(frameMs, 0.5) / copy;
     }
 };
 
@@ -190,9 +190,10 @@ BENCHMARK_CAPTURE(FramesAtRest, offscreen_1080x1920_empty_plot, Where::Offscreen
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// A fast hold of the build button: twenty objects drop or grow into place while the frames are timed,
-// then two seconds more while the last animations end. From the almost finished house the last frames
-// show it finished, and the draw calls are those of the finished house.
+// A fast hold of the build button: twenty objects drop or grow into place while the frames are timed, then
+// the hold is let go and the last animations end. Every build times the same frames, whatever it builds
+// in them: a quicker or slower hold changes what the frames show, never how many are counted. From the
+// almost finished house the last frames show it finished, and the draw calls are those of the finished house.
 void FramesWhileAHoldBuildsTwenty(benchmark::State& state, Where where, Plot plot)
 {
     for (auto _ : state) {
@@ -211,20 +212,22 @@ void FramesWhileAHoldBuildsTwenty(benchmark::State& state, Where where, Plot plo
         };
         platform::SceneObject& close = scene.Control("SpinPrizeMenuClose");
         platform::SceneObject& build = scene.Control("BuildButton");
-        while (built() < HoldBuilds) {
-            platform::QueuePress(*scene.engine, build);
-            while (built() < HoldBuilds && !close.ActiveInHierarchy())
-                scene.Frame();
-            platform::QueueRelease(*scene.engine, build);
-            for (int i = 0; i < 20; ++i)
-                scene.Frame();
-            if (close.ActiveInHierarchy()) {
-                platform::QueueTap(*scene.engine, close);
-                scene.Frame();
-            }
-        }
-        for (int i = 0; i < 120; ++i)
+        bool holding = false;
+        int sinceRelease = 0;
+        for (int frame = 0; frame < HoldFrames; ++frame) {
+            const bool more = built() < HoldBuilds;
+            if (more && !holding && !close.ActiveInHierarchy()) {
+                platform::QueuePress(*scene.engine, build);
+                holding = true;
+            } else if (holding && (!more || close.ActiveInHierarchy())) {
+                platform::QueueRelease(*scene.engine, build);
+                holding = false;
+                sinceRelease = 0;
+            } else if (!holding && close.ActiveInHierarchy() && ++sinceRelease == 20)
+                platform::QueueTap(*scene.engine, close); // once: the menu takes a few frames to close
             scene.Frame();
+        }
+        state.counters["built"] = static_cast<double>(built());
         scene.Report(state);
     }
 }
@@ -239,8 +242,12 @@ BENCHMARK_CAPTURE(FramesWhileAHoldBuildsTwenty, offscreen_1080x1920_empty_plot, 
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// Ten rolls in the dice view, each from the press to the payout and the sparkles.
-void FramesWhileTheDiceRoll(benchmark::State& state, Where where)
+enum class Dice { Rolling, AtRest };
+
+// Ten rolls in the dice view, each from the press to the payout and the sparkles, timed; or one roll, not
+// timed, then four seconds for its payout and sparkles to end, and two timed seconds of the view at rest,
+// in which nothing moves and the kept world needs no redrawing.
+void FramesInTheDiceView(benchmark::State& state, Where where, Dice dice)
 {
     for (auto _ : state) {
         DrawnMainScene scene;
@@ -252,17 +259,37 @@ void FramesWhileTheDiceRoll(benchmark::State& state, Where where)
         platform::QueueTap(*scene.engine, scene.Control("DiceViewButton"));
         for (int i = 0; i < 30; ++i)
             scene.Frame(false);
-        // Ten scripted prizes of the opening that stay in the main scene (no mini-game), a jackpot among them.
+        // Scripted prizes of the opening that stay in the main scene (no mini-game), a jackpot among the ten.
         Profile::SetDiceLvl(9);
-        for (int roll = 0; roll < 10; ++roll) {
+        for (int roll = 0; roll < (dice == Dice::Rolling ? 10 : 1); ++roll) {
             Profile::SetSpins(10);
             platform::QueueTap(*scene.engine, scene.Control("RollButton"));
+            for (int i = 0; i < 60 * 2; ++i)
+                scene.Frame(dice == Dice::Rolling);
+        }
+        if (dice == Dice::AtRest) {
+            for (int i = 0; i < 60 * 4; ++i)
+                scene.Frame(false);
             for (int i = 0; i < 60 * 2; ++i)
                 scene.Frame();
         }
         scene.Report(state);
     }
 }
+
+void FramesWhileTheDiceRoll(benchmark::State& state, Where where)
+{
+    FramesInTheDiceView(state, where, Dice::Rolling);
+}
+
+void FramesInTheDiceViewAtRest(benchmark::State& state, Where where)
+{
+    FramesInTheDiceView(state, where, Dice::AtRest);
+}
+BENCHMARK_CAPTURE(FramesInTheDiceViewAtRest, window_540x960, Where::Window540x960)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK_CAPTURE(FramesWhileTheDiceRoll, window_540x960, Where::Window540x960)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FramesWhileTheDiceRoll, offscreen_1080x1920, Where::Offscreen1080x1920)
     ->Iterations(1)

@@ -3,19 +3,25 @@
 // process's resident memory, which stay the same however long the street behind has grown (run each house
 // in its own process, --benchmark_filter=AtHouse/300, for the memory). Then the stretch of street the scene
 // keeps, every house finished and in view down the road: as it stands in the game (each house one merged
-// mesh), and its houses object by object, to show what the merge saves. Needs a display:
+// mesh), and its houses object by object, to show what the merge saves. Then where the finished houses'
+// cost goes: the game thread's CPU of a frame at house 0 (none finished) and house 3 (three behind it), its
+// updates alone, and drawn with the finished houses hidden. Needs a display:
 // run it as `xvfb-run -a build/bench/bench/bench_StreetBench`.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "bench/BenchAssets.h"
+#include "bench/BenchCpu.h"
 #include "bench/BenchServices.h"
 #include "game/building/StreetController.h"
 #include "game/camera/CameraController.h"
 #include "game/flow/GameController.h"
+#include "game/state/Profile.h"
+#include "game/state/SaveSystem.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -62,6 +68,9 @@ struct StreetScene {
         target = renderer ? platform::OffscreenTarget::Create({1080, 1920}, error) : nullptr;
         if (!target)
             return false;
+        // The profile is process-wide: each case starts from a fresh process's player, on its own house.
+        Profile::ResetToDefaults();
+        SaveSystem::ResetForTests();
         services.store.SetInt(StoreKeys::HouseLevel, house);
         services.store.SetInt(StoreKeys::BuildGroupIndex, groups);
         engine = std::make_unique<platform::Engine>(services.Engine(), scenes::BuildOrder(ShippedAssets()));
@@ -90,21 +99,79 @@ struct StreetScene {
     }
 };
 
+// Boots `street` on the benchmark's house, five groups of it built, with the building camera as the game
+// leaves it, its turntable turning, so that every frame draws the world; false, the case skipped, on failure.
+bool BootTurning(StreetScene& street, benchmark::State& state)
+{
+    if (!street.Boot(static_cast<int>(state.range(0)), 5)) {
+        state.SkipWithError(street.error.c_str());
+        return false;
+    }
+    for (int i = 0; i < 60; ++i)
+        street.Frame();
+    return true;
+}
+
 void AtHouse(benchmark::State& state)
 {
     StreetScene street;
-    if (!street.Boot(static_cast<int>(state.range(0)), 5)) {
-        state.SkipWithError(street.error.c_str());
+    if (!BootTurning(street, state))
         return;
-    }
-    // The building camera as the game leaves it, its turntable turning, so that every frame draws the world.
-    for (int i = 0; i < 60; ++i)
-        street.Frame();
     for (auto _ : state)
         street.Frame();
     street.Count(state);
 }
 BENCHMARK(AtHouse)->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The game thread's CPU per frame at house N half built, the building camera turning: the whole frame, its
+// updates alone (nothing drawn), and the whole frame with the finished houses behind hidden. What the
+// finished houses cost is the difference, and the triangles they add say where it goes.
+void WhereTheFinishedHousesCostGoes(benchmark::State& state)
+{
+    StreetScene street;
+    if (!BootTurning(street, state))
+        return;
+    std::vector<platform::SceneObject*> finished;
+    for (const StreetPlot& plot : street.Game().streetController->Plots)
+        if (plot.FinishedHouse && plot.FinishedHouse->ActiveInHierarchy())
+            finished.push_back(plot.FinishedHouse);
+    constexpr int Frames = 120;
+    auto perFrame = [&street] {
+        const double start = ThreadCpuMs();
+        for (int i = 0; i < Frames; ++i)
+            street.Frame();
+        return (ThreadCpuMs() - start) / Frames;
+    };
+    double whole = 0, updates = 0, hidden = 0;
+    long long triangles = 0, trianglesHidden = 0;
+    int calls = 0, callsHidden = 0;
+    for (auto _ : state) {
+        // In turn, so that the machine's load weighs on the three alike.
+        whole += perFrame();
+        triangles = street.renderer->LastFrame().Triangles;
+        calls = street.renderer->LastFrame().DrawCalls;
+        street.engine->SetDrawer(nullptr);
+        updates += perFrame();
+        street.engine->SetDrawer([&street](platform::Scene& scene) { street.renderer->Draw(scene, {1080, 1920}); });
+        for (platform::SceneObject* house : finished)
+            house->SetActive(false);
+        hidden += perFrame();
+        trianglesHidden = street.renderer->LastFrame().Triangles;
+        callsHidden = street.renderer->LastFrame().DrawCalls;
+        for (platform::SceneObject* house : finished)
+            house->SetActive(true);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["finished_houses"] = static_cast<double>(finished.size());
+    state.counters["frame_ms"] = whole / rounds;
+    state.counters["updates_ms"] = updates / rounds;
+    state.counters["frame_without_finished_ms"] = hidden / rounds;
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["triangles_without_finished"] = static_cast<double>(trianglesHidden);
+    state.counters["draw_calls"] = calls;
+    state.counters["draw_calls_without_finished"] = callsHidden;
+}
+BENCHMARK(WhereTheFinishedHousesCostGoes)->Arg(0)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void StreetFrame(benchmark::State& state, Finished finished)
 {
