@@ -25,6 +25,8 @@ constexpr double DuckSeconds = 0.15;
 constexpr float MusicLevel = 0.65f;
 constexpr float EffectsLevel = 0.6f;
 constexpr double UnduckSeconds = 0.6;
+// The silence a music channel loops: one buffer of the device's.
+constexpr size_t SilenceFrames = 1024;
 
 int MixerVolume(float volume)
 {
@@ -90,6 +92,9 @@ void MixerAudio::SetUpMixer()
     m_mix->ReserveChannels(MusicChannels);
     m_mix->GroupChannels(MusicChannels, Channels - 1, EffectsGroup);
     m_mix->SetPostMix(&MixerAudio::CountMixed, this);
+    m_silence.assign(SilenceFrames * 2, 0);
+    m_silentChunk
+        = m_mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(m_silence.data()), static_cast<Uint32>(m_silence.size() * 2));
     // The music asked for while the device was still closed starts now.
     if (m_musicOn && !m_music[m_current].name.empty())
         StartMusicChannel(m_current, 0.5);
@@ -109,6 +114,7 @@ MixerAudio::~MixerAudio()
         return;
     m_mix->SetPostMix(nullptr, nullptr);
     m_mix->HaltChannel(-1);
+    m_mix->FreeChunk(m_silentChunk);
     for (auto& [name, sound] : m_sounds) {
         m_mix->FreeChunk(sound.chunk);
         for (auto& [step, copy] : sound.pitched)
@@ -122,6 +128,37 @@ void MixerAudio::CountMixed(void* self, std::uint8_t* stream, int length)
 {
     (void)stream;
     static_cast<MixerAudio*>(self)->m_mixedFrames += static_cast<std::uint64_t>(length) / 4;
+}
+
+// Runs on the mixer's thread, before the channel's volume is applied, so the fades stay the channel's.
+void MixerAudio::FeedMusic(int channel, void* stream, int length, void* playhead)
+{
+    (void)channel;
+    static_cast<MusicLoop::Playhead*>(playhead)->Fill(static_cast<std::int16_t*>(stream), length / 4, Frequency);
+}
+
+std::size_t MixerAudio::MusicBytes() const
+{
+    std::size_t bytes = m_silence.size() * sizeof(std::int16_t);
+    for (const auto& [name, loop] : m_musicLoops)
+        bytes += loop->Bytes();
+    return bytes;
+}
+
+const MusicLoop* MixerAudio::Music(std::string_view name)
+{
+    if (auto found = m_musicLoops.find(name); found != m_musicLoops.end())
+        return found->second.get();
+    if (m_missing.contains(name))
+        return nullptr;
+    std::string error;
+    std::unique_ptr<MusicLoop> loop = MusicLoop::Load(m_folder / (std::string(name) + ".wav"), error);
+    if (!loop) {
+        std::cerr << "rollhouse: " << error << "\n";
+        m_missing.emplace(std::string(name), true);
+        return nullptr;
+    }
+    return m_musicLoops.emplace(std::string(name), std::move(loop)).first->second.get();
 }
 
 double MixerAudio::MixedSeconds() const
@@ -228,14 +265,19 @@ void MixerAudio::SetLoopVolume(std::string_view sound, float volume)
 void MixerAudio::StartMusicChannel(int index, double fadeSeconds)
 {
     MusicChannel& music = m_music[index];
-    Mix_Chunk* chunk = Chunk(music.name, 1.0f);
-    if (!chunk)
+    const MusicLoop* loop = Music(music.name);
+    if (!loop)
         return;
     music.gain = fadeSeconds > 0 ? 0.0f : 1.0f;
     music.target = 1;
     music.rate = fadeSeconds > 0 ? static_cast<float>(1.0 / fadeSeconds) : 1.0f;
     m_mix->Volume(index, MixerVolume(music.gain * m_duck * MusicLevel));
-    m_mix->PlayChannel(index, chunk, -1);
+    // The playhead moves only while the channel is halted. A channel's effects end with its playing, and
+    // starting one that plays would end the effect just given, so it halts first.
+    m_mix->HaltChannel(index);
+    m_playheads[index].Start(loop);
+    m_mix->RegisterEffect(index, &MixerAudio::FeedMusic, nullptr, &m_playheads[index]);
+    m_mix->PlayChannel(index, m_silentChunk, -1);
     if (m_paused)
         m_mix->Pause(index);
 }

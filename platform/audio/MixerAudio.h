@@ -11,6 +11,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/DeviceOpener.h"
+#include "platform/audio/MusicLoop.h"
 
 struct Mix_Chunk;
 
@@ -19,7 +20,9 @@ namespace platform {
 struct MixerLibrary;
 
 /// The shipped audio: SDL_mixer on the default device (or on the device SDL_AUDIODRIVER names), with the
-/// sounds read from a folder of WAV files the first time each is played, so the start reads none.
+/// sounds read from a folder of WAV files the first time each is played, so the start reads none. The
+/// effects are held as the device plays them; the music loops, long, as they were made (see MusicLoop),
+/// and fed to their channels as they mix.
 class MixerAudio final : public Audio {
 public:
     /// Opens the audio device; null with `error` set to one sentence when there is none. `soundFolder`
@@ -50,6 +53,8 @@ public:
     /// Seconds of sound the device has mixed since Open: what a listener has heard so far (a test paces the
     /// game by it). Safe to call from any thread.
     double MixedSeconds() const;
+    /// The bytes of sound held for the music loops read so far, which stay for the life of this object.
+    std::size_t MusicBytes() const;
     /// The device's samples a second.
     static constexpr int Frequency = 44100;
 
@@ -72,10 +77,12 @@ private:
     static bool OpenMixer(std::string& error);
     void SetUpMixer();
     Mix_Chunk* Chunk(std::string_view name, float pitch);
+    const MusicLoop* Music(std::string_view name);
     int FreeEffectChannel();
     void StartMusicChannel(int index, double fadeSeconds);
     void ApplyMusicVolumes();
     static void CountMixed(void* self, std::uint8_t* stream, int length);
+    static void FeedMusic(int channel, void* stream, int length, void* playhead);
 
     std::filesystem::path m_folder;
     bool m_open = false;
@@ -85,6 +92,11 @@ private:
     const MixerLibrary* m_mix = nullptr; // set when the device is open
     std::map<std::string, Sound, std::less<>> m_sounds;
     std::map<std::string, bool, std::less<>> m_missing;
+    std::map<std::string, std::unique_ptr<MusicLoop>, std::less<>> m_musicLoops;
+    // Each music channel plays this silence on a loop, which its playhead replaces with the music's samples.
+    std::vector<std::int16_t> m_silence;
+    Mix_Chunk* m_silentChunk = nullptr;
+    MusicLoop::Playhead m_playheads[2];
     std::map<std::string, int, std::less<>> m_loops;
     MusicChannel m_music[2];
     int m_current = 0; // the music channel that plays the wanted loop

@@ -10,7 +10,7 @@ namespace platform {
 #define ROLLHOUSE_MIXER_FUNCTIONS(F)                                                                    \
     F(OpenAudioDevice) F(CloseAudio) F(AllocateChannels) F(ReserveChannels) F(GroupChannels)             \
     F(GroupAvailable) F(GroupOldest) F(SetPostMix) F(LoadWAV) F(QuickLoad_RAW) F(FreeChunk) F(Volume)   \
-    F(PlayChannel) F(HaltChannel) F(HaltGroup) F(Pause) F(Resume)
+    F(PlayChannel) F(HaltChannel) F(HaltGroup) F(Pause) F(Resume) F(RegisterEffect)
 
 /// SDL_mixer, reached through this table. On the desktop the library and the dozens of codec libraries
 /// it links are loaded when the sound device first opens, which is after the first frame and off the

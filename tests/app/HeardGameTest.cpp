@@ -1,17 +1,11 @@
 // The real game heard through SDL's disk driver: the test reads back what the mixer wrote.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +26,7 @@
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameAssets.h"
 #include "support/HeadlessGame.h"
+#include "support/HeardDevice.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,39 +36,27 @@ using platform::MixerAudio;
 
 constexpr double Window = 0.005; // seconds of each energy reading
 
-/// The mixer on SDL's disk driver, writing into a pipe that the test reads, and a headless game that plays
-/// to it. The pipe holds one buffer of the mixer's: the mixer can run at most two buffers ahead of what
-/// the test has read, and the test reads up to each frame's moment before running it. So the game and
-/// what is heard keep in step however slowly the machine runs, and a sound asked for in the frame at
-/// `t` seconds starts between `t` and `t` plus the two buffers.
+/// The mixer on SDL's disk driver, heard through a pipe (see HeardDevice), and a headless game that plays to
+/// it: the test reads up to each frame's moment before running it, so a sound asked for in the frame at `t`
+/// seconds starts between `t` and `t` plus the latency.
 class HeardGame {
 public:
-    static constexpr double Latency = 2.0 * 1024 / MixerAudio::Frequency;
+    static constexpr double Latency = testing_support::HeardDevice::Latency;
 
     HeardGame(const fs::path& dataDir, const std::string& pipeName, scenes::GameAssets assets)
-        : m_pipe(dataDir / pipeName)
+        : m_device(dataDir / pipeName)
     {
-        if (mkfifo(m_pipe.c_str(), 0600) != 0)
-            throw std::runtime_error("mkfifo " + m_pipe.string());
-        m_fd = open(m_pipe.c_str(), O_RDONLY | O_NONBLOCK);
-        fcntl(m_fd, F_SETPIPE_SZ, 4096);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", m_pipe.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1); // the pipe sets the pace, not the clock
         std::string error;
         m_audio = MixerAudio::Open(fs::path(ROLLHOUSE_SOURCE_DIR) / "assets" / "sounds", error);
         if (!m_audio)
             throw std::runtime_error(error);
-        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+        m_device.DeviceOpened();
         m_game = std::make_unique<testing_support::HeadlessGame>(1, dataDir, std::move(assets), m_audio.get());
     }
     ~HeardGame()
     {
         if (m_audio)
             Finish();
-        // The games later tests start must not find the pipe, long gone, as their sound device.
-        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
-            unsetenv(name);
     }
 
     testing_support::HeadlessGame& Game() { return *m_game; }
@@ -83,7 +66,7 @@ public:
     /// One frame, run once what is heard has reached its moment.
     void Frame()
     {
-        HearUntil(Now());
+        m_device.HearUntil(Now());
         m_game->Frame();
         ++m_frames;
     }
@@ -94,7 +77,7 @@ public:
     }
     void Tap(const std::string& control)
     {
-        HearUntil(Now());
+        m_device.HearUntil(Now());
         m_game->Tap(control);
         ++m_frames;
     }
@@ -105,43 +88,13 @@ public:
     {
         m_game->Engine().SendFocus(false);
         m_game.reset();
-        // The device closes while its last writes are read away.
-        std::thread drain([this] { HearUntil(1e9); });
-        m_audio.reset();
-        drain.join();
-        close(m_fd);
-        return std::move(m_heard);
+        return m_device.Finish([this] { m_audio.reset(); });
     }
 
 private:
-    // Reads what was mixed up to `seconds`, or to the end when the mixer has closed.
-    void HearUntil(double seconds)
-    {
-        std::int16_t frame[2];
-        while (static_cast<double>(m_heard.size()) < seconds * MixerAudio::Frequency) {
-            if (!ReadAll(frame, sizeof frame))
-                return;
-            m_heard.push_back((frame[0] + frame[1]) / 65536.0f);
-        }
-    }
-    bool ReadAll(void* into, size_t bytes)
-    {
-        auto* at = static_cast<char*>(into);
-        while (bytes > 0) {
-            const ssize_t got = read(m_fd, at, bytes);
-            if (got <= 0)
-                return false;
-            at += got;
-            bytes -= static_cast<size_t>(got);
-        }
-        return true;
-    }
-
-    fs::path m_pipe;
-    int m_fd = -1;
+    testing_support::HeardDevice m_device;
     std::unique_ptr<MixerAudio> m_audio;
     std::unique_ptr<testing_support::HeadlessGame> m_game;
-    std::vector<float> m_heard;
     int m_frames = 0;
 };
 
