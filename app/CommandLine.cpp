@@ -201,7 +201,7 @@ std::string HelpText()
            "  --autoplay           a bot plays: it builds, rolls, collects rewards and plays the\n"
            "                       mini-games through the controls, as a player would\n"
            "  --screenshot FILE    write a PNG of the window at the end of the run\n"
-           "  --window WxH         open the window W x H pixels (default 540x960, at least 360x640)\n"
+           "  --window WxH         open the window W x H pixels (default 540x960, at least 405x720)\n"
            "  --scene N            start at scene N (0 launch, 1 main, 2 treasure hunt, 3 attack)\n"
            "  --house N            open the main scene on house N of the street (0 the first, up to\n"
            "                       1000000) with all its groups built, to look at; no save is read\n"

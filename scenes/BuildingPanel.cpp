@@ -264,8 +264,8 @@ BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& ca
 
     // Slot 0, the group being built, stands out in gold; the three groups after it wait in a row.
     mode.BuldingGroupImages[0] = &AddSlot(scene, 0, card, {30, 30}, 250, Rgb(CoinGold), Rgb(CoinDisc));
-    platform::Label& next = AddLabel(
-        scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next", 44, Rgb(NextGroupsText), Weight::Bold);
+    platform::Label& next = AddLabel(scene, "NextGroupsTxt", card, TopLeft, {310, 186}, {150, 94}, "Next",
+        ReadableFontSize, Rgb(NextGroupsText), Weight::Bold);
     next.Horizontal = platform::HorizontalAlignment::Left;
     for (int i = 1; i < 4; ++i)
         mode.BuldingGroupImages[static_cast<size_t>(i)] = &AddSlot(

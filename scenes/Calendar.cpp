@@ -35,6 +35,9 @@ using platform::Picture;
 using namespace palette;
 
 const glm::vec2 CardSize{960.0f, 1370.0f};
+// The card sits a little low, so that its ribbon clears the top bar, the gear and the calendar button in a 9:16
+// window.
+constexpr float CardY = 70.0f;
 const glm::vec2 DaySize{270.0f, 300.0f};
 const glm::vec2 BigDaySize{870.0f, 250.0f};
 constexpr float DayGap = 30.0f;
@@ -140,11 +143,11 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
     // Under the button, the time until the next day opens.
     // Its right end lines up with the button's, so that it never runs off the screen's edge.
     platform::Image& pill = AddPanel(
-        scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {196, 58}, Rgb(PillShade, 0.8f), 29);
+        scene, "CalendarCountdown", face.Object(), {1.0f, 1.0f}, {0, 6}, {210, 62}, Rgb(PillShade, 0.8f), 31);
     pill.RaycastTarget = false;
     pill.Object().GetComponent<platform::RectNode>()->Pivot = {1.0f, 0.0f};
-    module.CountdownTxt
-        = &AddLabel(scene, "CalendarCountdownTxt", pill.Object(), Centre, {0, 0}, {190, 58}, "", 36, Cream, Weight::Bold);
+    module.CountdownTxt = &AddLabel(scene, "CalendarCountdownTxt", pill.Object(), Centre, {0, 0}, {200, 62}, "",
+        ReadableFontSize, Cream, Weight::Bold);
 }
 
 // One reward on a day: its pictogram and its amount, coins cut to K.
@@ -191,8 +194,8 @@ void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModu
     const std::string caption = "Day " + std::to_string(index + 1);
     if (!big) {
         // Left-aligned, clear of the corner badge.
-        platform::Label& title
-            = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {26, 16}, {180, 60}, caption, 44, White, Weight::Bold);
+        platform::Label& title = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {26, 16}, {180, 60}, caption,
+            ReadableFontSize, White, Weight::Bold);
         title.Horizontal = platform::HorizontalAlignment::Left;
         const bool coins = reward.Coins > 0;
         AddAmount(scene, day, name + (coins ? "Coins" : "Spins"), {0.5f, 0.0f}, {0, 84},
@@ -203,8 +206,8 @@ void AddDay(platform::Scene& scene, platform::SceneObject& card, DailyRewardModu
     platform::Label& title
         = AddLabel(scene, name + "Day", day, {0.0f, 0.0f}, {44, 18}, {300, 60}, caption, 48, White, Weight::Bold);
     title.Horizontal = platform::HorizontalAlignment::Left;
-    // The big day's own picture: the treasure chest the dice show, painted large.
-    AddPicture(scene, name + "Chest", day, {0.0f, 0.5f}, {50, 22}, {170, 170},
+    // The big day's own picture: the treasure chest the dice show, painted large, under its caption.
+    AddPicture(scene, name + "Chest", day, {0.0f, 1.0f}, {60, -16}, {150, 150},
         FacePicture(FacePictureKind::Sunduk, 0xffd180), White);
     AddAmount(
         scene, day, name + "Coins", {0.5f, 0.0f}, {60, 24}, Pictogram::Coin, CoinGold, CoinText(reward.Coins), 90);
@@ -237,15 +240,15 @@ DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& ca
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     module.DailyRewardMenu = &backdrop.Object();
     platform::Image& card
-        = AddPanel(scene, "DailyRewardMenuCard", backdrop.Object(), Centre, {0, -10}, CardSize, Cream, 64);
+        = AddPanel(scene, "DailyRewardMenuCard", backdrop.Object(), Centre, {0, CardY}, CardSize, Cream, 64);
     AddPanel(
         scene, "DailyRewardMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {CardSize.x, 150}, Rgb(CalendarRed), 64);
     AddPicture(scene, "DailyRewardMenuIcon", card.Object(), {0.0f, 0.0f}, {60, 35}, {80, 80},
         Picture::Of(Pictogram::Calendar), Cream);
     AddLabel(scene, "DailyRewardMenuTitle", card.Object(), {0.5f, 0.0f}, {30, 0}, {700, 150}, "Daily Rewards", 70,
         Cream, Weight::Bold);
-    module.MenuCountdownTxt = &AddLabel(scene, "DailyRewardMenuLine", card.Object(), {0.5f, 0.0f}, {0, 168},
-        {880, 70}, "Come back every day for a new prize!", 42, Ink, Weight::Bold);
+    module.MenuCountdownTxt = &AddLabel(scene, "DailyRewardMenuLine", card.Object(), {0.5f, 0.0f}, {0, 168}, {920, 70},
+        "Come back every day for a new prize!", ReadableFontSize, Ink, Weight::Bold);
     for (int i = 0; i < DailyRewardModule::Days; ++i)
         AddDay(scene, card.Object(), module, i);
     platform::Button& close = AddButton(
@@ -255,7 +258,7 @@ DailyRewardModule& AddCalendar(platform::Scene& scene, platform::SceneObject& ca
     // Each opening drops the card in from a little above and lets it settle.
     auto& animator = card.Object().AddComponent<platform::Animator>();
     platform::AnimationClip drop;
-    drop.PositionTrack("", {{0.0, {0, -90, 0}}, {0.18, {0, 6, 0}}, {0.28, {0, -10, 0}}});
+    drop.PositionTrack("", {{0.0, {0, CardY - 80, 0}}, {0.18, {0, CardY + 16, 0}}, {0.28, {0, CardY, 0}}});
     drop.ScaleTrack("", {{0.0, glm::vec3(0.85f)}, {0.18, glm::vec3(1.03f)}, {0.28, glm::vec3(1.0f)}});
     animator.AddState("Drop", std::move(drop));
     animator.DefaultState = "Drop";

@@ -56,7 +56,7 @@ platform::Slider& AddSpinBar(platform::Scene& scene, platform::SceneObject& info
 platform::SceneObject& AddStatusPill(
     platform::Scene& scene, platform::SceneObject& info, const std::string& name, glm::vec4 colour)
 {
-    platform::Image& pill = AddPanel(scene, name, info, TopLeft, {800, 24}, {210, 64}, colour, 32);
+    platform::Image& pill = AddPanel(scene, name, info, TopLeft, {790, 24}, {260, 64}, colour, 32);
     pill.RaycastTarget = false;
     return pill.Object();
 }
@@ -140,12 +140,12 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
     mode.SpinsTimerTxtObject = &AddStatusPill(scene, info, "SpinsTimer", Smoke);
     AddPicture(scene, "SpinsTimerIcon", *mode.SpinsTimerTxtObject, {0.0f, 0.5f}, {14, 0}, {40, 40},
         Picture::Of(Pictogram::Bolt), Rgb(WinGold));
-    mode.SpinsTimerTxt = &AddLabel(scene, "SpinsTimerTxt", *mode.SpinsTimerTxtObject, Centre, {20, 0}, {160, 60},
-        "00:00", 44, Cream, Weight::Bold);
+    mode.SpinsTimerTxt = &AddLabel(scene, "SpinsTimerTxt", *mode.SpinsTimerTxtObject, Centre, {25, 0}, {200, 60},
+        "00:00", ReadableFontSize, Cream, Weight::Bold);
 
     mode.FullSpinsTxtObject = &AddStatusPill(scene, info, "FullSpinsTxt", Rgb(CollectGreen));
-    AddLabel(scene, "FullSpinsCaption", *mode.FullSpinsTxtObject, Centre, {0, 0}, {200, 60}, "Full", 44, White,
-        Weight::Bold);
+    AddLabel(scene, "FullSpinsCaption", *mode.FullSpinsTxtObject, Centre, {0, 0}, {200, 60}, "Full", ReadableFontSize,
+        White, Weight::Bold);
 
     mode.DopSpinsTxtObject = &AddStatusPill(scene, info, "DopSpins", Rgb(CoinGold));
     mode.DopSpinsTxt = &AddLabel(

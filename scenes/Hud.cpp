@@ -28,7 +28,10 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-// A rounded pill with an icon at its left end and a bold count.
+// The band at the top of the window the counters, the gear and the calendar button stand in, in reference pixels.
+constexpr float TopBarHeight = 420.0f;
+
+// A rounded pill with an icon at its left end and a bold count, which keeps clear of the icon's disc.
 platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
     glm::vec2 anchor, glm::vec2 offset, float width, Pictogram icon, glm::vec4 iconColour)
 {
@@ -36,7 +39,9 @@ platform::Label& AddCounter(platform::Scene& scene, platform::SceneObject& paren
     AddPanel(scene, name + "IconDisc", pill.Object(), {0.0f, 0.5f}, {-14, 0}, {128, 128}, Cream, 64);
     AddPicture(scene, name + "Icon", pill.Object(), {0.0f, 0.5f}, {2, 0}, {96, 96}, Picture::Of(icon), iconColour);
     platform::Label& count
-        = AddLabel(scene, name, pill.Object(), {0.5f, 0.5f}, {40, 0}, {width - 120, 90}, "0", 60, Cream, Weight::Bold);
+        = AddLabel(scene, name, pill.Object(), {0.5f, 0.5f}, {50, 0}, {width - 140, 90}, "0", 60, Cream, Weight::Bold);
+    // A month's coins or the most spins the game holds still fit beside the icon.
+    FitCount(count);
     return count;
 }
 
@@ -111,7 +116,16 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     backdrop.RaycastTarget = modal == Modal::Yes;
     menu.root = &backdrop.Object();
-    platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, -40}, {820, 760}, Cream, 64);
+    // A refusal leaves the views' tabs in reach, but the top bar is dimmed with the rest and takes no tap.
+    if (modal == Modal::No) {
+        platform::Image& guard
+            = AddPanel(scene, name + "TopGuard", *menu.root, TopLeft, {0, 0}, {0, 0}, Rgb(Night, 0.0f));
+        auto& rect = *guard.Object().GetComponent<platform::RectNode>();
+        rect.AnchorMin = {0.0f, 0.0f};
+        rect.AnchorMax = {1.0f, 0.0f};
+        rect.Size = {0.0f, TopBarHeight};
+    }
+    platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, MenuCardY}, MenuCardSize, Cream, 64);
     menu.card = &card.Object();
     AddPanel(scene, name + "Ribbon", *menu.card, {0.5f, 0.0f}, {0, 0}, {820, 150}, accent, 64);
     menu.title
@@ -140,7 +154,7 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
     top.AddComponent<platform::RectNode>().Stretch();
     // The coins hold the top left corner, the spins and the shields the top right one: in a portrait
     // window they share the width, in a wide one they keep to the corners.
-    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", TopLeft, {70, 48}, 400, Pictogram::Coin, Rgb(CoinGold));
+    ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", TopLeft, {70, 48}, 430, Pictogram::Coin, Rgb(CoinGold));
     ui.SpinTxt = &AddCounter(scene, top, "SpinTxt", TopRight, {-260, 48}, 290, Pictogram::Dice, Rgb(SpinPurple));
 
     // Three shield places on a dark backing, so that a lit shield reads against the sky; the icons of
@@ -170,8 +184,8 @@ void AddStreetCounter(platform::Scene& scene, platform::SceneObject& buildingInf
     pill.RaycastTarget = false;
     AddPicture(
         scene, "StreetCounterIcon", pill.Object(), {0.0f, 0.5f}, {22, 0}, {48, 48}, Picture::Of(Pictogram::Home), Cream);
-    platform::Label& text = AddLabel(
-        scene, "StreetCounterTxt", pill.Object(), {0.0f, 0.5f}, {80, 0}, {230, 80}, "", 40, Cream, Weight::Bold);
+    platform::Label& text = AddLabel(scene, "StreetCounterTxt", pill.Object(), {0.0f, 0.5f}, {80, 0}, {230, 80}, "",
+        ReadableFontSize, Cream, Weight::Bold);
     text.Horizontal = platform::HorizontalAlignment::Left;
     pill.Object().AddComponent<StreetCounter>().HouseTxt = &text;
 }

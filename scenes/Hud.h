@@ -50,6 +50,11 @@ struct Menu {
 
 enum class Modal { Yes, No };
 
+/// Where a menu's card stands: its size, and how far its centre is above (negative) the window's centre, in
+/// reference pixels.
+inline constexpr glm::vec2 MenuCardSize{820.0f, 760.0f};
+inline constexpr float MenuCardY = -40.0f;
+
 /// Makes the menu `name` on `canvas`, hidden; each opening pops its card in.
 Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::string& name, const std::string& title,
     platform::Pictogram picture, glm::vec4 pictureColour, const std::string& line, const std::string& button,

@@ -103,11 +103,13 @@ void BuildMainScene(platform::Scene& scene, GameAssets& assets)
     game.diceController->CompasQuestPanel = dicePanel.CompasQuestPanel;
     game.diceController->BookQuestPanel = dicePanel.BookQuestPanel;
     AddLowPanel(scene, core);
+    // The gear belongs to the top bar's layer, under every card.
+    SettingsMenu& settings = AddSettingsButton(scene, core);
     AddCalendar(scene, *core.canvas, *core.uIController);
     AddMainMenus(scene, core);
     AddHouseCompleteMenu(scene, core, street);
     AddPrizeTable(scene, *core.canvas, *dicePanel.Info);
-    AddSettingsCard(scene, core);
+    AddSettingsCard(scene, core, settings);
     // The tutorial's hints point at the controls above, so they come last.
     AddTutorial(scene, *core.canvas, *core.uIController);
     core.uIController->House = game.House;

@@ -79,10 +79,14 @@ std::string PaysText(const prizes::Prize& prize)
     return text;
 }
 
-const glm::vec2 CardSize{960.0f, 1680.0f};
-constexpr float FirstRow = 236.0f;
-constexpr float RowHeight = 78.0f;
-constexpr float Tile = 70.0f;
+// The sixteen rows at the readable size fill the card; it sits low, so that its title clears the top bar and the
+// gear under it in a 9:16 window.
+const glm::vec2 CardSize{960.0f, 1550.0f};
+constexpr float CardY = 150.0f;
+constexpr float FirstRow = 232.0f;
+constexpr float RowHeight = 72.0f;
+constexpr float Tile = 64.0f;
+constexpr float PaysX = 300.0f;
 
 void AddRow(platform::Scene& scene, platform::SceneObject& card, int index)
 {
@@ -100,8 +104,8 @@ void AddRow(platform::Scene& scene, platform::SceneObject& card, int index)
             FacePicture(PictureOf(prize.staging), DieCream), White);
     }
     platform::Label& pays
-        = AddLabel(scene, name + "Pays", card, TopLeft, {320, y}, {600, RowHeight}, PaysText(prize), 42,
-        Ink, index > 0 ? Weight::Bold : Weight::Regular);
+        = AddLabel(scene, name + "Pays", card, TopLeft, {PaysX, y}, {CardSize.x - 40 - PaysX, RowHeight},
+            PaysText(prize), ReadableFontSize, Ink, index > 0 ? Weight::Bold : Weight::Regular);
     pays.Horizontal = platform::HorizontalAlignment::Left;
 }
 
@@ -121,16 +125,16 @@ void AddPrizeTable(platform::Scene& scene, platform::SceneObject& canvas, platfo
     platform::Image& backdrop = AddPanel(scene, "PrizeTableMenu", canvas, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.6f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     platform::SceneObject& menu = backdrop.Object();
-    platform::Image& card = AddPanel(scene, "PrizeTableMenuCard", menu, Centre, {0, 0}, CardSize, Cream, 64);
+    platform::Image& card = AddPanel(scene, "PrizeTableMenuCard", menu, Centre, {0, CardY}, CardSize, Cream, 64);
     AddPanel(scene, "PrizeTableMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {CardSize.x, 150}, Rgb(InfoBlue), 64);
     AddLabel(scene, "PrizeTableMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {880, 150}, "What the dice pay", 66,
         Cream, Weight::Bold);
     AddLabel(scene, "PrizeTableMenuLine", card.Object(), {0.5f, 0.0f}, {0, 160}, {880, 64},
-        "Each roll wins one of these:", 42, Ink);
+        "Each roll wins one of these:", ReadableFontSize, Ink);
     for (int i = 0; i < static_cast<int>(prizes::Table.size()); ++i)
         AddRow(scene, card.Object(), i);
     platform::Button& close = AddButton(
-        scene, "PrizeTableMenuClose", card.Object(), {0.5f, 1.0f}, {0, -30}, {440, 120}, "Close", Rgb(InfoBlue));
+        scene, "PrizeTableMenuClose", card.Object(), {0.5f, 1.0f}, {0, -24}, {440, 120}, "Close", Rgb(InfoBlue));
 
     auto& animator = card.Object().AddComponent<platform::Animator>();
     platform::AnimationClip pop;

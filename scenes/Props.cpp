@@ -1,8 +1,11 @@
 #include "scenes/Props.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "game/data/Sounds.h"
+#include "game/state/Profile.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
@@ -155,6 +158,34 @@ platform::Label& AddLabel(platform::Scene& scene, const std::string& name, platf
     label.Horizontal = platform::HorizontalAlignment::Center;
     label.Vertical = platform::VerticalAlignment::Middle;
     return label;
+}
+
+void FitCount(platform::Label& label)
+{
+    label.Fit = platform::TextFit::ShrinkToWidth;
+    label.MinFontSize = ReadableFontSize;
+    label.ShortForm = ShortCount;
+}
+
+std::string ShortCount(const std::string& text)
+{
+    // An amount is an optional sign, then digits in groups of three between commas.
+    std::int64_t value = 0;
+    int digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '-' && i == 0)
+            continue;
+        if (c == ',')
+            continue;
+        if (c < '0' || c > '9' || ++digits > 10)
+            return text;
+        value = value * 10 + (c - '0');
+    }
+    if (digits == 0 || value > std::numeric_limits<std::int32_t>::max())
+        return text;
+    const std::string magnitude = Profile::CostToThousendFormat(static_cast<std::int32_t>(value), true);
+    return text[0] == '-' ? "-" + magnitude : magnitude;
 }
 
 platform::Button& AddButton(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,

@@ -62,6 +62,16 @@ platform::Label& AddLabel(platform::Scene& scene, const std::string& name, platf
     glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, const std::string& text, float fontSize, glm::vec4 colour,
     Weight weight = Weight::Regular);
 
+/// The smallest text size, in reference pixels: at the smallest window a capital letter of it stands 12 window pixels.
+constexpr float ReadableFontSize = 46.0f;
+
+/// Makes `label` a counter that fits its width at any amount: the text shrinks down to ReadableFontSize, and an
+/// amount still too wide is shown cut to K, M or B ("68.7M").
+void FitCount(platform::Label& label);
+
+/// The short form of an amount shown in full ("68,704,239" gives "68.7M"); a text that is not an amount as it is.
+std::string ShortCount(const std::string& text);
+
 /// A rounded button with a caption; its object has the given name, for scripts and tests.
 platform::Button& AddButton(platform::Scene& scene, const std::string& name, platform::SceneObject& parent,
     glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, const std::string& caption, glm::vec4 colour);

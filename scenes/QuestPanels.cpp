@@ -28,7 +28,8 @@ using platform::Pictogram;
 using platform::Picture;
 using namespace palette;
 
-const glm::vec2 CardSize{270.0f, 284.0f};
+// Wide enough for its words at the readable size with a margin, and clear of the roll button between the cards.
+const glm::vec2 CardSize{300.0f, 300.0f};
 // The width of the dice panel the cards stand in.
 constexpr float PanelWidth = 1080.0f;
 const glm::vec2 RowSize{210.0f, 56.0f};
@@ -36,7 +37,7 @@ const glm::vec2 RowSize{210.0f, 56.0f};
 // the amount's centre by half a character's width.
 constexpr float RewardIconX = -44.0f;
 constexpr float FirstCharX = -14.0f;
-constexpr float HalfChar = 12.0f;
+constexpr float HalfChar = 13.0f;
 
 // A reward display: a pictogram, an amount, and the amount's layout anchors.
 struct RewardRow {
@@ -52,7 +53,7 @@ RewardRow AddRewardRow(platform::Scene& scene, platform::SceneObject& card, cons
     RewardRow reward;
     reward.row = &scene.CreateObject(name, &card);
     reward.row->AddComponent<platform::RectNode>().AnchorAt(Centre, RowSize);
-    reward.row->GetNode().SetLocalPosition({0, 28, 0});
+    reward.row->GetNode().SetLocalPosition({0, 30, 0});
     AddPicture(scene, name + "Icon", *reward.row, Centre, {RewardIconX, 0}, {46, 46}, Picture::Of(glyph), Rgb(colour));
     for (int i = 0; i < 3; ++i) {
         platform::SceneObject& anchor = scene.CreateObject(name + "Anchor" + std::to_string(i), reward.row);
@@ -61,7 +62,8 @@ RewardRow AddRewardRow(platform::Scene& scene, platform::SceneObject& card, cons
         reward.anchors[i] = &anchor.GetNode();
     }
     reward.amount = &AddLabel(scene, name + "Txt", *reward.row, Centre, {FirstCharX + HalfChar * shortest, 0},
-        {150, RowSize.y}, "", 42, Ink, Weight::Bold);
+        {150, RowSize.y}, "", ReadableFontSize, Ink, Weight::Bold);
+    FitCount(*reward.amount);
     return reward;
 }
 
@@ -110,15 +112,15 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     card.RaycastTarget = false;
     platform::SceneObject& object = card.Object();
     // The card says what it collects, in the quest's colour over its pictogram.
-    AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {262, 46}, compasses ? "Compass quest" : "Book quest",
-        36, Rgb(colour), Weight::Bold);
-    // Under it the pictogram, and beside it the round the quest is in.
-    const glm::vec2 icon{-72, -50};
-    AddPanel(scene, name + "Glow", object, Centre, icon, {88, 88}, Rgb(colour, 0.18f), 44).RaycastTarget = false;
-    AddPicture(scene, name + "Icon", object, Centre, icon, {64, 64},
+    AddLabel(scene, name + "Title", object, {0.5f, 0.0f}, {0, 10}, {CardSize.x - 30, 56},
+        compasses ? "Compasses" : "Books", ReadableFontSize, Rgb(colour), Weight::Bold);
+    // Under it the pictogram, and beside it the round the quest is in, room for "Round 10".
+    const glm::vec2 icon{-100, -46};
+    AddPanel(scene, name + "Glow", object, Centre, icon, {72, 72}, Rgb(colour, 0.18f), 36).RaycastTarget = false;
+    AddPicture(scene, name + "Icon", object, Centre, icon, {54, 54},
         Picture::Of(compasses ? Pictogram::Compass : Pictogram::Book), Rgb(colour));
-    platform::Label& round
-        = AddLabel(scene, name + "RoundTxt", object, Centre, {32, -50}, {176, 60}, "Round 1", 36, Ink, Weight::Bold);
+    platform::Label& round = AddLabel(
+        scene, name + "RoundTxt", object, Centre, {38, -46}, {204, 60}, "Round 1", ReadableFontSize, Ink, Weight::Bold);
 
     QuestPanel& panel = object.AddComponent<QuestPanel>();
     panel.type = type;
@@ -140,12 +142,13 @@ QuestPanel& AddQuestPanel(platform::Scene& scene, platform::SceneObject& parent,
     spins.row->SetActive(false);
 
     // The count is read at a glance: large dark digits on a light fill.
-    const glm::vec2 barSize{218, 54};
-    platform::Slider& bar = AddBar(scene, name + "Slider", object, {(CardSize.x - barSize.x) * 0.5f, 212}, barSize,
+    const glm::vec2 barSize{240, 56};
+    platform::Slider& bar = AddBar(scene, name + "Slider", object, {(CardSize.x - barSize.x) * 0.5f, 226}, barSize,
         Rgb(colour, 0.25f), Rgb(colour, 0.6f));
     panel.QuestSlider = &bar;
-    panel.QuestSliderTxt
-        = &AddLabel(scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", 44, Ink, Weight::Bold);
+    panel.QuestSliderTxt = &AddLabel(
+        scene, name + "SliderTxt", bar.Object(), Centre, {0, 0}, barSize, "0/0", ReadableFontSize, Ink, Weight::Bold);
+    FitCount(*panel.QuestSliderTxt);
 
     // The pill pops up over the dice, in the middle of the panel, and holds over the card, inside the screen.
     const float middle = PanelWidth * 0.5f - centreX;

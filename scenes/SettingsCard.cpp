@@ -36,7 +36,8 @@ SettingsMenu::Toggle AddToggleRow(platform::Scene& scene, platform::SceneObject&
     label.Horizontal = platform::HorizontalAlignment::Left;
 
     SettingsMenu::Toggle toggle;
-    toggle.state = &AddLabel(scene, name + "State", row.Object(), {1.0f, 0.5f}, {-262, 0}, {100, 90}, "", 44, Ink, Weight::Bold);
+    toggle.state = &AddLabel(scene, name + "State", row.Object(), {1.0f, 0.5f}, {-262, 0}, {100, 90}, "",
+        ReadableFontSize, Ink, Weight::Bold);
     toggle.button = &AddButton(scene, name, row.Object(), {1.0f, 0.5f}, {-30, 0}, {220, 100}, "", menu.OnColour);
     toggle.knob = &AddPanel(scene, name + "Knob", toggle.button->Object(), Centre, {0, 0}, {84, 84}, Cream, 42);
     toggle.knob->RaycastTarget = false;
@@ -47,10 +48,9 @@ SettingsMenu::Toggle AddToggleRow(platform::Scene& scene, platform::SceneObject&
 
 } // namespace
 
-void AddSettingsCard(platform::Scene& scene, SceneCore& core)
+SettingsMenu& AddSettingsButton(platform::Scene& scene, SceneCore& core)
 {
-    // The gear hangs under the top bar, left of the calendar button's place. It is made here, after the
-    // camera's drag area, which would otherwise lie over it and take its taps.
+    // The gear hangs under the top bar, left of the calendar button's place.
     platform::Button& gear
         = AddButton(scene, "SettingsButton", *core.canvas, TopRight, {-164, 212}, {96, 96}, "", Smoke);
     AddPicture(scene, "SettingsButtonIcon", gear.Object(), Centre, {0, 0}, {62, 62}, Picture::Of(Pictogram::Gear), Cream)
@@ -59,7 +59,11 @@ void AddSettingsCard(platform::Scene& scene, SceneCore& core)
     menu.OnColour = Rgb(CollectGreen);
     menu.OffColour = Rgb(NotAvailableGrey);
     gear.OnClick = [&menu] { menu.OpenMenu(); };
+    return menu;
+}
 
+void AddSettingsCard(platform::Scene& scene, SceneCore& core, SettingsMenu& menu)
+{
     const glm::vec4 accent = Rgb(SpinPurple);
     platform::Image& backdrop = AddPanel(scene, "SettingsMenu", *core.canvas, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.55f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
@@ -77,7 +81,7 @@ void AddSettingsCard(platform::Scene& scene, SceneCore& core)
         scene, card.Object(), "HapticsToggle", "Haptics", Pictogram::Phone, 550, menu, Choice::Haptics);
 
     AddLabel(scene, "SettingsMenuVersion", card.Object(), {0.5f, 1.0f}, {0, -200}, {760, 70},
-        std::string("Rollhouse version ") + ROLLHOUSE_VERSION, 40, glm::vec4(glm::vec3(Ink), 0.7f));
+        std::string("Rollhouse version ") + ROLLHOUSE_VERSION, ReadableFontSize, glm::vec4(glm::vec3(Ink), 0.7f));
     platform::Button& close = AddButton(
         scene, "SettingsMenuClose", card.Object(), {0.5f, 1.0f}, {0, -40}, {440, 130}, "Done", accent);
     close.OnClick = [&menu] { menu.CloseMenu(); };

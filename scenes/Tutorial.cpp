@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/UiQuery.h"
+#include "scenes/Hud.h"
 #include "scenes/Props.h"
 
 namespace scenes {
@@ -59,6 +60,10 @@ platform::Rect CanvasRectOf(const SceneObject& control)
 {
     return platform::RequireRectNode(control, "AddTutorial").CanvasRect();
 }
+
+// A hint's line that covers no control stands over the world this far above the building card's top: above the
+// "Hold to build!" line and the street counter, clear of the build button.
+constexpr float FreeLineAboveCard = 180.0f;
 
 // A hidden hint under `parent` whose centre is the canvas point `at`, held by `anchor` of the parent's rect.
 SceneObject& AddHint(
@@ -146,28 +151,35 @@ SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas, Tut
     SceneObject* buildTab = platform::FindControl(scene, "BuildingViewButton");
     if (!bar || !diceTab || !buildTab)
         return nullptr;
-    // The line stands over the middle of the bar; its hand touches the upper right of the other view's
-    // tab, clear of the tab's caption, and the tutorial moves it to one tab or the other.
-    const platform::Rect rect = CanvasRectOf(*bar);
-    const glm::vec2 at{rect.Center().x, rect.y + 40.0f};
-    SceneObject& hint = AddHint(scene, "GoToBuildOrDiceTxt", canvas, at, {0.5f, 1.0f});
-    auto tipOn = [&at](const SceneObject& tab) {
+    // The hint spans the window. Its hand keeps to the bottom bar and touches the upper right of the other view's
+    // tab, clear of the tab's caption, and the tutorial moves it to one tab or the other. Its line shows with a
+    // refusal's card, so it stands just above that card, in the middle, clear of the card's words and of the
+    // controls of both views.
+    SceneObject& hint = scene.CreateObject("GoToBuildOrDiceTxt", &canvas);
+    hint.AddComponent<platform::RectNode>().Stretch();
+    hint.SetActive(false);
+    const platform::RectNode::Frame window = FrameOf(canvas);
+    const glm::vec2 bottom = window.origin + window.size * glm::vec2(0.5f, 1.0f);
+    auto tipOn = [&bottom](const SceneObject& tab) {
         const platform::Rect tabRect = CanvasRectOf(tab);
         const glm::vec2 tip{tabRect.x + tabRect.width * 0.85f, tabRect.y + tabRect.height * 0.3f};
-        return glm::vec3(tip - at, 0.0f);
+        return glm::vec3(tip - bottom, 0.0f);
     };
     tutorial.GoToBuildPlace = tipOn(*buildTab);
     tutorial.GoToDicePlace = tipOn(*diceTab);
     SceneObject& pointer = scene.CreateObject("GoToBuildOrDicePointer", &hint);
-    pointer.AddComponent<platform::RectNode>().AnchorAt(Centre, {HandSize, HandSize});
+    auto& pointerRect = pointer.AddComponent<platform::RectNode>();
+    pointerRect.AnchorAt({0.5f, 1.0f}, {HandSize, HandSize});
+    pointerRect.Pivot = Centre;
     pointer.GetNode().SetLocalPosition(tutorial.GoToBuildPlace);
     tutorial.GoToPointer = &pointer.GetNode();
     AddTappingHand(scene, pointer);
-    AddCaption(scene, hint, "Try the other view!", {0, -150}, 560);
+    constexpr float AboveCard = 70.0f;
+    AddCaption(scene, hint, "Try the other view!", {0, MenuCardY - MenuCardSize.y * 0.5f - AboveCard}, 560);
     return &hint;
 }
 
-// The answer to a tap on the locked dice tab: the line over the bottom bar, for a moment.
+// The answer to a tap on the locked dice tab: the line over the building card, for a moment.
 SceneObject* AddLockedDiceAnswer(platform::Scene& scene, TutorialManager& tutorial)
 {
     SceneObject* bar = platform::FindControl(scene, "LowPanel");
@@ -178,14 +190,18 @@ SceneObject* AddLockedDiceAnswer(platform::Scene& scene, TutorialManager& tutori
     plate->GetComponent<platform::Image>()->RaycastTarget = true;
     button.OnClick = [&tutorial] { tutorial.LockedDiceTapped(); };
 
-    SceneObject& line = scene.CreateObject("LockedDiceTxt", bar);
-    line.AddComponent<platform::RectNode>().AnchorAt({0.5f, 0.0f}, {900, 96});
-    line.GetNode().SetLocalPosition({0, -120, 0});
+    // The line follows the building card, the view the locked tab leaves the player in.
+    SceneObject* card = platform::FindControl(scene, "BuildingInfo");
+    SceneObject& line = scene.CreateObject("LockedDiceTxt", card ? card : bar);
+    auto& lineRect = line.AddComponent<platform::RectNode>();
+    lineRect.AnchorAt({0.5f, 0.0f}, {900, 96});
+    lineRect.Pivot = Centre;
+    line.GetNode().SetLocalPosition({0, card ? -FreeLineAboveCard : -120.0f, 0});
     platform::Image& pill
         = AddPanel(scene, "LockedDiceTxtPill", line, Centre, {0, 0}, {900, 96}, Rgb(PillShade, 0.9f), 48);
     pill.RaycastTarget = false;
     AddLabel(scene, "LockedDiceTxtLine", pill.Object(), Centre, {0, 0}, {860, 96},
-        "Finish the first group to unlock the dice", 44, Cream, Weight::Bold);
+        "Finish the first group to unlock the dice", ReadableFontSize, Cream, Weight::Bold);
     auto& animator = line.AddComponent<platform::Animator>();
     platform::AnimationClip show;
     show.ScaleTrack("", {{0.0, glm::vec3(0.7f)}, {0.12, glm::vec3(1.05f)}, {0.2, glm::vec3(1.0f)}});

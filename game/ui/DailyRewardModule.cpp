@@ -104,7 +104,7 @@ void DailyRewardModule::RefusedDay(std::int32_t Index)
         shake->Play("Shake");
     const int today = Profile::rewardDayStreak();
     if (Index < today)
-        m_notice = "Already claimed: come back for the next day!";
+        m_notice = "Claimed: come back for the next day!";
     else if (Index == today) {
         m_notice = "This day opens in ";
         m_notice += CountdownText(m_nextDayAt.SecondsSince(GetEngine().GetClock().Now()));

@@ -29,8 +29,6 @@ constexpr std::int32_t LongestMinutes = 1000;
 constexpr std::int32_t SecondsPerDay = 24 * SecondsPerHour;
 // Waits of this many days or more read alike: the pill has room for two digits of days and their hours.
 constexpr std::int32_t LongestDays = 100;
-// The units' letters make a long wait wider than "mm:ss".
-constexpr float LongWaitScale = 0.8f;
 
 // At least two digits, zero-padded.
 std::string TwoDigits(std::int32_t value)
@@ -87,12 +85,10 @@ void DiceMode::DisplayRolls(std::int32_t value, std::int32_t valueMax)
 }
 
 // A clock set back makes the countdown as long as it went back, a month or more: a wait past 999:59 reads
-// in hours and minutes, one past a day in days and hours, a little smaller, and the text keeps to its pill
-// at any length. Whole units are shown; a wait of 23 h 59 m 59 s reads "23h 59m".
+// in hours and minutes, one past a day in days and hours, and the label fits the text to its pill at any
+// length. Whole units are shown; a wait of 23 h 59 m 59 s reads "23h 59m".
 void DiceMode::DisplayTimer(std::int32_t Timer)
 {
-    if (m_timerFontSize == 0.0f)
-        m_timerFontSize = SpinsTimerTxt->FontSize;
     // Whole minutes counted down, in integers: a float loses the seconds of a long wait and overflows at the top.
     TimerMinutes = Timer >= 0 ? Timer / 60 : -((-static_cast<std::int64_t>(Timer) + 59) / 60);
     TimerSecornds = Timer - 60 * TimerMinutes;
@@ -108,7 +104,6 @@ void DiceMode::DisplayTimer(std::int32_t Timer)
     else
         TimeValue = std::to_string(LongestDays) + "d+";
     SpinsTimerTxt->Text = TimeValue;
-    SpinsTimerTxt->FontSize = inMinutes ? m_timerFontSize : m_timerFontSize * LongWaitScale;
 }
 
 void DiceMode::Roll()

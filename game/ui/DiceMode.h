@@ -51,7 +51,4 @@ public:
     void Roll();
     /// Ends the hold-to-roll; the button shows its usual picture again.
     void StopVoid();
-
-private:
-    float m_timerFontSize = 0.0f; // the timer's size as the scene set it; long waits read a little smaller
 };

@@ -24,8 +24,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// The smallest window, in screen coordinates, at which every text of the interface stays readable.
-    static constexpr glm::ivec2 MinimumSize{360, 640};
+    /// The smallest window, in screen coordinates, at which every text of the interface stays readable: 9:16 at
+    /// the height of a 1280 x 720 window, so that the interface is drawn at the same scale as in that one.
+    static constexpr glm::ivec2 MinimumSize{405, 720};
 
     /// Starts readying what opening a window needs and the first frame is slowest to get (the GL driver),
     /// on another thread where there is one, so that an Open soon after finds it done. Call it as early

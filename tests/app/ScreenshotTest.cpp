@@ -90,7 +90,7 @@ TEST(ScreenshotTest, TheWindowTakesTheSizeAskedButNeverLessThanTheMinimum)
         const char* asked;
         int width, height;
     };
-    for (const Case c : {Case{"1280x720", 1280, 720}, Case{"200x300", 360, 640}, Case{"1000x500", 1000, 640}}) {
+    for (const Case c : {Case{"1280x720", 1280, 720}, Case{"200x300", 405, 720}, Case{"1000x500", 1000, 720}}) {
         TempDir dir;
         const auto shot = dir.Path() / "shot.png";
         const auto run = RunProcess({ROLLHOUSE_BINARY, "--scene", "1", "--seconds", "0.5", "--window", c.asked,

@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/render/text/Font.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/ui/LabelFit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
@@ -26,6 +33,10 @@ std::string SizeName(glm::ivec2 size)
     return std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
+// The window shapes the layout is held to: the smallest, phones, a tall one and two landscape ones.
+const glm::ivec2 Sizes[]
+    = {platform::Window::MinimumSize, {540, 960}, {1080, 1920}, {1280, 720}, {640, 1400}, {1920, 1080}};
+
 // A player half way through the house, so both views open, with a calendar day to claim.
 void WritePlayerHalfWay(const std::filesystem::path& dataDir)
 {
@@ -36,13 +47,62 @@ void WritePlayerHalfWay(const std::filesystem::path& dataDir)
              "LastGetRewardTime": "1/1/2020 9:00:00 AM" })");
 }
 
+// The half-way player's main scene in a window of `screen`, past the calendar, which opens at the start with the day
+// to claim, over both views.
+std::unique_ptr<HeadlessGame> HalfWayPlayerIn(const TempDir& dir, glm::ivec2 screen)
+{
+    WritePlayerHalfWay(dir.Path());
+    auto game = std::make_unique<HeadlessGame>(1, dir.Path());
+    game->Engine().SetScreenSize(screen);
+    game->Step(0.5);
+    EXPECT_TRUE(game->Object("DailyRewardMenu").ActiveInHierarchy()) << SizeName(screen);
+    game->Tap("DailyRewardMenuClose");
+    game->Step(0.5);
+    return game;
+}
+
+// Runs `check` on the half-way player's main scene at each window shape, in the building view and then the dice
+// view; `where` names the shape and the view.
+void InEachSizeAndView(const std::function<void(HeadlessGame&, glm::ivec2 screen, const std::string& where)>& check)
+{
+    for (const glm::ivec2 screen : Sizes) {
+        TempDir dir;
+        const std::unique_ptr<HeadlessGame> game = HalfWayPlayerIn(dir, screen);
+        for (const char* view : {"building", "dice"}) {
+            if (std::string(view) == "dice") {
+                game->Tap("DiceViewButton");
+                game->Step(1.0);
+            }
+            check(*game, screen, SizeName(screen) + ", " + view + " view");
+        }
+    }
+}
+
+// The height in window pixels of a capital letter or a digit of `label` as drawn: its fitted size, its rect's
+// scale and the window's, and the font's own capital height.
+float DrawnCapitalHeight(const platform::Label& label, glm::ivec2 screen)
+{
+    std::string error;
+    const platform::FontLibrary* fonts = platform::FontLibrary::InstalledOrDefault(error);
+    EXPECT_NE(fonts, nullptr) << error;
+    if (!fonts)
+        return 0.0f;
+    platform::Font& font = fonts->Text(label.Bold ? platform::FontWeight::Bold : platform::FontWeight::Regular);
+    // Measured large, where a rasterised glyph's rounding is a small part of it.
+    platform::GlyphAtlas& atlas = font.AtlasFor(200.0f);
+    const float capitalPerPixel
+        = static_cast<float>(font.Glyph(atlas, font.GlyphIndex(U'H')).Size.y) / static_cast<float>(atlas.PixelSize());
+    const auto* node = label.Object().GetComponent<platform::RectNode>();
+    return platform::FitLabel(label, font).FontSize * node->LayoutFrame().scale.y * platform::Canvas::ScaleFor(screen)
+        * capitalPerPixel;
+}
+
 // No control the player can reach and no text shown lies outside the window, and every text drawn is
-// at least 12 window pixels tall.
+// at least 12 window pixels tall: a capital letter of it.
 void ExpectInsideAndReadable(HeadlessGame& game, glm::ivec2 screen, const std::string& where)
 {
     constexpr float ReadablePx = 12.0f;
     const platform::Rect root = platform::Canvas::RootRectFor(screen);
-    const float scale = platform::Canvas::ScaleFor(screen);
     for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
         if (!control->ActiveInHierarchy())
             continue;
@@ -61,7 +121,8 @@ void ExpectInsideAndReadable(HeadlessGame& game, glm::ivec2 screen, const std::s
         const platform::Rect rect = node->CanvasRect();
         EXPECT_GE(rect.x, root.x - 1.0f) << where << object->Name();
         EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << object->Name();
-        EXPECT_GE(label->FontSize * node->LayoutFrame().scale.y * scale, ReadablePx) << where << object->Name();
+        EXPECT_GE(DrawnCapitalHeight(*label, screen), ReadablePx)
+            << where << object->Name() << " \"" << label->Text << "\"";
     }
 }
 
@@ -101,34 +162,17 @@ TEST(WindowLayoutTest, AWideWindowSpreadsTheBarsToItsEdgesAndKeepsThePlayfieldIn
 
     EXPECT_NEAR(RectOf(game, "BuildingPanel").Center().x, middle, 1.0f);
     EXPECT_NEAR(RectOf(game, "DicePanel").Center().x, middle, 1.0f);
-    EXPECT_NEAR(RectOf(game, "BuildingViewButton").Center().x + RectOf(game, "DiceViewButton").Center().x,
-        2.0f * middle, 1.0f);
+    EXPECT_NEAR(
+        RectOf(game, "BuildingViewButton").Center().x + RectOf(game, "DiceViewButton").Center().x, 2.0f * middle, 1.0f);
 }
 
 // At every window shape from the minimum up, in both views, every control and text is in the window and
 // readable.
 TEST(WindowLayoutTest, EveryControlIsInTheWindowAndEveryTextReadableFromTheMinimumSizeUp)
 {
-    const glm::ivec2 sizes[]
-        = {platform::Window::MinimumSize, {540, 960}, {1080, 1920}, {1280, 720}, {640, 1400}, {1920, 1080}};
-    for (const glm::ivec2 screen : sizes) {
-        TempDir dir;
-        WritePlayerHalfWay(dir.Path());
-        HeadlessGame game(1, dir.Path());
-        game.Engine().SetScreenSize(screen);
-        game.Step(0.5);
-        // The calendar opens at the start with the day to claim, over both views.
-        ASSERT_TRUE(game.Object("DailyRewardMenu").ActiveInHierarchy()) << SizeName(screen);
-        game.Tap("DailyRewardMenuClose");
-        game.Step(0.5);
-        for (const char* view : {"building", "dice"}) {
-            if (std::string(view) == "dice") {
-                game.Tap("DiceViewButton");
-                game.Step(1.0);
-            }
-            ExpectInsideAndReadable(game, screen, SizeName(screen) + ", " + view + " view: ");
-        }
-    }
+    InEachSizeAndView([](HeadlessGame& game, glm::ivec2 screen, const std::string& where) {
+        ExpectInsideAndReadable(game, screen, where + ": ");
+    });
 }
 
 // The splash and the two mini-games, at the smallest window and a landscape one.
@@ -140,7 +184,8 @@ TEST(WindowLayoutTest, TheOtherScenesKeepEveryControlAndTextInTheWindowAndReadab
             game.Engine().SetScreenSize(screen);
             // Into the mini-games' choice, past their fly-in; the splash, before it moves on.
             game.Step(sceneIndex == 0 ? 0.5 : 3.0);
-            ExpectInsideAndReadable(game, screen, "scene " + std::to_string(sceneIndex) + ", " + SizeName(screen) + ": ");
+            ExpectInsideAndReadable(
+                game, screen, "scene " + std::to_string(sceneIndex) + ", " + SizeName(screen) + ": ");
             // The splash's hill runs past both edges, never a blob in the middle of a wide window.
             if (sceneIndex == 0) {
                 EXPECT_LT(RectOf(game, "Hill").x, 0.0f) << SizeName(screen);
@@ -148,6 +193,128 @@ TEST(WindowLayoutTest, TheOtherScenesKeepEveryControlAndTextInTheWindowAndReadab
                     << SizeName(screen);
             }
         }
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b)
+{
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+int DrawIndex(HeadlessGame& game, std::string_view name)
+{
+    const auto& canvas = *game.Object("Canvas").GetComponent<platform::Canvas>();
+    const std::vector<platform::SceneObject*> order = canvas.DrawOrder();
+    const auto found = std::find(order.begin(), order.end(), &game.Object(name));
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
+// Every card of the main scene, by the name of its dimmed backdrop, with its ribbon (the card's header).
+const std::pair<const char*, const char*> Cards[] = {
+    {"DailyRewardMenu", "DailyRewardMenuRibbon"},
+    {"PrizeTableMenu", "PrizeTableMenuRibbon"},
+    {"SettingsMenu", "SettingsMenuRibbon"},
+    {"NoCoinsMenu", "NoCoinsMenuRibbon"},
+    {"NoRollsMenu", "NoRollsMenuRibbon"},
+    {"SpinPrizeMenu", "SpinPrizeMenuRibbon"},
+    {"MoneyPrizeMenu", "MoneyPrizeMenuRibbon"},
+    {"SheeldPizeMenu", "SheeldPizeMenuRibbon"},
+    {"TheasureHunterPrizeMenu", "TheasureHunterPrizeMenuRibbon"},
+    {"AttackPrizeMenu", "AttackPrizeMenuRibbon"},
+    {"HouseCompleteMenu", "HouseCompleteMenuRibbon"},
+};
+
+// The controls that stand in the top bar's layer.
+const char* const TopBarControls[] = {"SettingsButton", "CalendarButton"};
+
+// Whatever card is open, the gear and the calendar button lie under it, dimmed with the rest: drawn before it, out of
+// a finger's reach, clear of its header; a tap on the gear opens no settings over it. Every text on the card is
+// readable, at each window shape.
+TEST(WindowLayoutTest, EveryCardLiesOverTheTopBarAndReadsAtEverySize)
+{
+    for (const glm::ivec2 screen : Sizes) {
+        TempDir dir;
+        const std::unique_ptr<HeadlessGame> played = HalfWayPlayerIn(dir, screen);
+        HeadlessGame& game = *played;
+        for (const auto& [card, ribbon] : Cards) {
+            const std::string where = SizeName(screen) + ", " + card + ": ";
+            game.Object(card).SetActive(true);
+            game.Step(0.4); // past the card's pop
+            for (const char* control : TopBarControls) {
+                EXPECT_FALSE(platform::WouldTakeATap(game.Object(control))) << where << control;
+                EXPECT_LT(DrawIndex(game, control), DrawIndex(game, card)) << where << control;
+            }
+            EXPECT_FALSE(Overlap(RectOf(game, "SettingsButton"), RectOf(game, ribbon))) << where;
+            if (std::string_view(card) != "SettingsMenu") {
+                game.Tap("SettingsButton");
+                game.Step(0.1);
+                EXPECT_FALSE(game.Object("SettingsMenu").ActiveInHierarchy()) << where;
+            }
+            ExpectInsideAndReadable(game, screen, where);
+            game.Object(card).SetActive(false);
+        }
+    }
+}
+
+// The hints' lines cover no control but the one they point at, nor its words: not the build button, the roll button
+// or the quest cards, in either view, at each window shape.
+TEST(WindowLayoutTest, HintLinesCoverNoOtherControl)
+{
+    // The line's pill, the controls it points at, and the card it shows with.
+    struct Line {
+        const char* pill;
+        std::vector<std::string> pointedAt;
+        const char* shownWith;
+    };
+    const Line lines[] = {
+        {"LockedDiceTxtPill", {"DiceViewButton"}, nullptr},
+        {"GoToBuildOrDiceTxtCaption", {"DiceViewButton", "BuildingViewButton"}, "NoRollsMenu"},
+        {"GoToBuildOrDiceTxtCaption", {"DiceViewButton", "BuildingViewButton"}, "NoCoinsMenu"},
+        {"HoldToBuildObjectCaption", {"BuildButton"}, nullptr},
+    };
+    InEachSizeAndView([&lines](HeadlessGame& game, glm::ivec2, const std::string& view) {
+        for (const auto& [line, pointedAt, shownWith] : lines) {
+            const std::string where = view + ", " + line + ": ";
+            platform::SceneObject& pill = game.Object(line);
+            platform::SceneObject& hint = pill.GetNode().Parent()->Object();
+            hint.SetActive(true);
+            if (shownWith)
+                game.Object(shownWith).SetActive(true);
+            game.Step(0.4);
+            // A hint of the other view's panel does not show in this one.
+            if (!pill.ActiveInHierarchy()) {
+                hint.SetActive(false);
+                if (shownWith)
+                    game.Object(shownWith).SetActive(false);
+                continue;
+            }
+            const platform::Rect rect = RectOf(game, line);
+            std::vector<std::string> covered;
+            for (platform::SceneObject* control : platform::NamedControls(game.Scene()))
+                if (control->ActiveInHierarchy() && control->Name() != "CameraMooverArea"
+                    && std::find(pointedAt.begin(), pointedAt.end(), control->Name()) == pointedAt.end()
+                    && Overlap(rect, control->GetComponent<platform::RectNode>()->CanvasRect()))
+                    covered.push_back(control->Name());
+            // A line also keeps clear of the "Hold to build!" line, which a player in the tutorial sees with it.
+            if (std::string_view(line) != "HoldToBuildObjectCaption") {
+                platform::SceneObject& hold = game.Object("HoldToBuildObject");
+                hold.SetActive(true);
+                game.Frame();
+                if (hold.ActiveInHierarchy() && Overlap(rect, RectOf(game, "HoldToBuildObjectCaption")))
+                    covered.push_back("HoldToBuildObjectCaption");
+                hold.SetActive(false);
+            }
+            for (const char* card : {"CompasQuestPanel", "BookQuestPanel", "BuildingInfo"})
+                if (game.Object(card).ActiveInHierarchy() && Overlap(rect, RectOf(game, card)))
+                    covered.push_back(card);
+            if (shownWith) {
+                if (Overlap(rect, RectOf(game, std::string(shownWith) + "Card")))
+                    covered.push_back(std::string(shownWith) + "Card");
+                game.Object(shownWith).SetActive(false);
+            }
+            EXPECT_TRUE(covered.empty()) << where << testing::PrintToString(covered);
+            hint.SetActive(false);
+        }
+    });
 }
 
 } // namespace

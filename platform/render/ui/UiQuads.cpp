@@ -11,6 +11,7 @@
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/Pictograms.h"
 #include "platform/render/text/TextLayout.h"
+#include "platform/render/ui/LabelFit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -156,13 +157,14 @@ void UiQuadBuilder::AddLabel(const Label& label, const FontLibrary& fonts)
     const Rect rect = layout->CanvasRect();
     const glm::vec2 min = rect.Min() * m_pixelsPerReference;
     const glm::vec2 max = rect.Max() * m_pixelsPerReference;
+    Font& font = fonts.Text(label.Bold ? FontWeight::Bold : FontWeight::Regular);
+    const FittedText fitted = FitLabel(label, font);
     // The text scales with the rect, so an animated label grows with its panel.
-    const float sizePx = label.FontSize * std::fabs(layout->LayoutFrame().scale.y) * m_pixelsPerReference.y;
+    const float sizePx = fitted.FontSize * std::fabs(layout->LayoutFrame().scale.y) * m_pixelsPerReference.y;
     if (sizePx < 1.0f)
         return;
 
-    Font& font = fonts.Text(label.Bold ? FontWeight::Bold : FontWeight::Regular);
-    const TextLayout& text = LayoutOf(font, label.Text, sizePx);
+    const TextLayout& text = LayoutOf(font, fitted.Text, sizePx);
     GlyphAtlas& atlas = font.AtlasFor(sizePx);
     const float atlasToScreen = sizePx / static_cast<float>(atlas.PixelSize());
     // At the atlas's own size each glyph lands on whole pixels, exactly as rasterised.

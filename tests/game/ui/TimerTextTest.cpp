@@ -7,6 +7,7 @@
 #include "platform/render/text/TextLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
+#include "scenes/Props.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(TimerTextTest, EachWaitReadsInItsUnitsAndFitsThePill)
         EXPECT_EQ(mode.TimeValue, text);
         EXPECT_EQ(static_cast<std::int64_t>(mode.TimerMinutes) * 60 + mode.TimerSecornds, seconds);
         const float width = platform::MeasureText(fonts->Text(platform::FontWeight::Bold), text, label.FontSize).x;
-        EXPECT_LE(label.FontSize, 44.0f);
+        EXPECT_GE(label.FontSize, scenes::ReadableFontSize);
         EXPECT_LE(width, room) << text << " is wider than its label";
     }
 }

@@ -335,7 +335,8 @@ TEST_F(TutorialTest, EachHandTouchesItsControlTapsInALoopAndLeavesTheTapsToTheCo
 
     Object("GoToBuildOrDiceTxt").SetActive(true);
     const platform::Rect bar = CanvasRect("LowPanel");
-    const glm::vec2 tip = CanvasRect("GoToBuildOrDiceTxt").Center();
+    // The switch hint spans the window; its fingertip is its pointer's centre.
+    const glm::vec2 tip = CanvasRect("GoToBuildOrDicePointer").Center();
     EXPECT_TRUE(bar.Contains(tip)) << "the switch hint points at the tabs";
     platform::QueueTap(*engine, Object("BuildingViewButton"));
     Frames(2);
