@@ -224,6 +224,23 @@ void AddHouseCompleteMenu(platform::Scene& scene, SceneCore& core, StreetControl
     // The next house, drawn whole, stands where the pictogram was, and larger.
     menu.picture->Object().GetComponent<platform::RectNode>()->Size = {300, 300};
     AddNextHousePicture(street, *menu.picture);
+    // The card grows to hold the house's reward under the next house's name: the coins and the spins,
+    // each on a pill of its colour, counting up as the card opens.
+    menu.card->GetComponent<platform::RectNode>()->Size = {820, 1000};
+    const auto addReward = [&](const char* name, float x, platform::Pictogram icon, glm::vec4 tint, glm::vec4 iconInk,
+                               glm::vec4 ink) {
+        platform::Image& pill = AddPanel(scene, name, *menu.card, Centre, {x, 250}, {360, 110}, tint, 55);
+        pill.RaycastTarget = false;
+        AddPicture(scene, std::string(name) + "Icon", pill.Object(), {0.0f, 0.5f}, {20, 0}, {80, 80},
+            platform::Picture::Of(icon), iconInk);
+        return &AddLabel(scene, std::string(name) + "Txt", pill.Object(), Centre, {40, 0}, {260, 100}, "", 56, ink,
+            Weight::Bold);
+    };
+    street.HouseRewardCoinsTxt
+        = addReward("HouseRewardCoins", -190, platform::Pictogram::Coin, Rgb(CoinGold, 0.3f), Rgb(CoinAmber), Ink);
+    street.HouseRewardSpinsTxt
+        = addReward(
+        "HouseRewardSpins", 190, platform::Pictogram::Dice, Rgb(SpinPurple, 0.22f), Rgb(SpinPurple), Rgb(SpinDeepPurple));
     street.HouseCompleteMenu = menu.root;
     street.HouseCompleteTitle = menu.title;
     street.HouseCompleteLine = menu.line;

@@ -8,9 +8,11 @@
 #include "game/building/HouseGenerator.h"
 #include "game/building/StreetBuilder.h"
 #include "game/building/StreetData.h"
+#include "game/building/StreetEconomy.h"
 #include "game/camera/CameraController.h"
 #include "game/flow/GameController.h"
 #include "game/state/Profile.h"
+#include "game/state/RewardText.h"
 #include "game/state/StoreKeys.h"
 #include "game/ui/Feedback.h"
 #include "platform/core/Assert.h"
@@ -222,7 +224,40 @@ platform::Sequence StreetController::HouseCompleteIE()
     HouseCompleteLine->Text = "Next: " + PlotOf(houseNumber() + 1)->Name;
     NextHouseButton->SetActive(true);
     HouseCompleteMenu->SetActive(true);
+    PayHouseReward();
     feedback->SetUiBlocker(false);
+}
+
+// The house's reward is paid as its card opens, once: the count of houses paid goes into the store with the
+// coins and spins, so the same save holds both, and a card that comes back after a restart shows the reward
+// again without paying it twice.
+void StreetController::PayHouseReward()
+{
+    const HouseReward reward = HouseRewardOf(houseNumber());
+    platform::SettingsStore& store = GetEngine().Store();
+    if (store.GetInt(StoreKeys::HouseRewardsPaid, 0) <= houseNumber()) {
+        const std::int32_t before = Profile::money();
+        Profile::AddMoney(reward.Coins);
+        Profile::AddSpins(reward.Spins);
+        store.SetInt(StoreKeys::HouseRewardsPaid, houseNumber() + 1);
+        feedback->HouseRewardPaid(before, reward.Coins, reward.Spins);
+    }
+    StopSequence("HouseRewardCountIE");
+    StartSequence("HouseRewardCountIE", HouseRewardCountIE(reward.Coins, reward.Spins));
+}
+
+// The card's numbers count up from nothing in a second, as the confetti falls.
+platform::Sequence StreetController::HouseRewardCountIE(std::int32_t coins, std::int32_t spins)
+{
+    constexpr int Steps = 30;
+    for (int step = 1; step <= Steps; ++step) {
+        const double share = static_cast<double>(step) / Steps;
+        if (HouseRewardCoinsTxt)
+            HouseRewardCoinsTxt->Text = "+" + Profile::CostToString(static_cast<std::int32_t>(coins * share));
+        if (HouseRewardSpinsTxt)
+            HouseRewardSpinsTxt->Text = RewardText("+", static_cast<std::int32_t>(spins * share)) + " spins";
+        co_await platform::WaitSeconds(1.0 / Steps);
+    }
 }
 
 void StreetController::NextHouse()

@@ -58,6 +58,8 @@ public:
     platform::SceneObject* HouseCompleteMenu = nullptr;
     platform::Label* HouseCompleteTitle = nullptr;
     platform::Label* HouseCompleteLine = nullptr;
+    platform::Label* HouseRewardCoinsTxt = nullptr; ///< on the card: the finished house's coins, counting up
+    platform::Label* HouseRewardSpinsTxt = nullptr; ///< on the card: its spins, counting up
     platform::SceneObject* NextHouseButton = nullptr; ///< on the card: on to the next house
     platform::SceneObject* LookBackButton = nullptr;  ///< in the building view while a finished house is kept behind
     platform::SceneObject* ReturnButton = nullptr;    ///< in the building view while the camera looks back
@@ -98,6 +100,8 @@ public:
 
 private:
     platform::Sequence HouseCompleteIE();
+    platform::Sequence HouseRewardCountIE(std::int32_t coins, std::int32_t spins);
+    void PayHouseReward();
     platform::Sequence TravelIE(glm::vec3 to);
     platform::Sequence RideIE(glm::vec3 to, bool home);
     float PlaceRig(glm::vec3 from, glm::vec3 to, double start, float seconds);

@@ -94,3 +94,16 @@ GroupEconomy EconomyOf(int houseNumber, int group, int objects)
     economy.SpinValue = rules::Saturated(std::llround(FirstHouseSpins * growth * SpinShare(group)));
     return economy;
 }
+
+// The reward of a finished house grows on the street's own curve from the first house on, so that the
+// hand-made houses pay one too; it stays a treat beside a house's price, a few hours of play at most.
+HouseReward HouseRewardOf(int houseNumber)
+{
+    constexpr double FirstCoins = 25'000.0;
+    constexpr double FirstSpins = 20.0;
+    const int steps = std::max(0, houseNumber);
+    HouseReward reward;
+    reward.Coins = rules::Saturated(1000 * std::llround(FirstCoins * GrowthAfter(steps, 4.0) / 1000.0));
+    reward.Spins = rules::Saturated(std::llround(FirstSpins * GrowthAfter(steps, 2.5)));
+    return reward;
+}

@@ -27,3 +27,13 @@ std::int64_t HouseCoins(int houseNumber);
 /// again as its first, and its spins rise with the house's prices. Every value stays far below the 32-bit
 /// limits at any house number; a group outside 0 to 9 is taken as the nearest.
 GroupEconomy EconomyOf(int houseNumber, int group, int objects = TypicalGroupObjects);
+
+/// What finishing a house pays on top of its groups' spins.
+struct HouseReward {
+    std::int32_t Coins = 0;
+    std::int32_t Spins = 0;
+};
+
+/// The reward for finishing house `houseNumber` (0 the first, any number sound): 25,000 coins and 20 spins
+/// for the first, growing down the street to at most 100,000 coins and 50 spins, coins in whole thousands.
+HouseReward HouseRewardOf(int houseNumber);

@@ -34,6 +34,9 @@ inline constexpr std::string_view HouseGeneratorVersion = "HouseGeneratorVersion
 inline constexpr std::string_view RollsTime = "RollsTime";
 inline constexpr std::string_view LastSessionTime = "LastSessionTime";
 inline constexpr std::string_view LastGetRewardTime = "LastGetRewardTime";
+// How many houses of the street have paid their reward for being finished; absent before the first one. It is
+// written with the coins and spins it pays, so that a house's reward is paid once whatever stops the game.
+inline constexpr std::string_view HouseRewardsPaid = "HouseRewardsPaid";
 // The prize of a roll whose spin is spent and whose prize is not paid yet; absent when every roll is paid.
 inline constexpr std::string_view PendingPrize = "PendingPrize";
 

@@ -59,6 +59,8 @@ public:
     virtual void SetSpinQuestMenu(std::int32_t spins) = 0;
     /// A quest tier paid `coins`: its coin reward menu opens a second later.
     virtual void SetMoneySpinQuestMenu(std::int32_t coins) = 0;
+    /// A finished house paid `coins` on a balance of `before`, and `spins`: the counters count them in.
+    virtual void HouseRewardPaid(std::int32_t before, std::int32_t coins, std::int32_t spins) = 0;
     /// A roll won `game`: it is announced for a second, then its scene loads.
     virtual void MiniGameWon(MiniGame game) = 0;
     /// Shows or hides the shield prize menu.

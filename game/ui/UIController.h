@@ -191,6 +191,7 @@ public:
     void ShowHouse(platform::Node& house) override;
     bool IsUiBlocked() const override;
     void CoinsWon(std::int32_t before, std::int32_t amount) override;
+    void HouseRewardPaid(std::int32_t before, std::int32_t coins, std::int32_t spins) override;
     void MiniGameWon(MiniGame game) override;
     bool IsSheeldPizeMenuOpen() const override;
     void ShowGroup(const std::string& name, const platform::Picture& p0, const platform::Picture& p1,

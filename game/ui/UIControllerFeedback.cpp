@@ -29,6 +29,14 @@ void UIController::CoinsWon(std::int32_t before, std::int32_t amount)
     RollWinShow(amount);
 }
 
+// The card of the finished house counts its reward up; the counters count it in beside it.
+void UIController::HouseRewardPaid(std::int32_t before, std::int32_t coins, std::int32_t spins)
+{
+    (void)coins;
+    MoneyToString(before);
+    SpinEffectActive(spins);
+}
+
 void UIController::MiniGameWon(MiniGame game)
 {
     if (game == MiniGame::Attack)

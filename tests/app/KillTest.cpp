@@ -72,4 +72,38 @@ TEST(KillTest, AKillAtAnyMomentOfPlayLosesAtMostTheLastMoment)
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
+// A finished house pays its reward as its card opens, in the same save as the count of houses paid: a kill
+// right after finds both, and the card that comes back at the next start pays nothing more.
+TEST(KillTest, AKillAfterAHouseIsPaidKeepsItsRewardAndTheNextStartPaysItNoMore)
+{
+    testing_support::TempDir dir;
+    const fs::path save = dir.Path() / "settings.json";
+    // The first house finished, its card still to come; more spins than regenerate, so none are added.
+    testing_support::WriteFile(save,
+        R"({"Money": 1000, "Spins": 100, "BuildGroupIndex": 10, "HouseLevel": 0, "Step1DiceEnabled": 1})");
+    const std::vector<std::string> args{ROLLHOUSE_BINARY, "--headless", "--data-dir", dir.Path().string()};
+    {
+        testing_support::Process game(args);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (testing_support::ReadFile(save).find("HouseRewardsPaid") == std::string::npos
+            && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        game.Signal(SIGKILL);
+        ASSERT_EQ(game.Wait().exitCode, 128 + SIGKILL);
+    }
+    const auto paid = [&save](const char* when) {
+        const Json stored = Json::parse(testing_support::ReadFile(save), nullptr, false);
+        ASSERT_FALSE(stored.is_discarded()) << when;
+        EXPECT_EQ(stored.value("HouseRewardsPaid", 0), 1) << when;
+        EXPECT_EQ(stored.value("Money", 0), 1000 + 25000) << when;
+        EXPECT_EQ(stored.value("Spins", 0), 100 + 20) << when;
+    };
+    paid("after the kill");
+
+    const auto run = testing_support::RunProcess({ROLLHOUSE_BINARY, "--headless", "--fast", "--seconds", "6",
+        "--data-dir", dir.Path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    paid("after the next start showed the card again");
+}
+
 } // namespace

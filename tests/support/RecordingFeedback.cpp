@@ -47,6 +47,10 @@ void RecordingFeedback::DisplayTimer(std::int32_t seconds) { Record(With("Displa
 void RecordingFeedback::SetSpinPrizeMenu(std::int32_t spins) { Record(With("SetSpinPrizeMenu", spins)); }
 void RecordingFeedback::SetSpinQuestMenu(std::int32_t spins) { Record(With("SetSpinQuestMenu", spins)); }
 void RecordingFeedback::SetMoneySpinQuestMenu(std::int32_t coins) { Record(With("SetMoneySpinQuestMenu", coins)); }
+void RecordingFeedback::HouseRewardPaid(std::int32_t before, std::int32_t coins, std::int32_t spins)
+{
+    Record(With("HouseRewardPaid", before) + " " + std::to_string(coins) + " " + std::to_string(spins));
+}
 void RecordingFeedback::MiniGameWon(MiniGame game)
 {
     Record(game == MiniGame::Attack ? "MiniGameWon Attack" : "MiniGameWon TreasureHunt");

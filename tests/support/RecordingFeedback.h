@@ -33,6 +33,7 @@ public:
     bool IsUiBlocked() const override { return Blocked; }
     void MoneyToString(std::int32_t before) override;
     void CoinsWon(std::int32_t before, std::int32_t amount) override;
+    void HouseRewardPaid(std::int32_t before, std::int32_t coins, std::int32_t spins) override;
     void TestSpinTxtToString() override;
     void DisplayRolls() override;
     void DisplayTimer(std::int32_t seconds) override;

@@ -54,6 +54,18 @@ TEST(StreetEconomyTest, PricesAndSpinsNeverFallAndStayFarBelowTheLimitsToHouse10
         GroupEconomy groupsBefore[Groups];
         for (int g = 0; g < Groups; ++g)
             groupsBefore[g] = EconomyOf(3, g, objects);
+        // The finished houses' rewards, from the first house on.
+        HouseReward rewardBefore = HouseRewardOf(0);
+        for (int house = 1; house <= 100'000; ++house) {
+            const HouseReward reward = HouseRewardOf(house);
+            ASSERT_GE(reward.Coins, rewardBefore.Coins) << "house " << house;
+            ASSERT_GE(reward.Spins, rewardBefore.Spins) << "house " << house;
+            ASSERT_EQ(reward.Coins % 1000, 0) << "house " << house;
+            ASSERT_LT(reward.Coins, FarBelow) << "house " << house;
+            ASSERT_LT(reward.Spins, 100) << "house " << house;
+            rewardBefore = reward;
+        }
+        EXPECT_EQ(HouseRewardOf(std::numeric_limits<int>::max()).Coins, rewardBefore.Coins);
         for (int house = 4; house <= 100'000; ++house) {
             for (int g = 0; g < Groups; ++g) {
                 const GroupEconomy economy = EconomyOf(house, g, objects);

@@ -3,6 +3,7 @@
 #include "HouseGame.h"
 #include "game/building/HouseGenerator.h"
 #include "game/building/StreetController.h"
+#include "game/building/StreetEconomy.h"
 #include "game/state/StoreKeys.h"
 #include "platform/effects/ParticleEffect.h"
 #include "platform/render/Camera.h"
@@ -106,6 +107,37 @@ TEST(StreetTest, AFinishedHouseIsCelebratedAndItsCardTakesTheCameraToTheNextPlot
     game.Game().Bulid();
     EXPECT_EQ(game.Shown(0), 1);
     EXPECT_EQ(Profile::cost(), 110);
+}
+
+// The card pays the house's reward as it opens and counts it up; the counters count it in, and a card shown
+// again for the same house pays nothing more.
+TEST(StreetTest, AFinishedHousePaysItsRewardOnceAsItsCardOpens)
+{
+    StreetGame game({.buildGroupIndex = 1, .houseLevel = 1}, SmallStreet({{2}, {2, 1}, {3}}));
+    game.FinishHouse();
+    const std::int32_t coins = Profile::money();
+    const std::int32_t spins = Profile::spins();
+    game.Headless().Step(game.Street().CelebrateSeconds - 0.2);
+    EXPECT_EQ(Profile::money(), coins) << "paid before the card";
+    game.Headless().Step(0.3);
+    ASSERT_TRUE(game.Shows("HouseCompleteMenu"));
+    const HouseReward reward = HouseRewardOf(1);
+    EXPECT_EQ(Profile::money(), coins + reward.Coins);
+    EXPECT_EQ(Profile::spins(), spins + reward.Spins);
+    EXPECT_EQ(game.Headless().Engine().Store().GetInt(StoreKeys::HouseRewardsPaid), 2);
+    EXPECT_NE(game.Street().HouseRewardCoinsTxt->Text, "+" + Profile::CostToString(reward.Coins)) << "no count";
+    game.Headless().Step(1.2);
+    EXPECT_EQ(game.Street().HouseRewardCoinsTxt->Text, "+" + Profile::CostToString(reward.Coins));
+    EXPECT_EQ(game.Street().HouseRewardSpinsTxt->Text, "+" + std::to_string(reward.Spins) + " spins");
+    game.Headless().Step(1.0); // the spin effect's pieces land one by one
+    EXPECT_EQ(game.Ui().MoneyTxt->Text, Profile::CostToString(Profile::money()));
+    EXPECT_EQ(game.Ui().SpinTxt->Text, Profile::CostToString(Profile::spins()));
+
+    game.Street().HouseComplete();
+    game.Celebrate();
+    EXPECT_TRUE(game.Shows("HouseCompleteMenu"));
+    EXPECT_EQ(Profile::money(), coins + reward.Coins);
+    EXPECT_EQ(Profile::spins(), spins + reward.Spins);
 }
 
 // The level numbers go on from the last house's: each house's groups follow those of the houses before it.
