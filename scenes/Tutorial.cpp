@@ -285,8 +285,10 @@ TutorialManager& AddTutorial(platform::Scene& scene, SceneObject& canvas, UICont
     // The hands touch their buttons near the lower right rim, so the finger never hides the button's word.
     tutorial.HandToRoll = AddHandOn(scene, "HandToRoll", platform::FindControl(scene, "RollButton"),
         Container(platform::FindControl(scene, "DiceInfo"), canvas), {0.42f, 0.05f});
+    // The reward's hand is laid out in the card, which stays in the middle of any window.
+    SceneObject* spinCard = platform::FindControl(scene, "SpinPrizeMenuCard");
     tutorial.GetSpinPrizeHand = AddHandOn(scene, "GetSpinPrizeHand", platform::FindControl(scene, "SpinPrizeMenuClose"),
-        Container(ui.SpinPrizeMenu, canvas), {0.38f, 0.3f});
+        Container(spinCard ? spinCard : ui.SpinPrizeMenu, canvas), {0.38f, 0.3f});
     tutorial.HandDiceButton = AddHandOn(scene, "HandDiceButton", platform::FindControl(scene, "DiceViewButton"),
         Container(platform::FindControl(scene, "LowPanel"), canvas), {0.35f, -0.2f});
     tutorial.GoToBuildOrDiceTxt = AddGoToBuildOrDice(scene, canvas, tutorial);

@@ -250,6 +250,14 @@ TEST(WindowLayoutTest, EveryCardLiesOverTheTopBarAndReadsAtEverySize)
                 EXPECT_FALSE(game.Object("SettingsMenu").ActiveInHierarchy()) << where;
             }
             ExpectInsideAndReadable(game, screen, where);
+            // The reward's hand follows its card to the middle of any window.
+            if (std::string_view(card) == "SpinPrizeMenu") {
+                game.Object("GetSpinPrizeHand").SetActive(true);
+                game.Frame();
+                EXPECT_TRUE(RectOf(game, "SpinPrizeMenuClose").Contains(RectOf(game, "GetSpinPrizeHand").Center()))
+                    << where;
+                game.Object("GetSpinPrizeHand").SetActive(false);
+            }
             game.Object(card).SetActive(false);
         }
     }
