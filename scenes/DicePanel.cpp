@@ -97,17 +97,40 @@ void AddRollWin(platform::Scene& scene, platform::SceneObject& info, UIControlle
         Rgb(CoinGold));
     ui.RollWinTxt
         = &AddLabel(scene, "RollWinTxt", popup, Centre, {60, 0}, {460, 160}, "", 110, Rgb(WinGold), Weight::Bold);
+    // The big wins' word, on a ribbon over the pill; the hub shows it only for them.
+    platform::Image& ribbon
+        = AddPanel(scene, "RollWinRibbon", popup, Centre, {0, -110}, {400, 100}, Rgb(ActionOrange), 50);
+    ribbon.RaycastTarget = false;
+    ui.RollWinCaption
+        = &AddLabel(scene, "RollWinCaption", ribbon.Object(), Centre, {0, 0}, {380, 96}, "", 68, White, Weight::Bold);
+    ui.RollWinCaptionObject = &ribbon.Object();
     auto& animator = popup.AddComponent<platform::Animator>();
-    platform::AnimationClip show;
-    show.ScaleTrack("", {{0.0, glm::vec3(0.3f)}, {0.2, glm::vec3(1.15f)}, {0.32, glm::vec3(1.0f)}});
-    show.PositionTrack("", {{0.0, {0, 40, 0}}, {0.32, {0, 0, 0}}, {1.6, {0, 0, 0}}, {2.1, {0, -50, 0}}});
-    for (const char* part : {"RollWinPill", "RollWinCoin", "RollWinTxt"})
-        show.AlphaTrack(part, {{0.0, 0.0f}, {0.1, 1.0f}, {1.6, 1.0f}, {2.1, 0.0f}});
-    show.ActiveTrack("", {{0.0, true}, {2.1, false}});
-    animator.AddState("Show", std::move(show));
+    // A win pops, holds and fades; a big win overshoots further, pulses while it holds and stays longer.
+    const auto clip = [](float overshoot, double hold, int pulses) {
+        platform::AnimationClip show;
+        std::vector<platform::Key<glm::vec3>> scale{
+            {0.0, glm::vec3(0.3f)}, {0.2, glm::vec3(overshoot)}, {0.32, glm::vec3(1.0f)}};
+        for (int i = 0; i < pulses; ++i) {
+            const double at = 0.32 + (hold - 0.32) * (i + 1) / (pulses + 1);
+            scale.push_back({at - 0.12, glm::vec3(1.0f)});
+            scale.push_back({at, glm::vec3(1.08f)});
+            scale.push_back({at + 0.12, glm::vec3(1.0f)});
+        }
+        show.ScaleTrack("", std::move(scale));
+        const double gone = hold + 0.5;
+        show.PositionTrack("", {{0.0, {0, 40, 0}}, {0.32, {0, 0, 0}}, {hold, {0, 0, 0}}, {gone, {0, -50, 0}}});
+        for (const char* part : {"RollWinPill", "RollWinCoin", "RollWinTxt", "RollWinRibbon", "RollWinRibbon/RollWinCaption"})
+            show.AlphaTrack(part, {{0.0, 0.0f}, {0.1, 1.0f}, {hold, 1.0f}, {gone, 0.0f}});
+        show.ActiveTrack("", {{0.0, true}, {gone, false}});
+        return show;
+    };
+    animator.AddState("Show", clip(1.15f, 1.6, 0));
+    animator.AddState("Big", clip(1.3f, 2.8, 2));
+    animator.AddState("Jackpot", clip(1.4f, 3.6, 3));
     animator.DefaultState = "Show";
     popup.SetActive(false);
     ui.RollWinObject = &popup;
+    ui.RollWinHolder = &holder.GetNode();
 
     // The coins burst from the win and land on the coin counter's icon, in a scene that has the counter.
     platform::SceneObject* counter = platform::FindControl(scene, "MoneyTxtIcon");

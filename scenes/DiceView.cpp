@@ -47,6 +47,7 @@ void BuildDiceView(platform::Scene& scene, SceneCore& core, GameAssets& assets)
     ui.diceOfflineController = &offline;
     game.economyData = &assets.economy;
     ui.economyData = &assets.economy;
+    ui.diceCamera = look.camera;
 
     dice.feedback = &ui;
     dice.diceData = &assets.dice;

@@ -12,6 +12,9 @@ inline constexpr const char* DiceSettle = "DiceSettle";
 inline constexpr const char* CoinShower = "CoinShower";
 inline constexpr const char* CoinShowerBig = "CoinShowerBig";
 inline constexpr const char* Jackpot = "Jackpot";
+// The big wins' own calls over their banner: three emeralds, and the jackpot's coins landing (wins.json).
+inline constexpr const char* BigWin = "BigWin";
+inline constexpr const char* JackpotWin = "JackpotWin";
 inline constexpr const char* ShieldClang = "ShieldClang";
 inline constexpr const char* Whoosh = "Whoosh";
 inline constexpr const char* Chime = "Chime";

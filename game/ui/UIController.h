@@ -9,6 +9,7 @@
 #include "platform/render/Picture.h"
 
 namespace platform {
+class Camera;
 class Label;
 class Node;
 class SceneObject;
@@ -82,6 +83,10 @@ public:
     platform::SceneObject* RollWinObject = nullptr; ///< the big "+5,000" of a roll's win; re-activating replays it
     platform::Label* RollWinTxt = nullptr;
     std::vector<MoneyEffect*> coinEffects; ///< the coins that fly from a roll's win to the coin counter
+    platform::Node* RollWinHolder = nullptr; ///< scaled with the win, so a bigger win reads bigger at a glance
+    platform::Label* RollWinCaption = nullptr; ///< "Big win!" or "Jackpot!" over the big wins' banner; may be absent
+    platform::SceneObject* RollWinCaptionObject = nullptr; ///< what carries it, shown only with a word; may be absent
+    platform::Camera* diceCamera = nullptr;    ///< leans in for a beat on a big win; may be absent
 
     /// Sets up the scene's interface; called once by the scene's LoadingSystem.
     void Initialization() override;
@@ -206,6 +211,7 @@ private:
     platform::Sequence MoneyAnimIE();
     platform::Sequence SpinEffectIE(std::int32_t Nominal);
     platform::Sequence CoinFlightIE(std::int32_t CountFrom);
+    platform::Sequence WinBeatIE(float depth);
     platform::Sequence GroupDoneIE();
     platform::Sequence SetQuestMenuMoneyIE();
     platform::Sequence SetQuestMenuSpinsIE();
@@ -214,4 +220,6 @@ private:
 
     // The scene of the mini-game just won, 0 while none is: from the win on, the player is on the way there.
     int m_wonMiniGameScene = 0;
+    // The dice camera's own field of view, which a big win's beat leans in from and returns to; 0 until one.
+    float m_diceFieldOfView = 0.0f;
 };

@@ -16,14 +16,43 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The counter takes a new value thirty times a second, and ticks aloud with every other one: fifteen
 // ticks a second are heard as a count, thirty as a buzz.
 constexpr float CountTick = 1.0f / 30.0f;
 constexpr int StepsPerTick = 2;
+
+// How a roll's win is shown, by its size: the big wins have a word of their own over the banner, play longer,
+// call out with their own sound and lean the camera in; the rest grow a little with the amount.
+struct WinTier {
+    std::int32_t from;   // the smallest win shown so
+    const char* caption; // over the banner, empty for none
+    const char* state;   // the banner's animation
+    const char* sound;   // played over the coin shower, null for none
+    float scale;         // of the banner
+    float beat;          // share of the dice camera's field of view it leans in by, 0 for none
+};
+constexpr WinTier WinTiers[] = {
+    {10000, "Jackpot!", "Jackpot", sounds::JackpotWin, 1.6f, 0.14f},
+    {5000, "Big win!", "Big", sounds::BigWin, 1.3f, 0.08f},
+    {0, "", "Show", nullptr, 0.0f, 0.0f},
+};
+
+// The small wins' banner, from 0.8 at 100 coins to 1.05 by 2,000.
+float SmallWinScale(std::int32_t amount)
+{
+    const float size = std::log10(std::max(100.0f, static_cast<float>(amount)) / 100.0f) / std::log10(20.0f);
+    return 0.8f + 0.25f * std::min(size, 1.0f);
+}
 
 // A spin reward in words, "+10 spins" or "+1 spin".
 std::string SpinsText(std::int32_t spins)
@@ -77,9 +106,26 @@ void UIController::DiceMoneyShow(std::int32_t Value)
 
 void UIController::RollWinShow(std::int32_t Value)
 {
+    const WinTier& tier = *std::find_if(std::begin(WinTiers), std::end(WinTiers), [Value](const WinTier& t) {
+        return Value >= t.from;
+    });
     RollWinTxt->Text = "+" + Profile::CostToString(Value);
+    if (RollWinCaption)
+        RollWinCaption->Text = tier.caption;
+    if (RollWinCaptionObject)
+        RollWinCaptionObject->SetActive(*tier.caption != '\0');
+    if (RollWinHolder)
+        RollWinHolder->SetLocalScale(glm::vec3(tier.scale > 0.0f ? tier.scale : SmallWinScale(Value)));
     RollWinObject->SetActive(false);
     RollWinObject->SetActive(true);
+    if (auto* animator = RollWinObject->GetComponent<platform::Animator>())
+        animator->Play(tier.state);
+    if (tier.sound)
+        GetEngine().GetAudio().Play(tier.sound, 0.9f);
+    if (tier.beat > 0.0f && diceCamera) {
+        StopSequence("WinBeatIE");
+        StartSequence("WinBeatIE", WinBeatIE(tier.beat));
+    }
     StopSequence("CoinFlightIE");
     StartSequence("CoinFlightIE", CoinFlightIE(Profile::money() - Value));
 }
@@ -104,6 +150,31 @@ platform::Sequence UIController::CoinFlightIE(std::int32_t CountFrom)
     for (int frame = 0; frame < 60 && !landed(); ++frame)
         co_await platform::NextFrame();
     MoneyToString(CountFrom);
+}
+
+// The dice camera leans in on the win and eases back, a beat the player feels before reading the number.
+platform::Sequence UIController::WinBeatIE(float depth)
+{
+    if (m_diceFieldOfView <= 0.0f)
+        m_diceFieldOfView = diceCamera->FieldOfView;
+    const float wide = m_diceFieldOfView;
+    const float close = wide * (1.0f - depth);
+    const double start = GetScene().Time();
+    constexpr double In = 0.15, Hold = 0.35, Out = 0.7;
+    for (;;) {
+        const double t = GetScene().Time() - start;
+        if (t >= In + Hold + Out)
+            break;
+        float lean = 1.0f;
+        if (t < In)
+            lean = static_cast<float>(t / In);
+        else if (t > In + Hold)
+            lean = 1.0f - static_cast<float>((t - In - Hold) / Out);
+        lean = lean * lean * (3.0f - 2.0f * lean);
+        diceCamera->FieldOfView = wide + (close - wide) * lean;
+        co_await platform::NextFrame();
+    }
+    diceCamera->FieldOfView = wide;
 }
 
 void UIController::SetSpinPrizeMenu(std::int32_t Value)

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "DiceGame.h"
+#include "game/data/Sounds.h"
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
 #include "game/state/SaveSystem.h"
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/UIController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Node.h"
+#include "platform/core/SceneObject.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/render/Camera.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/ui/Label.h"
 
@@ -132,6 +137,55 @@ TEST(DiceRollTest, TwoRunsSeededAlikeThrowTheSameRolls)
     for (const auto& roll : first)
         orders.insert(roll.first);
     EXPECT_GT(orders.size(), 1u) << "the variants are shuffled at all";
+}
+
+// The big wins read big at a glance: a word of their own over a larger banner that stays longer, their own
+// call and a beat of the dice camera leaning in; the smaller wins' banners grow a little with the amount.
+TEST(DiceRollTest, TheBigWinsHaveAMomentOfTheirOwn)
+{
+    struct Case {
+        std::int32_t code;
+        const char* caption;
+        const char* state;
+        const char* sound; // empty for none
+    };
+    const Case cases[] = {
+        {prizes::Prize100, "", "Show", ""},
+        {prizes::Prize1000, "", "Show", ""},
+        {prizes::Prize5000, "Big win!", "Big", sounds::BigWin},
+        {prizes::Prize10000, "Jackpot!", "Jackpot", sounds::JackpotWin},
+    };
+    float smaller = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        DiceGame game({c.code});
+        platform::Camera& camera = *game.Ui().diceCamera;
+        const float wide = camera.FieldOfView;
+        game.RollToPayout();
+        if (c.code == prizes::Prize10000)
+            game.Step(2.05); // the jackpot's coins land two seconds after the dice rest
+        ASSERT_TRUE(game.Ui().RollWinObject->ActiveSelf());
+        EXPECT_EQ(game.Ui().RollWinCaption->Text, c.caption);
+        EXPECT_EQ(game.Ui().RollWinObject->GetComponent<platform::Animator>()->CurrentState(), c.state);
+        const float scale = game.Ui().RollWinHolder->LocalScale().x;
+        EXPECT_GT(scale, smaller);
+        smaller = scale;
+        const bool big = *c.sound != '\0';
+        EXPECT_EQ(game.Audio().Plays(sounds::BigWin).size() + game.Audio().Plays(sounds::JackpotWin).size(), big ? 1u : 0u);
+        if (big) {
+            EXPECT_EQ(game.Audio().Plays(c.sound).size(), 1u);
+        }
+        game.Step(0.3);
+        if (big) {
+            EXPECT_LT(camera.FieldOfView, wide * 0.95f) << "the camera leans in";
+        } else {
+            EXPECT_EQ(camera.FieldOfView, wide);
+        }
+        game.Step(2.0);
+        EXPECT_EQ(camera.FieldOfView, wide) << "and comes back";
+        // A big win's banner is still up when a small one's has gone.
+        EXPECT_EQ(game.Ui().RollWinObject->ActiveSelf(), big);
+    }
 }
 
 TEST(DiceRollTest, NothingKeepsTheVariantOrderOfTheRollBefore)
