@@ -121,7 +121,9 @@ void AtHouse(benchmark::State& state)
         street.Frame();
     street.Count(state);
 }
-BENCHMARK(AtHouse)->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The same 120 frames each time: the turntable's angle at the last frame, whose draw calls are counted, and
+// the frames timed do not depend on how fast the machine is.
+BENCHMARK(AtHouse)->Arg(3)->Arg(30)->Arg(300)->Iterations(120)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The game thread's CPU per frame at house N half built, the building camera turning: the whole frame, its
 // updates alone (nothing drawn), and the whole frame with the finished houses behind hidden. What the
