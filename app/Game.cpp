@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "app/Autoplay.h"
@@ -131,8 +132,11 @@ std::function<void()> FirstFrameStamp(std::ostream& err, const bool& sceneSeen)
             return;
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        err << "rollhouse: first frame presented at " << now.tv_sec << "." << std::setw(6) << std::setfill('0')
-            << now.tv_nsec / 1000 << "\n";
+        // One write, so that no other thread's line lands inside the stamp.
+        std::ostringstream line;
+        line << "rollhouse: first frame presented at " << now.tv_sec << "." << std::setw(6) << std::setfill('0')
+             << now.tv_nsec / 1000 << "\n";
+        err << line.str() << std::flush;
     };
 }
 
