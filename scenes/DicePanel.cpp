@@ -178,7 +178,15 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
 
     RollButton& roll = AddRollButton(scene, info, uiBlocker);
     roll.diceMode = &mode;
+    roll.IsSelfClosingCardUp = [&ui] { return ui.SheeldPizeMenu && ui.SheeldPizeMenu->ActiveSelf(); };
     mode.rollButton = &roll;
+    // Why a hold stopped, on a pill over the top of the button, under the card that stopped it.
+    platform::Image& stop = AddPanel(scene, "HoldStop", info, {0.5f, 0.0f}, {0, 112}, {560, 76}, Rgb(PillShade, 0.92f), 38);
+    stop.RaycastTarget = false;
+    roll.HoldStopTxt
+        = &AddLabel(scene, "HoldStopTxt", stop.Object(), Centre, {0, 0}, {540, 70}, "", 44, Cream, Weight::Bold);
+    roll.HoldStopObject = &stop.Object();
+    stop.Object().SetActive(false);
 
     AddRollWin(scene, info, ui);
     mode.CompasQuestPanel = &AddQuestPanel(scene, info, ui, QuestPanel::Type::Compas, quests, 185);

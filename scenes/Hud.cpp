@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/dice/DiceController.h"
 #include "game/ui/MenuSound.h"
 #include "game/ui/MoneyEffect.h"
 #include "game/ui/SaveNotice.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
 #include "platform/ui/UiQuery.h"
+#include "scenes/CardCountdownBar.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -230,6 +232,9 @@ void AddMainMenus(platform::Scene& scene, SceneCore& core)
     Menu shield = AddMenu(scene, canvas, "SheeldPizeMenu", "Shield!", Pictogram::Shield, Rgb(ShieldBlue),
         "A shield guards your house.", "OK", Rgb(ShieldButtonBlue));
     shield.close->OnClick = [&ui] { ui.SetSheeldPizeMenu(false); };
+    // The shield's card closes by itself, so a hold rolls on: it counts down where a button would be.
+    shield.close->Object().SetActive(false);
+    AddCardCountdown(scene, *shield.root, *shield.card, MenuCardSize, DiceController::SheeldMenuSeconds, Rgb(ShieldBlue));
     ui.SheeldPizeMenu = shield.root;
 
     Menu hunt = AddMenu(scene, canvas, "TheasureHunterPrizeMenu", "Treasure hunt!", Pictogram::Chest,

@@ -1,5 +1,6 @@
 #include "scenes/MiniGamePanel.h"
 
+#include "game/flow/GameController.h"
 #include "game/minigames/UITreasureHuntMode.h"
 #include "game/ui/MenuSound.h"
 #include "game/ui/UIController.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectNode.h"
+#include "scenes/CardCountdownBar.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
 
@@ -79,7 +81,10 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
         platform::Picture::Of(platform::Pictogram::Coin), Rgb(CoinGold));
     mode.PrizeValueCollectTxt = &AddLabel(
         scene, "PrizeValueCollectTxt", card.Object(), Centre, {0, 120}, {760, 110}, "0", 96, Ink, Weight::Bold);
-    ui.DestroyedTxt = &AddLabel(scene, "DestroyedTxt", card.Object(), Centre, {0, 230}, {760, 70}, "", 48, Ink);
+    ui.DestroyedTxt = &AddLabel(scene, "DestroyedTxt", card.Object(), Centre, {0, 200}, {760, 70}, "", 48, Ink);
+    // The card takes no tap: at its foot a bar empties and counts the seconds to the way back.
+    AddCardCountdown(scene, menu.Object(), card.Object(), {820, 700}, GameController::ResultSeconds,
+        Rgb(MiniGameOrange, 0.55f), "Back to your street in ", "Off we go!");
     mode.PrizeMenu = &menu.Object();
     menu.Object().AddComponent<MenuSound>();
     menu.Object().SetActive(false);

@@ -363,7 +363,7 @@ platform::Sequence DiceController::Prize10000IE()
         DiceObjects[i]->Object().SetActive(false);
 }
 
-// The shield menu shows for 1.5 s, or until its OK. A shield beyond the most a player may hold shows in
+// The shield menu shows for 1.5 s, counting down, then closes by itself; a hold rolls on after it. A shield beyond the most a player may hold shows in
 // the count while the menu is up, then the count falls back.
 platform::Sequence DiceController::PrizeSheeldIE()
 {
@@ -371,8 +371,8 @@ platform::Sequence DiceController::PrizeSheeldIE()
     feedback->SetSheeldPizeMenu(true);
     GetEngine().GetAudio().Play(sounds::ShieldClang);
     player_settings::Haptics(GetEngine()).Medium();
-    // The menu's OK ends the prize early; closing the menu again then would cut a hold-to-roll begun since.
-    const double closesAt = GetScene().Time() + 1.5;
+    // Whatever closes the menu early ends the prize with it; closing it again then would cut a hold begun since.
+    const double closesAt = GetScene().Time() + SheeldMenuSeconds;
     co_await platform::WaitUntil([this, closesAt] {
         return GetScene().Time() >= closesAt || !feedback->IsSheeldPizeMenuOpen();
     });

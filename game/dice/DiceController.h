@@ -66,6 +66,8 @@ public:
     float JackPotDiceForceUp = 0.0f;    ///< push of each die along its own x axis in the jackpot
     platform::SceneObject* JackPotSunduk = nullptr;
     platform::ParticleEffect* JackPotParticle = nullptr;
+    /// Seconds the shield's card stands before it closes by itself.
+    static constexpr double SheeldMenuSeconds = 1.5;
 
     /// Throws the dice for one spin: resets them, spends the spin, chooses and stages the prize and
     /// waits for the dice to rest to pay it. Called only when the player holds a spin.

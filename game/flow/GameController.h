@@ -67,6 +67,8 @@ public:
     /// Whether a house found finished at the start is celebrated and its card offers the next; a designer's
     /// look at a house (--house) shows it finished and nothing more.
     bool CelebrateFinishedHouse = true;
+    /// Seconds a mini-game's result card stands before the way back to the main scene; the coins go in halfway.
+    static constexpr double ResultSeconds = 2.0;
 
     /// Starts what the scene's mode calls for; called once by the scene's LoadingSystem.
     void Initialization();

@@ -16,7 +16,7 @@ platform::Sequence GameController::MiniGamePayoutIE(
 {
     const std::int32_t THprizeValue = MiniGameReward(rewards, level(), GetEngine().GetRandom());
     feedback->SetPrizeValueCollectTxt(THprizeValue);
-    co_await platform::WaitSeconds(1.0);
+    co_await platform::WaitSeconds(ResultSeconds / 2);
 
     // The coins go into the profile first, so the counter counts up from the old balance to them.
     const std::int32_t before = Profile::money();
@@ -24,7 +24,7 @@ platform::Sequence GameController::MiniGamePayoutIE(
     SaveSystem::ClearPendingPrize(); // the roll that won this mini-game is paid
     feedback->MoneyToString(before);
     setLevel(rules::Stepped(level(), 1));
-    co_await platform::WaitSeconds(1.0);
+    co_await platform::WaitSeconds(ResultSeconds / 2);
 
     feedback->LoadMainScene();
 }

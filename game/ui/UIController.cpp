@@ -11,6 +11,7 @@
 #include "game/state/Profile.h"
 #include "game/ui/DailyRewardModule.h"
 #include "game/ui/DiceMode.h"
+#include "game/ui/RollButton.h"
 #include "game/ui/SheeldModule.h"
 #include "game/ui/TutorialManager.h"
 #include "platform/audio/Audio.h"
@@ -102,7 +103,7 @@ void UIController::Roll()
         ShowNextSpin();
         if (tutorialManager)
             tutorialManager->ActiveHandDiceOrMode(false);
-        diceMode->StopVoid();
+        diceMode->rollButton->StopFor("Out of spins");
         GetEngine().GetAudio().Play(sounds::Nope);
     } else {
         gameController->Roll();
@@ -208,21 +209,19 @@ void UIController::ActiveAttackPrizeMenu()
     StartSequence("AttackPrizeMenuIe", AttackPrizeMenuIe());
 }
 
-// The announcement stands for a second, then the fade-out takes the player to the mini-game.
+// The announcement waits for its Go, which the fade-out follows to the mini-game.
 platform::Sequence UIController::TheasureHunterPrizeMenuIe()
 {
     m_wonMiniGameScene = scene_index::TreasureHunt;
     TheasureHunterPrizeMenu->SetActive(true);
-    co_await platform::WaitSeconds(1.0);
-    GoToMiniGame();
+    co_return;
 }
 
 platform::Sequence UIController::AttackPrizeMenuIe()
 {
     m_wonMiniGameScene = scene_index::Attack;
     AttackPrizeMenu->SetActive(true);
-    co_await platform::WaitSeconds(1.0);
-    GoToMiniGame();
+    co_return;
 }
 
 void UIController::GoToMiniGame()
@@ -235,9 +234,9 @@ void UIController::GoToMiniGame()
     StopSequence("AttackPrizeMenuIe");
 }
 
+// The shield's card closes by itself: a hold rolls on once it has.
 void UIController::SetSheeldPizeMenu(bool state)
 {
-    diceMode->StopVoid();
     SheeldPizeMenu->SetActive(state);
 }
 

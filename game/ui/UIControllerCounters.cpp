@@ -11,6 +11,7 @@
 #include "game/state/SharedRules.h"
 #include "game/ui/DiceMode.h"
 #include "game/ui/MoneyEffect.h"
+#include "game/ui/RollButton.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
@@ -224,7 +225,7 @@ void UIController::SetSpinQuestMenu(std::int32_t Count)
         SpinPrizeWhyTxt->Text = "Quest reward";
     IsQuestSpinReward = true;
     VisualSpinReward = Count;
-    diceMode->StopVoid();
+    diceMode->rollButton->StopFor("A quest reward to collect");
     StartSequence("SetQuestMenuSpinsIE", SetQuestMenuSpinsIE());
 }
 
@@ -232,7 +233,7 @@ void UIController::SetMoneySpinQuestMenu(std::int32_t Count)
 {
     MoneyPrizeTxtCount->Text = Profile::CostToString(Count);
     QuestMoneyCount = Count;
-    diceMode->StopVoid();
+    diceMode->rollButton->StopFor("A quest reward to collect");
     StartSequence("SetQuestMenuMoneyIE", SetQuestMenuMoneyIE());
 }
 

@@ -1,6 +1,8 @@
 // What the controllers report, shown by the hub: each report is one or more of the hub's own operations,
 // in the order the controllers used to call them.
+#include "game/ui/DiceMode.h"
 #include "game/ui/LowPanelModule.h"
+#include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
 #include "platform/core/SceneObject.h"
 
@@ -39,6 +41,7 @@ void UIController::HouseRewardPaid(std::int32_t before, std::int32_t coins, std:
 
 void UIController::MiniGameWon(MiniGame game)
 {
+    diceMode->rollButton->StopFor(game == MiniGame::Attack ? "An attack to play!" : "A treasure hunt to play!");
     if (game == MiniGame::Attack)
         ActiveAttackPrizeMenu();
     else

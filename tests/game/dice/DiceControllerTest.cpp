@@ -10,7 +10,9 @@
 #include "game/dice/Prizes.h"
 #include "game/quests/QuestPrizeTiers.h"
 #include "game/state/SaveSystem.h"
+#include "game/ui/DiceMode.h"
 #include "game/ui/MoneyEffect.h"
+#include "game/ui/RollButton.h"
 #include "game/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
@@ -19,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/RecordingHaptics.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 
 namespace dice_test {
 namespace {
@@ -295,8 +298,10 @@ TEST(DiceRollTest, AMiniGameWonByARollCutShortIsPlayedAtTheNextStart)
     }
     testing_support::HeadlessGame game(1, dir.Path(), assets);
     game.Frame();
-    game.Step(1.7);
-    EXPECT_EQ(game.Engine().ActiveSceneIndex(), 2) << "the treasure hunt that roll won";
+    game.Step(0.2);
+    game.Tap("TheasureHunterPrizeMenuClose"); // the treasure hunt that roll won, announced again
+    game.Step(1.5);
+    EXPECT_EQ(game.Engine().ActiveSceneIndex(), 2);
     EXPECT_TRUE(game.Store().HasKey("PendingPrize")) << "until the hunt pays";
 }
 
@@ -326,19 +331,44 @@ TEST(DiceRollTest, AThrowThatNeverSettlesIsStoppedAfterTheLimitAndPaid)
     EXPECT_NE(told.find("still moving"), std::string::npos) << told;
 }
 
-TEST(DiceRollTest, OkEndsTheShieldPrizeAtOnceAndAHoldBegunAfterItGoesOn)
+// A mini-game is the player's to start: a hold stops at its card, says why, and the card waits for its Go.
+TEST(DiceRollTest, AHoldStopsAtAMiniGameAndSaysWhy)
+{
+    DiceGame game({0, 7, 0});
+    game.Press("RollButton");
+    for (int i = 0; i < 100 && !game.Ui().TheasureHunterPrizeMenu->ActiveSelf(); ++i)
+        game.Step(0.1);
+    game.Step(1.0);
+    const RollButton& roll = *game.Ui().diceMode->rollButton;
+    EXPECT_TRUE(game.Ui().TheasureHunterPrizeMenu->ActiveSelf());
+    EXPECT_FALSE(roll.IsStarted);
+    EXPECT_TRUE(roll.HoldStopObject->ActiveSelf());
+    EXPECT_EQ(roll.HoldStopTxt->Text, "A treasure hunt to play!");
+    EXPECT_EQ(Profile::diceLevel(), 2) << "no roll after the hunt's";
+    EXPECT_EQ(game.Engine().ActiveSceneIndex(), 1);
+    game.Release("RollButton");
+    game.Tap("TheasureHunterPrizeMenuClose");
+    game.Step(1.5);
+    EXPECT_EQ(game.Engine().ActiveSceneIndex(), 2);
+}
+
+// The shield's card closes by itself: it has no button, and a bar counts its moment down.
+TEST(DiceRollTest, TheShieldCardCountsDownInPlaceOfAButtonAndClosesByItself)
 {
     DiceGame game({9, 0, 0});
     game.RollToPayout();
-    game.Step(0.3);
-    game.Tap("SheeldPizeMenuClose");
+    EXPECT_TRUE(game.Ui().SheeldPizeMenu->ActiveSelf());
+    EXPECT_FALSE(game.Object("SheeldPizeMenuClose").ActiveInHierarchy());
+    const auto& bar = game.Get<platform::Slider>("SheeldPizeMenuCountdown");
+    game.Step(0.75);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.05f);
+    game.Step(0.8);
     EXPECT_FALSE(game.Ui().SheeldPizeMenu->ActiveSelf());
     EXPECT_EQ(Profile::sheeld(), 1);
-    game.Frame();
-    EXPECT_FALSE(game.Dice().IsSequenceRunning("PrizeSheeldIE")) << "OK ends the prize, icon and all";
+    EXPECT_FALSE(game.Dice().IsSequenceRunning("PrizeSheeldIE"));
     EXPECT_TRUE(game.Object("Shield0").ActiveSelf());
 
-    // A hold of the roll button begun after OK is not cut by the shield's second ending.
+    // A hold of the roll button begun after it rolls on.
     const std::int32_t spins = Profile::spins();
     game.Press("RollButton");
     game.Step(4.0);

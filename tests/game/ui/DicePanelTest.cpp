@@ -252,19 +252,53 @@ TEST_F(DicePanelTest, ASecondFingerStartsNoSecondLoopAndEitherReleaseEndsIt)
     EXPECT_EQ(Rolls(), 2) << "the first finger, still down, kept rolling";
 }
 
-TEST_F(DicePanelTest, AShieldPrizeEndsTheHoldFromOutside)
+// The shield's card closes by itself: the hold waits it out, then rolls on a second later.
+TEST_F(DicePanelTest, AHoldRollsOnAcrossTheShieldCardOnceItHasClosed)
 {
-    Start({PrizeShield, PrizeNothing});
+    Start({PrizeShield, PrizeNothing, PrizeNothing});
     Profile::SetSpins(10);
     platform::QueuePress(*engine, Button());
     Run(FrameSeconds);
     RunUntilSettled();
     EXPECT_TRUE(ui->SheeldPizeMenu->ActiveSelf());
-    EXPECT_FALSE(Hold().IsStarted);
-    EXPECT_TRUE(ShowsUsual());
-    Run(3.0);
-    EXPECT_EQ(Rolls(), 1);
+    EXPECT_TRUE(Hold().IsStarted);
+    EXPECT_TRUE(ShowsPressed());
+    Run(1.4);
+    EXPECT_TRUE(ui->SheeldPizeMenu->ActiveSelf());
+    EXPECT_EQ(Rolls(), 1) << "rolled under the shield's card";
+    Run(0.2);
+    ASSERT_FALSE(ui->SheeldPizeMenu->ActiveSelf());
+    Run(1.1);
+    EXPECT_EQ(Rolls(), 2);
     EXPECT_EQ(Profile::sheeld(), 1);
+    EXPECT_FALSE(Hold().HoldStopObject->ActiveSelf());
+}
+
+// A hold that runs out says so under the button for a moment; a single tap with no spin has only its menu.
+TEST_F(DicePanelTest, AHoldCutShortSaysWhyAndASingleRefusedTapDoesNot)
+{
+    Start();
+    Profile::SetSpins(2);
+    platform::QueuePress(*engine, Button());
+    Run(FrameSeconds);
+    for (int roll = 0; roll < 2; ++roll) {
+        RunUntilSettled();
+        Run(1.1);
+    }
+    ASSERT_FALSE(Hold().IsStarted);
+    platform::SceneObject& line = *Hold().HoldStopObject;
+    EXPECT_TRUE(line.ActiveSelf());
+    EXPECT_EQ(Hold().HoldStopTxt->Text, "Out of spins");
+    Run(Hold().HoldStopSeconds + 0.1);
+    EXPECT_FALSE(line.ActiveSelf());
+
+    platform::QueueRelease(*engine, Button());
+    Run(FrameSeconds);
+    ui->NoRollsMenu->SetActive(false);
+    platform::QueuePress(*engine, Button());
+    Run(FrameSeconds);
+    EXPECT_TRUE(ui->NoRollsMenu->ActiveSelf());
+    EXPECT_FALSE(line.ActiveSelf());
 }
 
 TEST_F(DicePanelTest, LeavingTheDiceViewMidHoldLeavesTheButtonReadyForTheNextPress)

@@ -189,21 +189,20 @@ TEST(HubTest, AQuestTierPaysAtOnceAndOpensItsMenuASecondLaterUnderTheBlocker)
     EXPECT_EQ(ui.AddMoneyTxt->Text, "2,500");
 }
 
-TEST(HubTest, AMiniGamePrizeIsAnnouncedForASecondThenItsSceneLoads)
+// The announcement's Go is the player's choice to play: the card waits for it.
+TEST(HubTest, AMiniGamePrizeIsAnnouncedUntilItsGoIsTapped)
 {
-    const std::pair<int, void (UIController::*)()> cases[]
-        = {{2, &UIController::ActiveTheasureHunterPrizeMenu}, {3, &UIController::ActiveAttackPrizeMenu}};
-    for (const auto& [scene, announce] : cases) {
+    const std::pair<void (UIController::*)(), const char*> cases[]
+        = {{&UIController::ActiveTheasureHunterPrizeMenu, "TheasureHunterPrizeMenu"},
+            {&UIController::ActiveAttackPrizeMenu, "AttackPrizeMenu"}};
+    for (const auto& [announce, menu] : cases) {
         Hub game;
         game.Tap("DiceViewButton");
         (game.Ui().*announce)();
-        game.Step(0.95);
+        game.Step(5.0);
         EXPECT_EQ(game.Engine().ActiveSceneIndex(), 1);
         EXPECT_FALSE(game.Ui().BlackoutOn->ActiveSelf());
-        game.Step(0.1);
-        EXPECT_TRUE(game.Ui().BlackoutOn->ActiveSelf()) << "the fade-out leads to the mini-game";
-        game.Step(0.6);
-        EXPECT_EQ(game.Engine().ActiveSceneIndex(), scene);
+        EXPECT_TRUE(game.Object(menu).ActiveSelf()) << menu;
     }
 }
 
