@@ -18,7 +18,7 @@ CardCountdown& AddCardCountdown(platform::Scene& scene, platform::SceneObject& m
     const glm::vec2 bar{620, lead.empty() ? 28.0f : 64.0f};
     const std::string name = menu.Name() + "Countdown";
     platform::Slider& slider
-        = AddBar(scene, name, card, {(cardSize.x - bar.x) / 2, cardSize.y - bar.y - 60}, bar, Rgb(PillShade, 0.15f), fill);
+        = AddBar(scene, name, card, {(cardSize.x - bar.x) / 2, cardSize.y - bar.y - 44}, bar, Rgb(PillShade, 0.15f), fill);
     auto& countdown = menu.AddComponent<CardCountdown>();
     countdown.Bar = &slider;
     countdown.Seconds = seconds;

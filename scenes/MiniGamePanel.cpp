@@ -80,8 +80,8 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     AddPicture(scene, "PrizeMenuCoin", card.Object(), Centre, {0, -70}, {220, 220},
         platform::Picture::Of(platform::Pictogram::Coin), Rgb(CoinGold));
     mode.PrizeValueCollectTxt = &AddLabel(
-        scene, "PrizeValueCollectTxt", card.Object(), Centre, {0, 120}, {760, 110}, "0", 96, Ink, Weight::Bold);
-    ui.DestroyedTxt = &AddLabel(scene, "DestroyedTxt", card.Object(), Centre, {0, 200}, {760, 70}, "", 48, Ink);
+        scene, "PrizeValueCollectTxt", card.Object(), Centre, {0, 105}, {760, 110}, "0", 96, Ink, Weight::Bold);
+    ui.DestroyedTxt = &AddLabel(scene, "DestroyedTxt", card.Object(), Centre, {0, 180}, {760, 70}, "", 48, Ink);
     // The card takes no tap: at its foot a bar empties and counts the seconds to the way back.
     AddCardCountdown(scene, menu.Object(), card.Object(), {820, 700}, GameController::ResultSeconds,
         Rgb(MiniGameOrange, 0.55f), "Back to your street in ", "Off we go!");
