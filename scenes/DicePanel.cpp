@@ -181,10 +181,10 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
     roll.IsSelfClosingCardUp = [&ui] { return ui.SheeldPizeMenu && ui.SheeldPizeMenu->ActiveSelf(); };
     mode.rollButton = &roll;
     // Why a hold stopped, on a pill over the top of the button, under the card that stopped it.
-    platform::Image& stop = AddPanel(scene, "HoldStop", info, {0.5f, 0.0f}, {0, 112}, {560, 76}, Rgb(PillShade, 0.92f), 38);
+    platform::Image& stop = AddPanel(scene, "HoldStop", info, {0.5f, 0.0f}, {0, 112}, {760, 80}, Rgb(PillShade, 0.92f), 40);
     stop.RaycastTarget = false;
-    roll.HoldStopTxt
-        = &AddLabel(scene, "HoldStopTxt", stop.Object(), Centre, {0, 0}, {540, 70}, "", 44, Cream, Weight::Bold);
+    roll.HoldStopTxt = &AddLabel(
+        scene, "HoldStopTxt", stop.Object(), Centre, {0, 0}, {730, 72}, "", ReadableFontSize, Cream, Weight::Bold);
     roll.HoldStopObject = &stop.Object();
     stop.Object().SetActive(false);
 
