@@ -206,7 +206,7 @@ BuildingButton& AddBuildButton(platform::Scene& scene, platform::SceneObject& pa
     caption.Horizontal = platform::HorizontalAlignment::Left;
 
     platform::Label& cost = AddLabel(
-        scene, "BuildingCostTxt", button, {1.0f, 0.5f}, {-150, lift}, {400, 110}, "", 76, White, Weight::Bold);
+        scene, "BuildingCostTxt", button, {1.0f, 0.5f}, {-172, lift}, {400, 110}, "", 76, White, Weight::Bold);
     cost.Horizontal = platform::HorizontalAlignment::Right;
     mode.BuildingCostTxt = &cost;
 
