@@ -161,6 +161,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                                         "frames)")
                     + (given ? ", not \"" + text + "\"" : ""));
             options.RenderWhole = text == "whole";
+        } else if (flag == "--export-progress") {
+            if (!value(text) || text.empty())
+                return fail("--export-progress needs a file to write the save to");
+            options.ExportProgress = text;
+        } else if (flag == "--import-progress") {
+            if (!value(text) || text.empty())
+                return fail("--import-progress needs a save file to read");
+            options.ImportProgress = text;
         } else {
             return fail("unknown flag \"" + flag + "\"");
         }
@@ -172,6 +180,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return fail("--house opens the main scene and cannot be used with --scene " + std::to_string(options.Scene));
     if (options.House && options.DataDir)
         return fail("--house shows a house without any save and cannot be used with --data-dir");
+    if (options.ExportProgress && options.ImportProgress)
+        return fail("--export-progress and --import-progress cannot be used together");
+    if (options.House && (options.ExportProgress || options.ImportProgress))
+        return fail("--house shows a house without any save and cannot be used with --export-progress or "
+                    "--import-progress");
     if (options.House)
         options.Scene = 1;
     if (options.Screenshot && options.Headless)
@@ -212,7 +225,12 @@ std::string HelpText()
            "  --seed N             seed the game's random source with N, so that a run with the same\n"
            "                       seed, clock and input plays the same (a benchmark's replays)\n"
            "  --render whole|kept  draw every frame whole, or keep the world between frames where it\n"
-           "                       holds still (the default); whole is slower, for chasing a drawing fault\n";
+           "                       holds still (the default); whole is slower, for chasing a drawing fault\n"
+           "  --export-progress FILE\n"
+           "                       write the save to FILE, to take the progress to another device, and quit\n"
+           "  --import-progress FILE\n"
+           "                       make the save in FILE the player's, keeping the one there as\n"
+           "                       settings.before-import.json beside it, and quit\n";
 }
 
 } // namespace app

@@ -32,6 +32,8 @@ struct Options {
     std::optional<std::uint32_t> Seed;               ///< --seed: the random source's seed, else a fresh one each run
     std::optional<int> House;                        ///< --house: that house of the street, finished, with no save
     bool RenderWhole = false;                        ///< --render whole: every frame drawn whole, nothing kept
+    std::optional<std::filesystem::path> ExportProgress; ///< --export-progress: write the save there and quit
+    std::optional<std::filesystem::path> ImportProgress; ///< --import-progress: make that save the player's and quit
 };
 
 /// The outcome of reading the command line: the options, or one sentence saying what is wrong.

@@ -16,6 +16,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/HouseView.h"
+#include "app/ProgressFlags.h"
 #include "app/QuitSignals.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -150,6 +151,8 @@ void ListControls(platform::Scene& scene, std::ostream& out)
 
 int RunGame(const Options& options, std::ostream& out, std::ostream& err)
 {
+    if (options.ExportProgress || options.ImportProgress)
+        return TransferProgress(options, out, err);
     // The window's GL driver loads while the data is read and checked.
     if (!options.Headless)
         platform::Window::PrepareEarly();

@@ -68,7 +68,7 @@ void AddSettingsCard(platform::Scene& scene, SceneCore& core, SettingsMenu& menu
     platform::Image& backdrop = AddPanel(scene, "SettingsMenu", *core.canvas, Centre, {0, 0}, {0, 0}, Rgb(Night, 0.55f));
     backdrop.Object().GetComponent<platform::RectNode>()->Stretch();
     menu.Menu = &backdrop.Object();
-    platform::Image& card = AddPanel(scene, "SettingsMenuCard", backdrop.Object(), Centre, {0, -40}, {820, 1000}, Cream, 64);
+    platform::Image& card = AddPanel(scene, "SettingsMenuCard", backdrop.Object(), Centre, {0, 40}, {820, 1260}, Cream, 64);
     AddPanel(scene, "SettingsMenuRibbon", card.Object(), {0.5f, 0.0f}, {0, 0}, {820, 150}, accent, 64);
     AddLabel(scene, "SettingsMenuTitle", card.Object(), {0.5f, 0.0f}, {0, 0}, {780, 150}, "Settings", 70, Cream, Weight::Bold);
 
@@ -79,6 +79,16 @@ void AddSettingsCard(platform::Scene& scene, SceneCore& core, SettingsMenu& menu
         = AddToggleRow(scene, card.Object(), "SoundToggle", "Sounds", Pictogram::Speaker, 380, menu, Choice::Sound);
     menu.Toggles[static_cast<size_t>(Choice::Haptics)] = AddToggleRow(
         scene, card.Object(), "HapticsToggle", "Haptics", Pictogram::Phone, 550, menu, Choice::Haptics);
+
+    // Taking the progress to another device: the save out as a file, and one in from a file.
+    platform::Button& exportButton = AddButton(scene, "ExportProgressButton", card.Object(), {0.5f, 0.0f}, {-192, 720},
+        {370, 110}, "Export progress", accent);
+    exportButton.OnClick = [&menu] { menu.ExportProgress(); };
+    platform::Button& importButton = AddButton(scene, "ImportProgressButton", card.Object(), {0.5f, 0.0f}, {192, 720},
+        {370, 110}, "Import progress", accent);
+    importButton.OnClick = [&menu] { menu.ImportProgress(); };
+    menu.TransferLine = &AddLabel(scene, "ProgressTransferLine", card.Object(), {0.5f, 0.0f}, {0, 850}, {780, 130}, "",
+        ReadableFontSize, Ink);
 
     AddLabel(scene, "SettingsMenuVersion", card.Object(), {0.5f, 1.0f}, {0, -200}, {760, 70},
         std::string("Rollhouse version ") + ROLLHOUSE_VERSION, ReadableFontSize, glm::vec4(glm::vec3(Ink), 0.7f));

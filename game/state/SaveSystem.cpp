@@ -60,16 +60,6 @@ std::int32_t ReadField(platform::SettingsStore& store, const ProfileField& field
     });
 }
 
-// Progress is a profile field holding a number: every save writes them all, so a file without one is no save of
-// the game's, whatever else it holds.
-bool HoldsProgress(const platform::SettingsStore::ValueMap& values)
-{
-    return std::any_of(ProfileFields.begin(), ProfileFields.end(), [&values](const ProfileField& field) {
-        const auto found = values.find(field.key);
-        return found != values.end() && ReadStoredInt(found->second).value.has_value();
-    });
-}
-
 // Only sound values are written: a fourth shield shows while the shield menu is up, and is never kept. The
 // check of a save during play writes the profile at every frame; while neither the profile nor the store has
 // changed since the last writing it would change nothing, and it is skipped.
@@ -101,6 +91,24 @@ bool ChangedSinceSave()
 }
 
 } // namespace
+
+// Progress is a profile field holding a number: every save writes them all, so a file without one is no save of
+// the game's, whatever else it holds.
+bool SaveSystem::HoldsProgress(const platform::SettingsStore::ValueMap& values)
+{
+    return std::any_of(ProfileFields.begin(), ProfileFields.end(), [&values](const ProfileField& field) {
+        const auto found = values.find(field.key);
+        return found != values.end() && ReadStoredInt(found->second).value.has_value();
+    });
+}
+
+void SaveSystem::LoadAgain()
+{
+    for (const ProfileField& field : ProfileFields)
+        field.set(field.defaultValue);
+    IsInit = false;
+    Initialization();
+}
 
 void SaveSystem::Initialization()
 {

@@ -44,6 +44,12 @@ public:
     /// The recorded prize code, or -1 when every roll is paid. A record that is not one of the `codes` prize codes
     /// as an integer (below 0, past them, a fraction, a text) is told in one line and dropped, and reads as -1.
     static std::int32_t GetPendingPrize(std::int32_t codes);
+    /// Loads the profile again from the store, every field from its default as in a fresh process; called once an
+    /// imported save has replaced the one loaded, so that the profile in memory never goes over it.
+    static void LoadAgain();
+    /// Whether stored values hold the player's progress: a profile field holding a number.
+    static bool HoldsProgress(const platform::SettingsStore::ValueMap& values);
+
     /// True once the profile has been loaded in this process.
     static bool isInit() { return IsInit; }
 

@@ -1,5 +1,9 @@
 #include "game/ui/SettingsMenu.h"
 
+#include "game/state/SaveSystem.h"
+#include "platform/store/ProgressTransfer.h"
+#include "platform/time/Clock.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
@@ -36,6 +40,31 @@ void SettingsMenu::Flip(player_settings::Choice choice)
 {
     player_settings::Set(GetEngine(), choice, !player_settings::IsOn(GetEngine(), choice));
     Show(choice);
+}
+
+void SettingsMenu::ExportProgress()
+{
+    SaveSystem::Save();
+    ShowTransfer(platform::OfferExport(GetEngine().Store(), GetEngine().GetClock().Now()));
+}
+
+void SettingsMenu::ImportProgress()
+{
+    // The save is written first, so the copy kept beside the new one holds the progress of this very moment.
+    SaveSystem::Save();
+    platform::Engine& engine = GetEngine();
+    platform::AskForImport({&engine.Store(), SaveSystem::HoldsProgress,
+        [&engine] {
+            SaveSystem::LoadAgain();
+            engine.LoadScene(engine.ActiveSceneIndex());
+        },
+        [this](const std::string& line) { ShowTransfer(line); }, m_asker});
+}
+
+void SettingsMenu::ShowTransfer(const std::string& line)
+{
+    if (TransferLine)
+        TransferLine->Text = line;
 }
 
 void SettingsMenu::Show(player_settings::Choice choice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <glm/vec4.hpp>
 
@@ -30,6 +31,7 @@ public:
     std::array<Toggle, 3> Toggles{};
     glm::vec4 OnColour{0.26f, 0.63f, 0.28f, 1.0f};
     glm::vec4 OffColour{0.62f, 0.62f, 0.62f, 1.0f};
+    platform::Label* TransferLine = nullptr; ///< where the export went, or what came of the import, in one line
 
     /// Shows the card with every toggle as stored.
     void OpenMenu();
@@ -37,10 +39,18 @@ public:
     void CloseMenu();
     /// Turns `choice` over: on becomes off and off on.
     void Flip(player_settings::Choice choice);
+    /// Saves, then takes the progress along: into the data folder's exports/ on a desktop, a download in a browser.
+    void ExportProgress();
+    /// Saves, then brings a save in: the data folder's import.json on a desktop, the file a browser's picker gives;
+    /// a good one replaces the save, which is kept beside it, and the main scene starts again on it.
+    void ImportProgress();
 
 protected:
     void Start() override;
 
 private:
     void Show(player_settings::Choice choice);
+    void ShowTransfer(const std::string& line);
+
+    std::shared_ptr<int> m_asker = std::make_shared<int>(0); // an import answered after the scene left is dropped
 };

@@ -102,6 +102,51 @@
     Module.rollhouseProgramEnded = true;
   });
 
+  // Taking the progress along: the save downloaded as a file, and a file chosen in a picker handed to the game, which
+  // checks it, keeps the save it replaces beside it and loads it (ProgressTransfer.web.cpp).
+  const chosenFolder = '/tmp/rollhouse-import';
+  const picker = () => {
+    let input = document.getElementById('import-progress');
+    if (input)
+      return input;
+    input = document.createElement('input');
+    input.type = 'file';
+    input.id = 'import-progress';
+    input.accept = '.json,application/json';
+    input.style.display = 'none';
+    input.addEventListener('change', () => {
+      const file = input.files && input.files[0];
+      input.value = '';
+      if (!file)
+        return;
+      file.text().then(text => {
+        FS.mkdirTree(chosenFolder);
+        // The file's own name, which the game's line names; a slash would make it a path.
+        FS.writeFile(chosenFolder + '/' + (file.name.replace(/\//g, '_') || 'chosen.json'), text);
+        Module._rollhouse_import_progress();
+      }, error => console.warn('rollhouse: could not read ' + file.name + ': ' + error));
+    });
+    document.body.appendChild(input);
+    return input;
+  };
+  Module.rollhouseTransfer = {
+    download: (text, name) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([text], {type: 'application/json'}));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    },
+    pick: () => picker().click(),
+  };
+  // The test of a page may hand a file in without a gesture; the picker is there from the start.
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', picker);
+  else
+    picker();
+
   // Browsers hold a page's sound until the player touches it. SDL resumes its audio context on a key, a
   // mouse button or a touch going down; a phone may grant the sound only as the finger lifts, so every
   // gesture tries again until the context runs.
