@@ -29,6 +29,8 @@ LAY_OUT_A_FIRST_SAVE = ("window.rollhouseBeforeStart = (FS, folder) => {"
                         "   FS.writeFile(folder + '/settings.json', %s); };")
 CARD_LINE = ("(() => { const card = document.getElementById('elsewhere');"
              " return card && card.style.display !== 'none' && document.getElementById('elsewhere-line').textContent; })()")
+# A player further on, as the desktop writes the save.
+DESKTOP_SAVE = dict(UNLOCKED_SAVE, Money=123456, Spins=42)
 # Where scripts/screenshots-style pictures of the phone view go, when asked for.
 PHONE_SCREENSHOTS = os.environ.get("ROLLHOUSE_PHONE_SCREENSHOTS")
 
@@ -290,3 +292,34 @@ class BrowserPhoneTest(unittest.TestCase):
             self.assertEqual(game.stored_profile()["BuildObjectIndex"], 1)
         finally:
             game.close()
+
+    def test_progress_goes_between_the_phone_and_the_desktop_both_ways(self):
+        game = PhonePage()
+        carried = tempfile.TemporaryDirectory()
+        try:
+            game.browser.call("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": carried.name})
+            game.tab.before_each_page(LAY_OUT_A_FIRST_SAVE % json.dumps(json.dumps(UNLOCKED_SAVE)))
+            game.open(page({"seconds": "20", "dump-state": ""},
+                           "at 1.5 tap SettingsButton\nat 2 tap ExportProgressButton\nat 2.5 tap ImportProgressButton\n"))
+            game.wait_for_game_seconds(3)
+            # The phone's save, downloaded for the desktop.
+            downloaded = os.path.join(carried.name, "rollhouse-progress.json")
+            deadline = time.monotonic() + RUN_TIMEOUT
+            while not os.path.exists(downloaded) and time.monotonic() < deadline:
+                time.sleep(0.1)
+            with open(downloaded) as file:
+                self.assertEqual(json.load(file)["Money"], UNLOCKED_SAVE["Money"])
+            # A save as the desktop's --export-progress writes it, chosen in the file picker.
+            desktop = os.path.join(carried.name, "from-the-desktop.json")
+            with open(desktop, "w") as file:
+                json.dump(DESKTOP_SAVE, file, indent=4)
+            picker = game.tab.call("Runtime.evaluate", {"expression": "document.getElementById('import-progress')"})
+            game.tab.call("DOM.setFileInputFiles", {"files": [desktop], "objectId": picker["result"]["objectId"]})
+            output = game.wait_for_the_end()
+            self.assertEqual(game.dumped_state(output)["profile"]["Money"], DESKTOP_SAVE["Money"], output)
+            backup = game.tab.evaluate("FS.readFile('%s/settings.before-import.json', {encoding: 'utf8'})" % SAVE_FOLDER)
+            self.assertEqual(json.loads(backup)["Money"], UNLOCKED_SAVE["Money"])
+            self.assertEqual(game.stored_profile()["Money"], DESKTOP_SAVE["Money"])
+        finally:
+            game.close()
+            carried.cleanup()
