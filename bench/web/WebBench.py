@@ -8,13 +8,18 @@
   slowed four times and its network at 1.6 Mbit/s down, 150 ms round trip: from an empty cache (median of
   three fresh profiles), and at the next three starts of each profile, from what the first visit kept;
 - frame: bench.html's timing of 300 frames in the main scene's building view after a 180-frame warm-up:
-  the work inside the frame callback, and the time between frames (the browser's pacing included).
+  the work inside the frame callback, and the time between frames (the browser's pacing included);
+- phone frames: the same work per frame on the emulated phone (no network slowing) with its CPU at full speed and
+  slowed four and six times, median and 95th percentile, in three moments: the building view at rest, a hold of
+  the build button through several houses' objects, and rolls of the dice (each cut from the run by the game's own
+  clock, so a slow frame moves no moment).
 
 Usage: bench/web/WebBench.py [SITE_FOLDER]   (default build/web; run scripts/build-web first)
 """
 
 import gzip
 import json
+import urllib.parse
 import os
 import statistics
 import sys
@@ -100,6 +105,58 @@ def frame_timing(server):
             browser.close()
 
 
+# A player with coins for a long hold and spins for the rolls, the dice unlocked.
+RICH_SAVE = {
+    "AttackLevel": 0, "Books": 0, "BooksLvl": 0, "BuildGroupIndex": 1, "BuildObjectIndex": 0, "Compas": 0,
+    "CompasLvl": 0, "Cost": 500, "DiceLvl": 0, "Money": 10000000, "RewardDayStreak": 0, "Sheeld": 0,
+    "Spins": 50, "THLevel": 0, "Step1DiceEnabled": 1,
+}
+LAY_THE_SAVE = ("window.rollhouseBeforeStart = (FS, folder) => {"
+                " if (!FS.analyzePath(folder).exists) FS.mkdir(folder);"
+                " FS.writeFile(folder + '/settings.json', %s); };" % json.dumps(json.dumps(RICH_SAVE)))
+# Each moment: its script and the span of the game's seconds measured. Software drawing of a phone's canvas is
+# slow here, so each run lasts 40 s of the wall clock and measures what of its span the game's clock reached.
+RUN_SECONDS = 40
+MOMENTS = [
+    ("building view", "", (4, RUN_SECONDS)),
+    ("hold-to-build", "at 3 press BuildButton\nat %d release BuildButton\n" % RUN_SECONDS, (3.2, RUN_SECONDS)),
+    ("roll", "at 2 tap DiceViewButton\n" + "".join("at %d tap RollButton\n" % t for t in range(3, RUN_SECONDS, 5)),
+     (3, RUN_SECONDS)),
+]
+CPU_RATES = [1, 4, 6]
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(len(ordered) * share))] if ordered else float("nan")
+
+
+def phone_frames(server):
+    """For each moment and CPU rate: frames measured, median and 95th percentile of the work per frame (ms)."""
+    rows = []
+    for name, script, (begin, end) in MOMENTS:
+        for rate in CPU_RATES:
+            with tempfile.TemporaryDirectory() as profile:
+                browser = Browser(profile, size=(412, 915))
+                try:
+                    browser.tab.call("Emulation.setDeviceMetricsOverride", PHONE)
+                    browser.tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True})
+                    browser.tab.call("Emulation.setCPUThrottlingRate", {"rate": rate})
+                    browser.before_each_page(LAY_THE_SAVE)
+                    query = {"seconds": str(RUN_SECONDS)}
+                    if script:
+                        query["script"] = script
+                    browser.open(server.url + "bench.html?" + urllib.parse.urlencode(query))
+                    browser.wait_for("window.Module && Module.rollhouseProgramEnded", 600)
+                    frames = browser.evaluate("window.rollhouseFrames") or []
+                finally:
+                    browser.close()
+            work = [ms for at, ms in frames if begin <= at <= end]
+            rows.append((name, rate, len(work), statistics.median(work) if work else float("nan"),
+                         percentile(work, 0.95)))
+    return rows
+
+
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "build", "web")
     if not os.path.isfile(os.path.join(site, "rollhouse.wasm")):
@@ -118,6 +175,9 @@ def main():
               " start, %.0f ms at later starts (medians of 3 profiles)" % (cold, next_start, later))
         timing = frame_timing(server)
         print("frame in the building view: " + json.dumps(timing))
+        for name, rate, count, median, p95 in phone_frames(server):
+            print("phone frames, %-14s CPU %dx: %4d frames, work median %5.1f ms, 95th percentile %5.1f ms"
+                  % (name, rate, count, median, p95))
     finally:
         server.close()
     return 0

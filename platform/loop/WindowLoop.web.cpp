@@ -9,6 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/DrawingScale.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/window/Window.h"
 
@@ -24,6 +26,10 @@ constexpr std::string_view MenuCloseSuffix = "MenuClose";
 
 // The engine of the run in progress, for the page's calls between frames; null outside a run.
 Engine* runningEngine = nullptr;
+
+// The world's drawing resolution follows how late the frames come, unless the page fixed it (0: it follows).
+DrawingScale drawingScale;
+float fixedDrawingScale = 0.0f;
 
 struct BrowserRun {
     Engine* engine;
@@ -87,6 +93,9 @@ void Frame(void* user)
     const double now = emscripten_get_now();
     const double delta = std::min((now - state.last) / 1000.0, LongestFrame);
     state.last = now;
+    const float scale = drawingScale.Frame(delta);
+    if (Renderer* renderer = Renderer::Current())
+        renderer->Settings.WorldScale = fixedDrawingScale > 0.0f ? fixedDrawingScale : scale;
     state.engine->RunFrame(delta);
     state.window->Present();
     state.gameSeconds += delta;
@@ -111,6 +120,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rollhouse_close_menu()
         }
     }
     return 0;
+}
+
+/// From the page: draws the world from the next frame on at `scale` of the canvas's resolution, in (0, 1], or
+/// at the resolution the frames' pace allows when `scale` is 0 (as it starts). The interface stays at full size.
+extern "C" EMSCRIPTEN_KEEPALIVE void rollhouse_drawing_scale(double scale)
+{
+    fixedDrawingScale = static_cast<float>(std::clamp(scale, 0.0, 1.0));
 }
 
 double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std::atomic<bool>& stop)

@@ -16,19 +16,23 @@
 // The renderer's kept world: the window's world drawn again only where it changed since the last frame.
 namespace platform {
 
-bool Renderer::DrawKeptWorld(RenderFrame& frame)
+bool Renderer::DrawKeptWorld(RenderFrame& frame, glm::ivec2 drawableSize)
 {
     if (m_worldBufferRefused)
         return false;
     if (!m_worldBuffer)
         m_worldBuffer = std::make_unique<WorldBuffer>();
     const WorldLook& look = frame.Look;
+    // A world drawn smaller than the window goes through the buffer in every frame, drawn whole there when
+    // it changed throughout, since only the buffer scales it up.
+    const bool scaled = look.Size != drawableSize;
     if (!m_worldBuffer->Worthwhile(look)) {
         m_worldBuffer->Invalidate();
-        return false;
+        if (!scaled)
+            return false;
     }
     std::string error;
-    if (!m_worldBuffer->Ready(look.Size, error)) {
+    if (!m_worldBuffer->Ready(drawableSize, error)) {
         // Drawn straight into the window from now on, as before there was a kept world.
         m_worldBufferRefused = true;
         m_worldBuffer.reset();
@@ -48,7 +52,7 @@ bool Renderer::DrawKeptWorld(RenderFrame& frame)
 
     // Each dirty rectangle is cleared and drawn again with every mesh that reaches into it, in the same
     // order as a whole frame, so its pixels come out as a whole frame's would.
-    m_worldBuffer->Bind();
+    m_worldBuffer->Bind(look.Size);
     if (!dirty.Empty()) {
         glEnable(GL_SCISSOR_TEST);
         glClearColor(look.Clear.r, look.Clear.g, look.Clear.b, look.Clear.a);
@@ -67,7 +71,7 @@ bool Renderer::DrawKeptWorld(RenderFrame& frame)
     std::vector<PixelRect> effects;
     DrawEffects(frame, &effects);
     m_worldBuffer->KeepEffects(std::move(effects));
-    m_worldBuffer->CopyTo(0);
+    m_worldBuffer->CopyTo(look.Size, 0, drawableSize);
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <glm/common.hpp>
 
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -22,6 +25,12 @@ namespace {
 constexpr unsigned SweepEvery = 30;
 
 Renderer* g_current = nullptr;
+
+glm::ivec2 ScaledSize(glm::ivec2 size, float scale)
+{
+    const float share = std::max(scale, 0.1f);
+    return glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * share)));
+}
 
 } // namespace
 
@@ -83,8 +92,10 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const bool whole = Settings.Frames == FrameDrawing::Whole;
 
+    // The window's world may be drawn smaller than the window and scaled up to it (see DrawingScale).
+    const bool scaled = target == 0 && !whole && Settings.WorldScale < 1.0f;
     RenderFrame frame;
-    frame.Look.Size = drawableSize;
+    frame.Look.Size = scaled ? ScaledSize(drawableSize, Settings.WorldScale) : drawableSize;
     frame.Look.Scene = &scene;
     frame.Look.ShadowSoftness = Settings.Shadows.Softness;
     frame.Look.Wrap = Settings.Wrap;
@@ -112,7 +123,9 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     // Drawn whole, the kept world is let go, and made afresh when it is asked for again.
     if (whole)
         m_worldBuffer.reset();
-    const bool kept = world && !whole && target == 0 && DrawKeptWorld(frame);
+    const bool kept = world && !whole && target == 0 && DrawKeptWorld(frame, drawableSize);
+    if (!kept)
+        frame.Look.Size = drawableSize;
     // A picture drawn off screen moves the shadow map's box, so the kept world no longer matches it.
     if (target != 0 && m_worldBuffer)
         m_worldBuffer->Invalidate();

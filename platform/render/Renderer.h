@@ -72,6 +72,10 @@ struct RenderSettings {
     float Wrap = 0.6f;
     /// Strength of the light along silhouettes.
     float Rim = 0.15f;
+    /// The share of the window's width and height the world is drawn at in the window, in (0, 1], scaled up
+    /// to the window's size; the interface always draws at the window's full size. Pictures drawn off
+    /// screen and frames drawn whole are drawn at full size.
+    float WorldScale = 1.0f;
 };
 
 /// What the last Draw did, for benchmarks.
@@ -156,7 +160,7 @@ private:
     void DrawEffects(const RenderFrame& frame, std::vector<PixelRect>* where);
     // The kept world (KeptWorld.cpp): draws the world through the kept world buffer into the window;
     // false when it is not worth it now.
-    bool DrawKeptWorld(RenderFrame& frame);
+    bool DrawKeptWorld(RenderFrame& frame, glm::ivec2 drawableSize);
     void AddShadowChanges(const RenderFrame& frame, DirtyRegion& dirty) const;
 
     // The lit pass compiled for each kind of material (see LitKind in LitPass.cpp), made when first drawn.

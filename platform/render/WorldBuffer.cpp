@@ -1,5 +1,7 @@
 #include "platform/render/WorldBuffer.h"
 
+#include <algorithm>
+
 #include "platform/render/gl/GlProgram.h"
 
 namespace platform {
@@ -115,14 +117,23 @@ DirtyRegion WorldBuffer::Changes(const WorldLook& look, std::vector<WorldItem> i
     return dirty;
 }
 
-void WorldBuffer::Bind() const
+void WorldBuffer::Bind(glm::ivec2 size) const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    glViewport(0, 0, m_size.x, m_size.y);
+    glViewport(0, 0, std::min(size.x, m_size.x), std::min(size.y, m_size.y));
 }
 
-void WorldBuffer::CopyTo(GLuint target) const
+void WorldBuffer::CopyTo(glm::ivec2 size, GLuint target, glm::ivec2 targetSize) const
 {
+    if (size != targetSize) {
+        // Scaled up, each window pixel blends the buffer's four nearest.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, targetSize.x, targetSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, targetSize.x, targetSize.y);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, m_size.x, m_size.y);
     glDisable(GL_DEPTH_TEST);

@@ -50,7 +50,7 @@ using WorldItem = KeptItem<PixelRect>;
 /// The lit world of the window kept from one frame to the next, so that a frame draws again only the
 /// pixels that changed: the rectangles round the meshes that moved, came, went or changed their look,
 /// round the shadows they moved, and round the effects drawn over the world last frame. One colour and
-/// one depth buffer of the window's size. Worth keeping only while the look holds from frame to frame:
+/// one depth buffer of the window's size, of which a world drawn at a lower resolution fills a corner. Worth keeping only while the look holds from frame to frame:
 /// a camera that moves in every frame draws the whole world anyway, straight into the window.
 /// Needs a current GL context for its whole life.
 class WorldBuffer {
@@ -73,10 +73,16 @@ public:
     void KeepEffects(std::vector<PixelRect> rects) { m_effects = std::move(rects); }
     /// Forgets the picture: the next frame through the buffer draws all of it.
     void Invalidate() { m_valid = false; }
-    /// Binds the buffer for drawing, with a viewport of its size.
-    void Bind() const;
-    /// Copies the picture into `target`, which stays bound; the scissor test must be off.
-    void CopyTo(GLuint target) const;
+    /// Binds the buffer for drawing the world at `size` pixels, at most the buffer's own, in its lower left
+    /// corner: a world drawn at a lower resolution keeps the buffer, whose remaking would wait for the GPU.
+    void Bind(glm::ivec2 size) const;
+    /// Binds the whole buffer for drawing, with a viewport of its size.
+    void Bind() const { Bind(m_size); }
+    /// Copies the picture of `size` pixels into `target` of `targetSize`, scaled up smoothly where that is
+    /// larger; `target` stays bound with a viewport of its size. The scissor test must be off.
+    void CopyTo(glm::ivec2 size, GLuint target, glm::ivec2 targetSize) const;
+    /// Copies the whole buffer into `target` of the same size, which stays bound.
+    void CopyTo(GLuint target) const { CopyTo(m_size, target, m_size); }
 
 private:
     void Release();
