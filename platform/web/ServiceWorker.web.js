@@ -1,6 +1,7 @@
 // The page's files for offline play: one build's files in one cache named for that build. The first visit
 // fills it; later starts come from it with no network. A new build is fetched into its own cache in the
-// background and waits until the page starts again, so it never replaces the files of a running game.
+// background and takes over once it is whole: a running game has all its files already and plays on with
+// them, and the next start is the new build's.
 // scripts/build-web writes this file into the site as sw.js with the build's id and files filled in.
 const build = '@ROLLHOUSE_BUILD@';
 const files = @ROLLHOUSE_FILES@;
@@ -12,18 +13,12 @@ self.addEventListener('install', event => {
   // A build's files are kept together or not at all. Those named for the build never change, so the copies
   // the page has just downloaded serve; the others are asked for afresh.
   const request = file => new Request(file, {cache: file.includes('?v=') ? 'default' : 'no-cache'});
-  event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(files.map(request))));
+  event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(files.map(request))).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
   event.waitUntil(caches.keys().then(names => Promise.all(
     names.filter(name => name.startsWith('rollhouse-') && name !== cacheName).map(name => caches.delete(name)))));
-});
-
-// The page asks a waiting build to take over when it starts, before it loads any of the game's files.
-self.addEventListener('message', event => {
-  if (event.data === 'rollhouse-start-new-build')
-    self.skipWaiting();
 });
 
 self.addEventListener('fetch', event => {

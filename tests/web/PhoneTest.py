@@ -157,11 +157,12 @@ class BrowserPhoneTest(unittest.TestCase):
                         os.remove(path + suffix)
                 game.tab.evaluate("window.rollhouseSamePage = true")
                 game.tab.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update()), true")
-                self.assertTrue(game.settled("navigator.serviceWorker.getRegistration().then(r => !!r.waiting)"),
+                # Fetched in the background, whole, it takes over the worker: the running game has its files.
+                self.assertTrue(game.settled("caches.keys().then(names => names.join() === 'rollhouse-%s')" % new),
                                 game.tab.evaluate("navigator.serviceWorker.getRegistration().then(r => JSON.stringify("
                                                   "[r.installing && r.installing.state, r.waiting && r.waiting.state,"
                                                   " r.active && r.active.scriptURL]))", True))
-                # Fetched in the background, never swapped in under the running game.
+                # Never swapped in under the running game.
                 game.after_game_seconds(1)
                 self.assertEqual(game.tab.evaluate("[window.rollhouseSamePage, %s]" % build_of_page), [True, old])
                 # The next start plays the new build, and only its cache is left.
