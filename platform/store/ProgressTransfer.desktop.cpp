@@ -31,7 +31,12 @@ void AskForImport(ImportRequest request)
         request.tell("Put the save in the data folder\nas import.json, then press again");
         return;
     }
-    ImportInto(request, read, file);
+    // Brought in, the file is put aside: a second press must not import it again over the backup of the save
+    // it replaced.
+    if (ImportInto(request, read, file)) {
+        std::error_code ignored;
+        std::filesystem::rename(file, file.parent_path() / ImportedName, ignored);
+    }
 }
 
 } // namespace platform

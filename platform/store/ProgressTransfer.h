@@ -14,6 +14,8 @@ namespace platform {
 
 /// The copy of the save an import replaces, kept beside settings.json.
 inline constexpr const char* ImportBackupName = "settings.before-import.json";
+/// What the desktop's `import.json` is renamed to once it has been brought in.
+inline constexpr const char* ImportedName = "import.done.json";
 /// The name a browser downloads an exported save under.
 inline constexpr const char* ExportFileName = "rollhouse-progress.json";
 

@@ -130,6 +130,17 @@ TEST(ProgressFlagsTest, TheSettingsCardExportsAndImports)
     EXPECT_EQ(Profile::spins(), 42);
     EXPECT_EQ(Json::parse(ReadFile(dir.Path() / platform::ImportBackupName))["Spins"], 3);
     EXPECT_EQ(Json::parse(ReadFile(dir.Path() / "settings.json"))["Money"], 123456);
+
+    // The file brought in is put aside, so a second press imports nothing and the backup keeps the save it replaced.
+    EXPECT_FALSE(fs::exists(dir.Path() / "import.json"));
+    EXPECT_EQ(Json::parse(ReadFile(dir.Path() / platform::ImportedName))["Money"], 123456);
+    Profile::SetMoney(7);
+    game.Tap("SettingsButton");
+    game.Step(0.5);
+    game.Tap("ImportProgressButton");
+    game.Step(1.0);
+    EXPECT_EQ(Profile::money(), 7);
+    EXPECT_EQ(Json::parse(ReadFile(dir.Path() / platform::ImportBackupName))["Spins"], 3);
 }
 
 } // namespace
