@@ -22,18 +22,18 @@ std::int16_t Interpolate(float a, float b, float c, float d, float t)
 
 std::unique_ptr<MusicLoop> MusicLoop::Load(const std::filesystem::path& file, std::string& error)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &format, &buffer, &length)) {
         error = "music " + file.string() + ": " + SDL_GetError();
         return nullptr;
     }
     // The music is made as 16-bit; anything else is brought to it once, at the loop's own rate.
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = format.channels >= 2 ? 2 : 1;
     SDL_AudioCVT convert;
     const int built = SDL_BuildAudioCVT(
-        &convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), spec.freq);
+        &convert, format.format, format.channels, format.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), format.freq);
     std::vector<std::int16_t> samples;
     if (built == 0) {
         samples.resize(length / sizeof(std::int16_t));
@@ -54,7 +54,7 @@ std::unique_ptr<MusicLoop> MusicLoop::Load(const std::filesystem::path& file, st
         error = "music " + file.string() + ": " + (built < 0 ? SDL_GetError() : "holds no sound");
         return nullptr;
     }
-    return std::make_unique<MusicLoop>(std::move(samples), channels, spec.freq);
+    return std::make_unique<MusicLoop>(std::move(samples), channels, format.freq);
 }
 
 MusicLoop::MusicLoop(std::vector<std::int16_t> samples, int channels, int rate)
