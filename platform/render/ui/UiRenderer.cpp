@@ -12,27 +12,23 @@ namespace platform {
 
 namespace {
 
+// Four attributes and three outputs, packed four to a slot: on a software driver the cost of compiling the
+// pass, the first frame's only one, grows with each slot the vertex stage fetches and hands on.
 constexpr const char* VertexSource = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColour;
+layout(location = 0) in vec4 aPositionUv;
+layout(location = 1) in vec4 aColour;
+layout(location = 2) in vec4 aShape;
 layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec3 aShape;
-layout(location = 5) in float aTextured;
 uniform vec2 uViewport;
-out vec2 vUv;
+out vec4 vUvLocal;
 out vec4 vColour;
-out vec2 vLocal;
-out vec3 vShape;
-out float vTextured;
+out vec4 vShape;
 void main() {
-    vec2 ndc = aPosition / uViewport * 2.0 - 1.0;
+    vec2 ndc = aPositionUv.xy / uViewport * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
-    vUv = aUv;
+    vUvLocal = vec4(aPositionUv.zw, aLocal);
     vColour = aColour;
-    vLocal = aLocal;
     vShape = aShape;
-    vTextured = aTextured;
 }
 )";
 
@@ -40,21 +36,19 @@ void main() {
 constexpr const char* FragmentSource = R"(#version 330 core
 precision mediump float;
 uniform sampler2D uTexture;
-in vec2 vUv;
+in vec4 vUvLocal; // texels, then pixels from the quad's centre
 in vec4 vColour;
-in vec2 vLocal;
-in vec3 vShape;
-in float vTextured;
+in vec4 vShape;   // half width, half height, corner radius, texturing
 out vec4 fragColour;
 void main() {
     vec4 colour = vColour;
-    if (vTextured > 0.5) {
-        vec4 texel = texture(uTexture, vUv / vec2(textureSize(uTexture, 0)));
+    if (vShape.w > 0.5) {
+        vec4 texel = texture(uTexture, vUvLocal.xy / vec2(textureSize(uTexture, 0)));
         // A glyph atlas holds coverage alone, in red: white text of that coverage.
-        colour *= vTextured > 1.5 ? vec4(1.0, 1.0, 1.0, texel.r) : texel;
+        colour *= vShape.w > 1.5 ? vec4(1.0, 1.0, 1.0, texel.r) : texel;
     }
     if (vShape.z >= 0.0) {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+        vec2 q = abs(vUvLocal.zw) - vShape.xy + vShape.z;
         float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
         colour.a *= clamp(0.5 - distance, 0.0, 1.0);
     }
@@ -163,12 +157,11 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error)
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
     };
-    attribute(0, 2, offsetof(Vertex, Position));
-    attribute(1, 2, offsetof(Vertex, Uv));
-    attribute(2, 4, offsetof(Vertex, Colour));
+    // The position and its texels are one attribute, the shape and its texturing another (Vertex says so).
+    attribute(0, 4, offsetof(Vertex, Position));
+    attribute(1, 4, offsetof(Vertex, Colour));
+    attribute(2, 4, offsetof(Vertex, Shape));
     attribute(3, 2, offsetof(Vertex, Local));
-    attribute(4, 3, offsetof(Vertex, Shape));
-    attribute(5, 1, offsetof(Vertex, Textured));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return renderer;
@@ -227,8 +220,8 @@ void UiRenderer::AppendQuad(const UiQuad& quad, const GlTexture* texture)
         const float v = (sy > 0.0f ? quad.UvMax.y : quad.UvMin.y) * uvScale.y;
         const glm::vec2 centre = (quad.Min + quad.Max) * 0.5f;
         return Vertex{{centre.x + sx * half.x, centre.y + sy * half.y}, {u, v},
-            {quad.Colour.r, quad.Colour.g, quad.Colour.b, quad.Colour.a}, {sx * half.x, sy * half.y},
-            {half.x, half.y, quad.CornerRadius}, textured};
+            {quad.Colour.r, quad.Colour.g, quad.Colour.b, quad.Colour.a}, {half.x, half.y, quad.CornerRadius}, textured,
+            {sx * half.x, sy * half.y}};
     };
     const Vertex topLeft = corner(-1, -1), topRight = corner(1, -1);
     const Vertex bottomLeft = corner(-1, 1), bottomRight = corner(1, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,14 +63,18 @@ private:
         std::uint64_t LastUsed = 0;
         bool Halved = false; // uploaded at half its size, being shown that small
     };
+    // Read as four attributes: Position with Uv, Colour, Shape with Textured, Local.
     struct Vertex {
         float Position[2]; // drawable pixels
         float Uv[2];       // texels
         float Colour[4];
-        float Local[2]; // pixels from the quad's centre
         float Shape[3]; // half width, half height, corner radius
         float Textured; // 0 a plain colour, 1 a picture, 2 a coverage texture (text)
+        float Local[2]; // pixels from the quad's centre
     };
+    static_assert(offsetof(Vertex, Uv) == offsetof(Vertex, Position) + 2 * sizeof(float)
+            && offsetof(Vertex, Textured) == offsetof(Vertex, Shape) + 3 * sizeof(float),
+        "the pairs read as one attribute must be adjacent");
 
     struct Run { // quads that share a texture, or none
         const GlTexture* texture = nullptr;
