@@ -47,6 +47,7 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     barRect.AnchorMin = {0.0f, 1.0f};
     barRect.AnchorMax = {1.0f, 1.0f};
     barRect.Size = {0.0f, 220.0f};
+    barRect.ClearOfInsets = true;
     auto& low = bar.Object().AddComponent<LowPanelModule>();
     low.uIController = core.uIController;
     low.buildingButton = &AddButton(scene, "BuildingViewButton", bar.Object(), {0.5f, 0.5f}, {-262, 0}, {480, 150},
