@@ -97,21 +97,27 @@ float DrawnCapitalHeight(const platform::Label& label, glm::ivec2 screen)
         * capitalPerPixel;
 }
 
+// Every control the player can reach lies inside `area`; the world's drag area, which covers the window, aside.
+void ExpectControlsInside(HeadlessGame& game, const platform::Rect& area, const std::string& where)
+{
+    for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
+        if (!control->ActiveInHierarchy() || control->Name() == "CameraMooverArea")
+            continue;
+        const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
+        EXPECT_GE(rect.x, area.x - 1.0f) << where << control->Name();
+        EXPECT_GE(rect.y, area.y - 1.0f) << where << control->Name();
+        EXPECT_LE(rect.Max().x, area.Max().x + 1.0f) << where << control->Name();
+        EXPECT_LE(rect.Max().y, area.Max().y + 1.0f) << where << control->Name();
+    }
+}
+
 // No control the player can reach and no text shown lies outside the window, and every text drawn is
 // at least 12 window pixels tall: a capital letter of it.
 void ExpectInsideAndReadable(HeadlessGame& game, glm::ivec2 screen, const std::string& where)
 {
     constexpr float ReadablePx = 12.0f;
     const platform::Rect root = platform::Canvas::RootRectFor(screen);
-    for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
-        if (!control->ActiveInHierarchy())
-            continue;
-        const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
-        EXPECT_GE(rect.x, root.x - 1.0f) << where << control->Name();
-        EXPECT_GE(rect.y, root.y - 1.0f) << where << control->Name();
-        EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << control->Name();
-        EXPECT_LE(rect.Max().y, root.Max().y + 1.0f) << where << control->Name();
-    }
+    ExpectControlsInside(game, root, where);
     for (platform::SceneObject* object : game.Scene().Objects()) {
         const auto* label = object->GetComponent<platform::Label>();
         if (!label || label->Text.empty() || !object->ActiveInHierarchy())
@@ -252,16 +258,7 @@ TEST(WindowLayoutTest, APhonesNotchPushesTheBarsAndCardsInAndLeavesTheWorldToThe
                 game.Tap("DiceViewButton");
                 game.Step(1.0);
             }
-            for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
-                if (!control->ActiveInHierarchy() || control->Name() == "CameraMooverArea")
-                    continue;
-                const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
-                const std::string where = std::string(phone.name) + ", " + view + " view: " + control->Name();
-                EXPECT_GE(rect.x, clear.x - 1.0f) << where;
-                EXPECT_GE(rect.y, clear.y - 1.0f) << where;
-                EXPECT_LE(rect.Max().x, clear.Max().x + 1.0f) << where;
-                EXPECT_LE(rect.Max().y, clear.Max().y + 1.0f) << where;
-            }
+            ExpectControlsInside(game, clear, std::string(phone.name) + ", " + view + " view: ");
         }
         EXPECT_EQ(RectOf(game, "CameraMooverArea"), root) << phone.name;
         // The hand on the dice tab goes with it.
@@ -272,6 +269,30 @@ TEST(WindowLayoutTest, APhonesNotchPushesTheBarsAndCardsInAndLeavesTheWorldToThe
         game.Step(1.0);
         for (size_t i = 0; i < std::size(moved); ++i)
             EXPECT_EQ(RectOf(game, moved[i].first), without[i]) << phone.name << ", insets gone: " << moved[i].first;
+    }
+}
+
+// The mini-games' counters and their caption move down by a notch as the main scene's do, and every control keeps
+// clear of it.
+TEST(WindowLayoutTest, TheMiniGamesKeepTheirControlsAndCaptionClearOfANotch)
+{
+    const glm::ivec2 screen{412, 915};
+    const platform::ScreenInsets notch{47, 0, 34, 0};
+    const char* const moved[] = {"ChooseTxt", "MoneyTxtCounter"};
+    for (const int sceneIndex : {2, 3}) {
+        HeadlessGame game(sceneIndex);
+        game.Engine().SetScreenSize(screen);
+        game.Step(3.0);
+        std::vector<float> tops;
+        for (const char* name : moved)
+            tops.push_back(RectOf(game, name).y);
+        game.Engine().SetScreenInsets(notch);
+        game.Frame();
+        const std::string where = "scene " + std::to_string(sceneIndex) + ": ";
+        ExpectControlsInside(game, game.Object("Canvas").GetComponent<platform::Canvas>()->InsetArea(), where);
+        for (size_t i = 0; i < std::size(moved); ++i)
+            EXPECT_NEAR(RectOf(game, moved[i]).y, tops[i] + notch.top / platform::Canvas::ScaleFor(screen), 0.5f)
+                << where << moved[i];
     }
 }
 
