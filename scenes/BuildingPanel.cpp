@@ -249,7 +249,9 @@ platform::Picture ButtonFace(glm::ivec2 size, float cornerRadius, unsigned colou
 BuildingMode& AddBuildingPanel(platform::Scene& scene, platform::SceneObject& canvas, UIController& ui)
 {
     platform::SceneObject& panel = scene.CreateObject("BuildingPanel", &canvas);
-    panel.AddComponent<platform::RectNode>().AnchorAt({0.5f, 1.0f}, CardSize);
+    auto& panelRect = panel.AddComponent<platform::RectNode>();
+    panelRect.AnchorAt({0.5f, 1.0f}, CardSize);
+    panelRect.ClearOfInsets = true; // on the bottom bar, wherever the screen's edge pushed it
     panel.GetNode().SetLocalPosition({0, -BottomBar, 0});
     BuildingMode& mode = panel.AddComponent<BuildingMode>();
     mode.OnBuild = [&ui] { ui.Build(); };

@@ -133,6 +133,7 @@ void AddCalendarButton(platform::Scene& scene, platform::SceneObject& canvas, Da
 {
     const glm::vec2 size{128, 128};
     platform::Image& face = AddPanel(scene, "CalendarButton", canvas, TopRight, {-20, 196}, size, White);
+    face.Object().GetComponent<platform::RectNode>()->ClearOfInsets = true;
     face.Picture = ButtonFace(glm::ivec2(size), size.x * 0.5f, CalendarRed, FaceLook::Raised);
     auto& button = face.Object().AddComponent<platform::Button>();
     button.TargetImage = &face;

@@ -148,7 +148,9 @@ DiceMode& AddDicePanel(platform::Scene& scene, platform::SceneObject& canvas, UI
     platform::SceneObject& uiBlocker, const QuestTiers& quests)
 {
     platform::SceneObject& panel = scene.CreateObject("DicePanel", &canvas);
-    panel.AddComponent<platform::RectNode>().AnchorAt({0.5f, 1.0f}, PanelSize);
+    auto& panelRect = panel.AddComponent<platform::RectNode>();
+    panelRect.AnchorAt({0.5f, 1.0f}, PanelSize);
+    panelRect.ClearOfInsets = true; // on the bottom bar, wherever the screen's edge pushed it
     panel.GetNode().SetLocalPosition({0, -BottomBar, 0});
     DiceMode& mode = panel.AddComponent<DiceMode>();
     mode.uIController = &ui;

@@ -126,6 +126,7 @@ Menu AddMenu(platform::Scene& scene, platform::SceneObject& canvas, const std::s
         rect.AnchorMin = {0.0f, 0.0f};
         rect.AnchorMax = {1.0f, 0.0f};
         rect.Size = {0.0f, TopBarHeight};
+        rect.ClearOfInsets = true; // over the top bar, wherever a notch pushed it
     }
     platform::Image& card = AddPanel(scene, name + "Card", *menu.root, Centre, {0, MenuCardY}, MenuCardSize, Cream, 64);
     menu.card = &card.Object();
@@ -153,7 +154,9 @@ void AddCounters(platform::Scene& scene, SceneCore& core)
 {
     UIController& ui = *core.uIController;
     platform::SceneObject& top = scene.CreateObject("TopBar", core.canvas);
-    top.AddComponent<platform::RectNode>().Stretch();
+    auto& topRect = top.AddComponent<platform::RectNode>();
+    topRect.Stretch();
+    topRect.ClearOfInsets = true;
     // The coins hold the top left corner, the spins and the shields the top right one: in a portrait
     // window they share the width, in a wide one they keep to the corners.
     ui.MoneyTxt = &AddCounter(scene, top, "MoneyTxt", TopLeft, {70, 48}, 430, Pictogram::Coin, Rgb(CoinGold));

@@ -14,6 +14,7 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectNode.h"
 #include "scenes/BuildingCamera.h"
@@ -47,6 +48,16 @@ void AddLowPanel(platform::Scene& scene, SceneCore& core)
     barRect.AnchorMin = {0.0f, 1.0f};
     barRect.AnchorMax = {1.0f, 1.0f};
     barRect.Size = {0.0f, 220.0f};
+    barRect.ClearOfInsets = true;
+    // Under the bar, as far as the screen goes, the same colour: a phone's home bar sits on the bar, not on the world.
+    platform::Image& skirt = AddPanel(
+        scene, "LowPanelSkirt", bar.Object(), {0.5f, 1.0f}, {0, 0}, {0, 0}, Rgb(palette::PillShade, 0.85f), 0);
+    skirt.RaycastTarget = false;
+    auto& skirtRect = *skirt.Object().GetComponent<platform::RectNode>();
+    skirtRect.AnchorMin = {0.0f, 1.0f};
+    skirtRect.AnchorMax = {1.0f, 1.0f};
+    skirtRect.Pivot = {0.5f, 0.0f};
+    skirtRect.Size = {0.0f, platform::Canvas::ReferenceHeight};
     auto& low = bar.Object().AddComponent<LowPanelModule>();
     low.uIController = core.uIController;
     low.buildingButton = &AddButton(scene, "BuildingViewButton", bar.Object(), {0.5f, 0.5f}, {-262, 0}, {480, 150},

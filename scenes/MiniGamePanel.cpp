@@ -46,6 +46,7 @@ MiniGamePanel AddMiniGamePanel(platform::Scene& scene, SceneCore& core, const st
     platform::Image& caption
         = AddPanel(scene, "ChooseTxt", root, {0.5f, 0.0f}, {0, 230}, {860, 130}, Rgb(PillShade, 0.7f), 65);
     AddLabel(scene, "ChooseTxtLabel", caption.Object(), Centre, {0, 0}, {820, 120}, choose, 58, Cream, Weight::Bold);
+    caption.Object().GetComponent<platform::RectNode>()->ClearOfInsets = true;
     mode.ChooseTxt = &caption.Object();
     platform::SceneObject& aims = scene.CreateObject("Priceli", &root);
     aims.AddComponent<platform::RectNode>().Stretch();

@@ -53,6 +53,7 @@ SettingsMenu& AddSettingsButton(platform::Scene& scene, SceneCore& core)
     // The gear hangs under the top bar, left of the calendar button's place.
     platform::Button& gear
         = AddButton(scene, "SettingsButton", *core.canvas, TopRight, {-164, 212}, {96, 96}, "", Smoke);
+    gear.Object().GetComponent<platform::RectNode>()->ClearOfInsets = true;
     AddPicture(scene, "SettingsButtonIcon", gear.Object(), Centre, {0, 0}, {62, 62}, Picture::Of(Pictogram::Gear), Cream)
         .RaycastTarget = false;
     auto& menu = gear.Object().AddComponent<SettingsMenu>();

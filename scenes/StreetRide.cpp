@@ -3,6 +3,7 @@
 #include "game/building/StreetController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectNode.h"
 #include "scenes/Palette.h"
 #include "scenes/Props.h"
 #include "scenes/SceneCore.h"
@@ -18,6 +19,8 @@ void AddStreetRideButtons(platform::Scene& scene, SceneCore& core, StreetControl
     platform::Button& home = AddButton(
         scene, "ReturnButton", *core.canvas, {0.0f, 0.0f}, {370, 262}, {220, 100}, "Build", Rgb(palette::InfoBlue));
     home.OnClick = [&street] { street.ReturnToHouse(); };
+    for (platform::Button* button : {&back, &home})
+        button->Object().GetComponent<platform::RectNode>()->ClearOfInsets = true;
     back.Object().SetActive(false);
     home.Object().SetActive(false);
     street.LookBackButton = &back.Object();

@@ -65,19 +65,19 @@ platform::Rect CanvasRectOf(const SceneObject& control)
 // "Hold to build!" line and the street counter, clear of the build button.
 constexpr float FreeLineAboveCard = 180.0f;
 
-// A hidden hint under `parent` whose centre is the canvas point `at`, held by `anchor` of the parent's rect.
-SceneObject& AddHint(
-    platform::Scene& scene, const std::string& name, SceneObject& parent, glm::vec2 at, glm::vec2 anchor = TopLeft)
+// A hidden hint under `parent` whose centre is the canvas point `at`, held by `anchor` of the parent's rect; one
+// `clearOfInsets` moves with a notch as the control it points at does.
+SceneObject& AddHint(platform::Scene& scene, const std::string& name, SceneObject& parent, glm::vec2 at,
+    glm::vec2 anchor = TopLeft, bool clearOfInsets = false)
 {
-    const platform::RectNode::Frame frame = FrameOf(parent);
     SceneObject& hint = scene.CreateObject(name, &parent);
     auto& rect = hint.AddComponent<platform::RectNode>();
     rect.AnchorMin = anchor;
     rect.AnchorMax = anchor;
     rect.Pivot = Centre;
     rect.Size = {HandSize, HandSize};
-    const glm::vec2 offset = (at - (frame.origin + frame.scale * anchor * frame.size)) / frame.scale;
-    hint.GetNode().SetLocalPosition({offset.x, offset.y, 0.0f});
+    rect.ClearOfInsets = clearOfInsets;
+    rect.PlacePivotAt(at);
     hint.SetActive(false);
     return hint;
 }
@@ -137,7 +137,14 @@ SceneObject* AddHandOn(platform::Scene& scene, const std::string& name, SceneObj
     if (!control)
         return nullptr;
     const platform::Rect rect = CanvasRectOf(*control);
-    SceneObject& hint = AddHint(scene, name, container, rect.Center() + along * glm::vec2(rect.width, rect.height));
+    const glm::vec2 at = rect.Center() + along * glm::vec2(rect.width, rect.height);
+    // Beside its control the hint holds the same point of the container, so it follows the control wherever the
+    // window's shape or a notch moves it.
+    const auto& controlRect = platform::RequireRectNode(*control, "AddTutorial");
+    const glm::vec2 held = controlRect.AnchorMin + (controlRect.AnchorMax - controlRect.AnchorMin) * controlRect.Pivot;
+    SceneObject& hint = control->GetNode().Parent() == &container.GetNode()
+        ? AddHint(scene, name, container, at, held, controlRect.ClearOfInsets)
+        : AddHint(scene, name, container, at);
     AddTappingHand(scene, hint);
     return &hint;
 }
@@ -158,8 +165,9 @@ SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas, Tut
     SceneObject& hint = scene.CreateObject("GoToBuildOrDiceTxt", &canvas);
     hint.AddComponent<platform::RectNode>().Stretch();
     hint.SetActive(false);
-    const platform::RectNode::Frame window = FrameOf(canvas);
-    const glm::vec2 bottom = window.origin + window.size * glm::vec2(0.5f, 1.0f);
+    // The hand keeps to the bottom bar, clear of the screen's insets as the bar is.
+    const platform::Rect clear = canvas.GetComponent<platform::Canvas>()->InsetArea();
+    const glm::vec2 bottom{clear.Center().x, clear.Max().y};
     auto tipOn = [&bottom](const SceneObject& tab) {
         const platform::Rect tabRect = CanvasRectOf(tab);
         const glm::vec2 tip{tabRect.x + tabRect.width * 0.85f, tabRect.y + tabRect.height * 0.3f};
@@ -171,6 +179,7 @@ SceneObject* AddGoToBuildOrDice(platform::Scene& scene, SceneObject& canvas, Tut
     auto& pointerRect = pointer.AddComponent<platform::RectNode>();
     pointerRect.AnchorAt({0.5f, 1.0f}, {HandSize, HandSize});
     pointerRect.Pivot = Centre;
+    pointerRect.ClearOfInsets = true;
     pointer.GetNode().SetLocalPosition(tutorial.GoToBuildPlace);
     tutorial.GoToPointer = &pointer.GetNode();
     AddTappingHand(scene, pointer);

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/ScreenInsets.h"
 #include "platform/input/PointerEvent.h"
 
 namespace platform {
@@ -83,6 +84,10 @@ public:
     /// loop keeps the portrait default of 540 x 960.
     glm::ivec2 ScreenSize() const { return m_screenSize; }
     void SetScreenSize(glm::ivec2 size) { m_screenSize = size; }
+    /// The edges of the window the screen hides (a phone's notch), in screen coordinates; none unless the
+    /// window says so.
+    ScreenInsets GetScreenInsets() const { return m_screenInsets; }
+    void SetScreenInsets(ScreenInsets insets) { m_screenInsets = insets; }
 
     /// Draws the scene at the drawing stage of each frame; the window sets it, the headless loop does not.
     void SetDrawer(std::function<void(Scene&)> drawer) { m_drawer = std::move(drawer); }
@@ -98,6 +103,7 @@ private:
     std::function<void(Scene&)> m_drawer;
     int m_targetFrameRate = 60;
     glm::ivec2 m_screenSize{540, 960};
+    ScreenInsets m_screenInsets;
 };
 
 } // namespace platform

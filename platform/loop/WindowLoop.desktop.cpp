@@ -35,6 +35,7 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
     double givenBackAt = 0.0;
     while (!stop.load() && elapsed < run.Seconds) {
         engine.SetScreenSize(window.WindowSize());
+        engine.SetScreenInsets(window.Insets());
         if (window.PumpEvents(engine).quit)
             break;
         if (run.BeforeFrame && !run.BeforeFrame(elapsed))

@@ -86,6 +86,7 @@ void Frame(void* user)
     if (state.stop->load() || state.elapsed >= state.run->Seconds)
         return Finish();
     state.engine->SetScreenSize(state.window->WindowSize());
+    state.engine->SetScreenInsets(state.window->Insets());
     if (state.window->PumpEvents(*state.engine).quit)
         return Finish();
     if (state.run->BeforeFrame && !state.run->BeforeFrame(state.elapsed))

@@ -43,6 +43,17 @@ Rect Canvas::RootRectFor(glm::ivec2 screenSize)
         static_cast<float>(std::max(screenSize.y, 1)) / scale};
 }
 
+Rect Canvas::InsetAreaFor(glm::ivec2 screenSize, ScreenInsets insets)
+{
+    const float scale = ScaleFor(screenSize);
+    const Rect root = RootRectFor(screenSize);
+    const float left = insets.left / scale;
+    const float top = insets.top / scale;
+    // Insets wider than the window leave an empty area at their meeting, never a negative one.
+    return Rect{left, top, std::max(root.width - left - insets.right / scale, 0.0f),
+        std::max(root.height - top - insets.bottom / scale, 0.0f)};
+}
+
 float Canvas::Scale() const
 {
     return ScaleFor(GetEngine().ScreenSize());
@@ -58,6 +69,11 @@ Rect Canvas::SafeArea() const
     const Rect root = RootRect();
     return Rect{
         (root.width - ReferenceWidth) * 0.5f, (root.height - ReferenceHeight) * 0.5f, ReferenceWidth, ReferenceHeight};
+}
+
+Rect Canvas::InsetArea() const
+{
+    return InsetAreaFor(GetEngine().ScreenSize(), GetEngine().GetScreenInsets());
 }
 
 glm::vec2 Canvas::WindowToCanvas(glm::vec2 windowPx) const

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/ScreenInsets.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/ui/PointerHandler.h"
@@ -32,6 +33,8 @@ public:
     static float ScaleFor(glm::ivec2 screenSize);
     /// The canvas rect, in reference pixels, for a drawable of `screenSize` pixels.
     static Rect RootRectFor(glm::ivec2 screenSize);
+    /// The part of the canvas rect, in reference pixels, that `insets` (screen coordinates) leave clear.
+    static Rect InsetAreaFor(glm::ivec2 screenSize, ScreenInsets insets);
 
     /// Window pixels per reference pixel for the engine's current drawable size.
     float Scale() const;
@@ -39,6 +42,8 @@ public:
     Rect RootRect() const;
     /// The 1080 x 1920 reference area, centred in RootRect().
     Rect SafeArea() const;
+    /// The part of RootRect() clear of the screen's insets (a phone's notch), where the bars and the cards keep.
+    Rect InsetArea() const;
     /// A window pixel position as a canvas position in reference pixels.
     glm::vec2 WindowToCanvas(glm::vec2 windowPx) const;
     /// A canvas position in reference pixels as a window pixel position.

@@ -1,5 +1,6 @@
 #include "platform/ui/RectNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,24 @@ const RectNode* ParentRectNode(const SceneObject& object)
         if (const auto* rect = node->Object().GetComponent<RectNode>())
             return rect;
     return nullptr;
+}
+
+// One axis of `frame` moved in, in its own unscaled space, off the canvas span [clearMin, clearMax); only the sides
+// whose inset is there (`fromMin`, `fromMax`, canvas sides) move, so a window without insets lays out as before.
+void ClearAxis(float& origin, float scale, float& size, float clearMin, float clearMax, bool fromMin, bool fromMax)
+{
+    float low = 0.0f;
+    float high = size;
+    // A mirrored rect meets the canvas's low side with its own high one.
+    const bool mirrored = scale < 0.0f;
+    const float localOfMin = (clearMin - origin) / scale;
+    const float localOfMax = (clearMax - origin) / scale;
+    if (mirrored ? fromMax : fromMin)
+        low = std::max(low, mirrored ? localOfMax : localOfMin);
+    if (mirrored ? fromMin : fromMax)
+        high = std::min(high, mirrored ? localOfMin : localOfMax);
+    origin += scale * low;
+    size = std::max(high - low, 0.0f);
 }
 
 } // namespace
@@ -64,6 +83,15 @@ RectNode::Frame RectNode::ParentFrame() const
         const Rect root = Canvas::RootRectFor(GetEngine().ScreenSize());
         parent.origin = root.Min();
         parent.size = {root.width, root.height};
+    }
+    if (ClearOfInsets) {
+        const Engine& engine = GetEngine();
+        const ScreenInsets insets = engine.GetScreenInsets();
+        const Rect clear = Canvas::InsetAreaFor(engine.ScreenSize(), insets);
+        ClearAxis(parent.origin.x, parent.scale.x, parent.size.x, clear.x, clear.x + clear.width, insets.left > 0.0f,
+            insets.right > 0.0f);
+        ClearAxis(parent.origin.y, parent.scale.y, parent.size.y, clear.y, clear.y + clear.height, insets.top > 0.0f,
+            insets.bottom > 0.0f);
     }
     return parent;
 }

@@ -23,6 +23,10 @@ public:
     glm::vec2 Pivot{0.5f, 0.5f};
     /// The size in reference pixels when the anchors are equal; added to the anchor span when they differ.
     glm::vec2 Size{100.0f, 100.0f};
+    /// When true the rect is laid out in the part of its parent's rect that the screen's insets leave clear (a
+    /// phone's notch, its rounded corners, the bar that goes home): for the bars and cards a finger must reach
+    /// and the counters that must be read. Sides without an inset stay as the parent has them.
+    bool ClearOfInsets = false;
 
     /// Anchors at one point of the parent, e.g. {0.5, 0} for top centre, with the pivot there too.
     void AnchorAt(glm::vec2 anchor, glm::vec2 size);

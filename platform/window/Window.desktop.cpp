@@ -218,6 +218,12 @@ void Window::Resize(glm::ivec2 size)
     SDL_SetWindowSize(m_impl->window, std::max(size.x, MinimumSize.x), std::max(size.y, MinimumSize.y));
 }
 
+// A desktop window's every pixel shows.
+ScreenInsets Window::Insets() const
+{
+    return {};
+}
+
 glm::ivec2 Window::DrawableSize() const
 {
     int width = 0;

@@ -6,6 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/ScreenInsets.h"
+
 namespace platform {
 
 class Engine;
@@ -47,6 +49,9 @@ public:
     glm::ivec2 WindowSize() const;
     /// The size of the drawable in pixels (larger than the window's size on a high-DPI screen).
     glm::ivec2 DrawableSize() const;
+    /// How far in from each edge the screen hides what the window draws (a phone's notch and rounded corners),
+    /// in screen coordinates, as the page reads them; a desktop window has none.
+    ScreenInsets Insets() const;
     /// Asks for a window of `size` screen coordinates (never below MinimumSize), as a player's drag of its edge
     /// would; it takes effect as the system allows, at the latest by the next frames. The page sizes the
     /// browser's canvas, so there it does nothing.

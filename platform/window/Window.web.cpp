@@ -30,6 +30,14 @@ EM_JS(void, ListenForLeaving, (void* hidden, void* leaving, void* user), {
     window.addEventListener('beforeunload', () => { wasmTable.get(leaving)(user); });
 });
 
+// The screen's insets over the canvas (a notch, rounded corners, the bar that goes home), in CSS pixels, as the
+// page last read them: top, right, bottom, left.
+EM_JS(void, CanvasInsets, (double* out), {
+    const insets = Module.rollhouseScreen ? Module.rollhouseScreen.canvasInsets : [0, 0, 0, 0];
+    for (let i = 0; i < 4; ++i)
+        HEAPF64[(out >> 3) + i] = insets[i];
+});
+
 } // namespace
 
 // The page's canvas with its WebGL 2 context. Pointer events wait here for the next frame; focus
@@ -198,6 +206,14 @@ glm::ivec2 Window::WindowSize() const
 }
 
 void Window::Resize(glm::ivec2) {}
+
+ScreenInsets Window::Insets() const
+{
+    double insets[4] = {};
+    CanvasInsets(insets);
+    return {static_cast<float>(insets[0]), static_cast<float>(insets[1]), static_cast<float>(insets[2]),
+        static_cast<float>(insets[3])};
+}
 
 glm::ivec2 Window::DrawableSize() const
 {

@@ -97,21 +97,27 @@ float DrawnCapitalHeight(const platform::Label& label, glm::ivec2 screen)
         * capitalPerPixel;
 }
 
+// Every control the player can reach lies inside `area`; the world's drag area, which covers the window, aside.
+void ExpectControlsInside(HeadlessGame& game, const platform::Rect& area, const std::string& where)
+{
+    for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
+        if (!control->ActiveInHierarchy() || control->Name() == "CameraMooverArea")
+            continue;
+        const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
+        EXPECT_GE(rect.x, area.x - 1.0f) << where << control->Name();
+        EXPECT_GE(rect.y, area.y - 1.0f) << where << control->Name();
+        EXPECT_LE(rect.Max().x, area.Max().x + 1.0f) << where << control->Name();
+        EXPECT_LE(rect.Max().y, area.Max().y + 1.0f) << where << control->Name();
+    }
+}
+
 // No control the player can reach and no text shown lies outside the window, and every text drawn is
 // at least 12 window pixels tall: a capital letter of it.
 void ExpectInsideAndReadable(HeadlessGame& game, glm::ivec2 screen, const std::string& where)
 {
     constexpr float ReadablePx = 12.0f;
     const platform::Rect root = platform::Canvas::RootRectFor(screen);
-    for (platform::SceneObject* control : platform::NamedControls(game.Scene())) {
-        if (!control->ActiveInHierarchy())
-            continue;
-        const platform::Rect rect = control->GetComponent<platform::RectNode>()->CanvasRect();
-        EXPECT_GE(rect.x, root.x - 1.0f) << where << control->Name();
-        EXPECT_GE(rect.y, root.y - 1.0f) << where << control->Name();
-        EXPECT_LE(rect.Max().x, root.Max().x + 1.0f) << where << control->Name();
-        EXPECT_LE(rect.Max().y, root.Max().y + 1.0f) << where << control->Name();
-    }
+    ExpectControlsInside(game, root, where);
     for (platform::SceneObject* object : game.Scene().Objects()) {
         const auto* label = object->GetComponent<platform::Label>();
         if (!label || label->Text.empty() || !object->ActiveInHierarchy())
@@ -193,6 +199,101 @@ TEST(WindowLayoutTest, TheOtherScenesKeepEveryControlAndTextInTheWindowAndReadab
                     << SizeName(screen);
             }
         }
+}
+
+// On a phone with a notch and a home bar, upright or sideways, the bars, the cards and every control keep clear of
+// them, moved in by the insets from where they stand without, while the world's drag area still covers the screen;
+// when the insets go (a turn of the phone), everything is back where it stands without them.
+TEST(WindowLayoutTest, APhonesNotchPushesTheBarsAndCardsInAndLeavesTheWorldToTheEdges)
+{
+    struct Phone {
+        const char* name;
+        glm::ivec2 screen;
+        platform::ScreenInsets insets;
+    };
+    const Phone phones[] = {
+        {"upright", {412, 915}, {47, 0, 34, 0}},
+        {"sideways", {915, 412}, {0, 47, 21, 47}},
+    };
+    // Each rect that moves, and the edges it keeps to.
+    enum class Keeps { Top, TopRight, Bottom };
+    const std::pair<const char*, Keeps> moved[] = {{"TopBar", Keeps::Top}, {"LowPanel", Keeps::Bottom},
+        {"BuildingPanel", Keeps::Bottom}, {"DicePanel", Keeps::Bottom}, {"SettingsButton", Keeps::TopRight},
+        {"CalendarButton", Keeps::TopRight}, {"BuildingViewButton", Keeps::Bottom}, {"DiceViewButton", Keeps::Bottom}};
+    for (const Phone& phone : phones) {
+        TempDir dir;
+        const std::unique_ptr<HeadlessGame> played = HalfWayPlayerIn(dir, phone.screen);
+        HeadlessGame& game = *played;
+        std::vector<platform::Rect> without;
+        for (const auto& [name, keeps] : moved)
+            without.push_back(RectOf(game, name));
+        game.Engine().SetScreenInsets(phone.insets);
+        game.Frame();
+
+        const float scale = platform::Canvas::ScaleFor(phone.screen);
+        const platform::Rect root = platform::Canvas::RootRectFor(phone.screen);
+        const platform::Rect clear = game.Object("Canvas").GetComponent<platform::Canvas>()->InsetArea();
+        const platform::ScreenInsets in = phone.insets;
+        for (size_t i = 0; i < std::size(moved); ++i) {
+            const auto& [name, keeps] = moved[i];
+            const std::string where = std::string(phone.name) + ", " + name;
+            const platform::Rect rect = RectOf(game, name);
+            // A rect that spans the width narrows by both side insets; one in the middle stays in the middle.
+            if (without[i].width >= root.width - 1.0f) {
+                EXPECT_NEAR(rect.x, in.left / scale, 0.5f) << where;
+                EXPECT_NEAR(rect.Max().x, root.width - in.right / scale, 0.5f) << where;
+            } else {
+                const float dx = keeps == Keeps::TopRight ? -in.right : (in.left - in.right) * 0.5f;
+                EXPECT_NEAR(rect.x, without[i].x + dx / scale, 0.5f) << where;
+            }
+            if (keeps != Keeps::Bottom) {
+                EXPECT_NEAR(rect.y, without[i].y + in.top / scale, 0.5f) << where;
+            }
+            if (keeps != Keeps::TopRight) {
+                EXPECT_NEAR(rect.Max().y, without[i].Max().y - in.bottom / scale, 0.5f) << where;
+            }
+        }
+        for (const char* view : {"building", "dice"}) {
+            if (std::string_view(view) == "dice") {
+                game.Tap("DiceViewButton");
+                game.Step(1.0);
+            }
+            ExpectControlsInside(game, clear, std::string(phone.name) + ", " + view + " view: ");
+        }
+        EXPECT_EQ(RectOf(game, "CameraMooverArea"), root) << phone.name;
+        // The hand on the dice tab goes with it.
+        EXPECT_TRUE(RectOf(game, "DiceViewButton").Contains(RectOf(game, "HandDiceButton").Center())) << phone.name;
+
+        game.Engine().SetScreenInsets({});
+        game.Tap("BuildingViewButton");
+        game.Step(1.0);
+        for (size_t i = 0; i < std::size(moved); ++i)
+            EXPECT_EQ(RectOf(game, moved[i].first), without[i]) << phone.name << ", insets gone: " << moved[i].first;
+    }
+}
+
+// The mini-games' counters and their caption move down by a notch as the main scene's do, and every control keeps
+// clear of it.
+TEST(WindowLayoutTest, TheMiniGamesKeepTheirControlsAndCaptionClearOfANotch)
+{
+    const glm::ivec2 screen{412, 915};
+    const platform::ScreenInsets notch{47, 0, 34, 0};
+    const char* const moved[] = {"ChooseTxt", "MoneyTxtCounter"};
+    for (const int sceneIndex : {2, 3}) {
+        HeadlessGame game(sceneIndex);
+        game.Engine().SetScreenSize(screen);
+        game.Step(3.0);
+        std::vector<float> tops;
+        for (const char* name : moved)
+            tops.push_back(RectOf(game, name).y);
+        game.Engine().SetScreenInsets(notch);
+        game.Frame();
+        const std::string where = "scene " + std::to_string(sceneIndex) + ": ";
+        ExpectControlsInside(game, game.Object("Canvas").GetComponent<platform::Canvas>()->InsetArea(), where);
+        for (size_t i = 0; i < std::size(moved); ++i)
+            EXPECT_NEAR(RectOf(game, moved[i]).y, tops[i] + notch.top / platform::Canvas::ScaleFor(screen), 0.5f)
+                << where << moved[i];
+    }
 }
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b)

@@ -11,12 +11,18 @@ import time
 import unittest
 
 import game_page
-from browser import SiteServer
+from browser import SiteServer, png_pixels
 from game_page import (ONE_BUILD, RUN_TIMEOUT, SAVE_FOLDER, UNLOCKED_SAVE, WITHOUT_LOCKS, GamePage, page)
 
 
 # A phone as Chromium emulates one: 412 x 915 CSS pixels at 2.625 device pixels each, touch, mobile.
 PHONE = {"width": 412, "height": 915, "deviceScaleFactor": 2.625, "mobile": True}
+# The same phone turned sideways.
+SIDEWAYS = dict(PHONE, width=915, height=412, screenOrientation={"type": "landscapePrimary", "angle": 90})
+UPRIGHT = dict(PHONE, screenOrientation={"type": "portraitPrimary", "angle": 0})
+# A notched phone's insets, upright and sideways (CSS pixels).
+NOTCH = {"top": 47, "right": 0, "bottom": 34, "left": 0}
+SIDEWAYS_NOTCH = {"top": 0, "right": 47, "bottom": 21, "left": 47}
 # Where a finger finds the controls on that phone's portrait screen, in CSS pixels.
 BUILD_BUTTON = (206, 782)
 DICE_TAB = (306, 871)
@@ -27,6 +33,8 @@ LAY_OUT_A_FIRST_SAVE = ("window.rollhouseBeforeStart = (FS, folder) => {"
                         " if (!FS.analyzePath(folder).exists) FS.mkdir(folder);"
                         " if (!FS.analyzePath(folder + '/settings.json').exists)"
                         "   FS.writeFile(folder + '/settings.json', %s); };")
+TURN_CARD = ("(() => { const card = document.getElementById('turn');"
+             " return card && card.style.display !== 'none' && card.textContent; })()")
 CARD_LINE = ("(() => { const card = document.getElementById('elsewhere');"
              " return card && card.style.display !== 'none' && document.getElementById('elsewhere-line').textContent; })()")
 # A player further on, as the desktop writes the save.
@@ -67,15 +75,18 @@ class PhonePage(GamePage):
             time.sleep(0.1)
         return False
 
+    def picture(self):
+        """The phone's screen as a PNG, one pixel a CSS pixel."""
+        scale = 1 / self.metrics["deviceScaleFactor"]
+        return base64.b64decode(self.tab.call("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": 0, "y": 0, "width": self.metrics["width"], "height": self.metrics["height"], "scale": scale}})["data"])
+
     def keep_picture(self, name):
         """The phone's screen as its CSS pixels see it, into PHONE_SCREENSHOTS when asked for."""
         if not PHONE_SCREENSHOTS:
             return
-        scale = 1 / PHONE["deviceScaleFactor"]
-        shot = self.tab.call("Page.captureScreenshot", {"format": "png", "clip": {
-            "x": 0, "y": 0, "width": PHONE["width"], "height": PHONE["height"], "scale": scale}})["data"]
         with open(os.path.join(PHONE_SCREENSHOTS, name), "wb") as out:
-            out.write(base64.b64decode(shot))
+            out.write(self.picture())
 
 
 class BrowserPhoneTest(unittest.TestCase):
@@ -127,6 +138,115 @@ class BrowserPhoneTest(unittest.TestCase):
                 game_page.SITE.start()
             self.assertEqual((profile["BuildObjectIndex"], profile["DiceLvl"], profile["Spins"]), (1, 1, 9), profile)
             self.assertEqual(profile["Money"], 1000 - 500 + 5000)
+        finally:
+            game.close()
+
+    def test_a_notch_keeps_the_bars_and_cards_clear_and_the_world_reaches_the_edges(self):
+        game = PhonePage()
+        try:
+            game.set_insets(NOTCH)
+            game.tab.before_each_page(LAY_OUT_A_FIRST_SAVE % json.dumps(json.dumps(UNLOCKED_SAVE)))
+            game.open(page({"seconds": "12", "dump-state": ""}))
+            game.wait_for_game_seconds(2.5)
+            # The world at the canvas's full resolution, as a phone draws it when its frames keep up.
+            game.tab.evaluate("Module._rollhouse_drawing_scale(1), true")
+            self.assertEqual(game.tab.evaluate("Module.rollhouseScreen.canvasInsets"), [47, 0, 34, 0])
+            up = NOTCH["bottom"]
+            # Under the home bar, where the dice tab stands on a phone without one, a finger meets no tab: the next
+            # touch, where the build button stands moved up, builds.
+            game.touch(DICE_TAB[0], 895)
+            game.after_game_seconds(1)
+            game.touch(BUILD_BUTTON[0], BUILD_BUTTON[1] - up)
+            self.assertTrue(game.tab.wait_for(
+                "!Module.rollhouseSavesInFlight && JSON.parse(FS.readFile('%s/settings.json', {encoding: 'utf8'}))"
+                ".BuildObjectIndex === 1" % SAVE_FOLDER, RUN_TIMEOUT), game.stored_file())
+            game.touch(DICE_TAB[0], DICE_TAB[1] - up)
+            game.after_game_seconds(1)
+            game.touch(ROLL_BUTTON[0], ROLL_BUTTON[1] - up)
+            game.wait_for_game_seconds(8)
+            # The world draws under the notch and the home bar: neither strip is the page's black.
+            game.keep_picture("phone-notch.png")
+            width, height, rows = png_pixels(game.picture())
+            for strip in (range(0, NOTCH["top"]), range(height - NOTCH["bottom"], height)):
+                black = [(x, y) for y in strip for x in range(0, width, 8) if max(rows[y][x]) < 16]
+                self.assertEqual(black, [], "the world does not reach the screen's edge")
+            profile = game.dumped_state(game.wait_for_the_end())["profile"]
+            self.assertEqual((profile["BuildObjectIndex"], profile["DiceLvl"], profile["Spins"]), (1, 1, 9), profile)
+        finally:
+            game.close()
+
+    def test_a_phone_turned_sideways_waits_for_it_to_be_upright_and_plays_on(self):
+        game = PhonePage()
+        try:
+            game.tab.before_each_page(LAY_OUT_A_FIRST_SAVE % json.dumps(json.dumps(dict(UNLOCKED_SAVE, Money=5000))))
+            game.open(page({"seconds": "300"}))
+            game.wait_for_game_seconds(2.5)
+            game.touch(*BUILD_BUTTON)
+            built = ("!Module.rollhouseSavesInFlight && JSON.parse(FS.readFile('%s/settings.json', {encoding: 'utf8'}))"
+                     ".BuildObjectIndex === %d")
+            self.assertTrue(game.tab.wait_for(built % (SAVE_FOLDER, 1), RUN_TIMEOUT), game.stored_file())
+
+            # Sideways, the card over the whole screen asks to turn it; the game waits behind it, saved, its clock still.
+            game.set_insets(SIDEWAYS_NOTCH)
+            game.turn(SIDEWAYS)
+            self.assertEqual(game.tab.wait_for(TURN_CARD, RUN_TIMEOUT), "Turn your phone upright to play")
+            self.assertTrue(game.tab.wait_for("Module.rollhouseHeldTurned && !Module.rollhouseSavesInFlight", RUN_TIMEOUT))
+            held_at = game.tab.evaluate("Module.rollhouseGameSeconds")
+            game.animation_frames(30)
+            self.assertEqual(game.tab.evaluate("Module.rollhouseGameSeconds"), held_at)
+            width, height, rows = png_pixels(game.picture())
+            self.assertEqual((width, height), (915, 412))
+            # No strip of the game between black bars: the card's colour from edge to edge.
+            for x in (5, 120, width - 120, width - 5):
+                self.assertEqual(rows[height // 2][x], (0x1b, 0x10, 0x30), "at x %d" % x)
+            game.keep_picture("phone-landscape.png")
+
+            # Upright again, it plays on from where it was, and a finger builds on.
+            game.set_insets(NOTCH)
+            game.turn(UPRIGHT)
+            self.assertTrue(game.tab.wait_for("!" + TURN_CARD, RUN_TIMEOUT))
+            game.wait_for_game_seconds(held_at + 1)
+            game.touch(BUILD_BUTTON[0], BUILD_BUTTON[1] - NOTCH["bottom"])
+            self.assertTrue(game.tab.wait_for(built % (SAVE_FOLDER, 2), RUN_TIMEOUT), game.stored_file())
+
+            # A game started on a phone held sideways waits from its first frame, and plays once upright.
+            game.set_insets(SIDEWAYS_NOTCH)
+            game.turn(SIDEWAYS)
+            game.open(page({"seconds": "300"}))
+            self.assertTrue(game.tab.wait_for("window.Module && Module.rollhouseHeldTurned", RUN_TIMEOUT))
+            held_at = game.tab.evaluate("Module.rollhouseGameSeconds")
+            game.animation_frames(30)
+            self.assertEqual(game.tab.evaluate("Module.rollhouseGameSeconds"), held_at)
+            game.set_insets(NOTCH)
+            game.turn(UPRIGHT)
+            game.wait_for_game_seconds(held_at + 1)
+            self.assertFalse(game.tab.evaluate(TURN_CARD))
+        finally:
+            game.close()
+
+        # A desktop browser's wide window is no phone turned: it keeps the portrait game between bars.
+        desktop = GamePage(metrics={"width": 1280, "height": 720, "deviceScaleFactor": 1, "mobile": False})
+        try:
+            desktop.tab.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            desktop.open(page({"seconds": "300"}))
+            desktop.wait_for_game_seconds(1)
+            self.assertFalse(desktop.tab.evaluate(TURN_CARD))
+            self.assertEqual(desktop.tab.evaluate("document.getElementById('canvas').getBoundingClientRect().width"), 405)
+        finally:
+            desktop.close()
+
+    @unittest.skipUnless(PHONE_SCREENSHOTS, "a picture of the way not taken, to compare")
+    def test_the_picture_of_a_sideways_phone_with_the_game_spread_wide(self):
+        game = PhonePage()
+        try:
+            game.tab.before_each_page("window.rollhouseLandscape = 'wide';"
+                                      + LAY_OUT_A_FIRST_SAVE % json.dumps(json.dumps(UNLOCKED_SAVE)))
+            game.set_insets(SIDEWAYS_NOTCH)
+            game.turn(SIDEWAYS)
+            game.open(page({"seconds": "300"}))
+            game.wait_for_game_seconds(3)
+            self.assertEqual(game.tab.evaluate("document.getElementById('canvas').getBoundingClientRect().width"), 915)
+            game.keep_picture("phone-landscape-other.png")
         finally:
             game.close()
 

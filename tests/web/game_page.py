@@ -95,6 +95,20 @@ class GamePage:
         """The profile as a new run of the page finds it in the browser's storage."""
         return self.dumped_state(self.run(page({"seconds": "1", "dump-state": ""})))["profile"]
 
+    def turn(self, metrics):
+        """Turns the emulated screen to `metrics` (a size and a screenOrientation), as a player turns a phone."""
+        self.metrics = metrics
+        self.tab.call("Emulation.setDeviceMetricsOverride", metrics)
+
+    def set_insets(self, insets):
+        """The screen's notch and home bar as env(safe-area-inset-*) gives them: CSS pixels by side."""
+        self.tab.call("Emulation.setSafeAreaInsetsOverride", {"insets": insets})
+
+    def animation_frames(self, count):
+        """Waits for `count` of the page's animation frames, the browser's own pace whether the game draws or not."""
+        self.tab.evaluate("new Promise(done => { let left = %d; const next = () => --left > 0 ?"
+                          " requestAnimationFrame(next) : done(true); requestAnimationFrame(next); })" % count, True)
+
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
             self.tab.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})

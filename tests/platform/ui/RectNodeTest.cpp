@@ -117,6 +117,64 @@ TEST_F(RectNodeTest, ChildrenLayOutInsideTheirParentAndShareItsScale)
     EXPECT_FALSE(panel->Contains({740, 660}));
 }
 
+// A phone's notch and home bar push the rects kept clear of them in by their insets, and only those: the backdrop
+// under them still covers every edge, a rect already clear is not pushed twice, and without insets nothing moves.
+TEST_F(RectNodeTest, RectsClearOfInsetsMoveInByTheInsetsAndNothingElseMoves)
+{
+    struct Case {
+        const char* name;
+        glm::ivec2 screen;
+        platform::ScreenInsets insets; // screen coordinates
+        platform::Rect topBar, bottomBar, guard;
+    };
+    // 540 x 960 draws half a reference pixel a screen pixel; 960 x 540, 0.28125.
+    constexpr float L = 47.0f / 0.28125f;
+    constexpr float B = 21.0f / 0.28125f;
+    constexpr float Wide = 960.0f / 0.28125f;
+    const Case cases[] = {
+        {"no insets", {540, 960}, {}, {0, 0, 1080, 1920}, {0, 1720, 1080, 200}, {0, 0, 1080, 100}},
+        {"notch and home bar", {540, 960}, {47, 0, 34, 0}, {0, 94, 1080, 1758}, {0, 1652, 1080, 200},
+            {0, 94, 1080, 100}},
+        {"sideways, notch at the left", {960, 540}, {0, 47, 21, 47}, {L, 0, Wide - 2 * L, 1920 - B},
+            {L, 1720 - B, Wide - 2 * L, 200}, {L, 0, Wide - 2 * L, 100}},
+        {"insets past the window", {540, 960}, {600, 0, 600, 0}, {0, 1200, 1080, 0}, {0, 1000, 1080, 200},
+            {0, 1200, 1080, 100}},
+    };
+    for (const Case& c : cases) {
+        screen = c.screen;
+        platform::RectNode* top = nullptr;
+        platform::RectNode* bottom = nullptr;
+        platform::RectNode* backdrop = nullptr;
+        platform::RectNode* guard = nullptr;
+        platform::RectNode* inTop = nullptr;
+        BootUi([&](platform::Scene& s, platform::SceneObject& root) {
+            top = &Place(s, "TopBar", root, {0, 0}, {0, 0});
+            top->Stretch();
+            top->ClearOfInsets = true;
+            bottom = &Place(s, "BottomBar", root, {.5f, 1}, {0, 200});
+            bottom->AnchorMin = {0, 1};
+            bottom->AnchorMax = {1, 1};
+            bottom->ClearOfInsets = true;
+            backdrop = &Place(s, "Backdrop", root, {0, 0}, {0, 0});
+            backdrop->Stretch();
+            guard = &Place(s, "Guard", backdrop->Object(), {.5f, 0}, {0, 100});
+            guard->AnchorMin = {0, 0};
+            guard->AnchorMax = {1, 0};
+            guard->ClearOfInsets = true;
+            inTop = &Place(s, "Coins", top->Object(), {0, 0}, {300, 100}, {20, 30});
+            inTop->ClearOfInsets = true;
+        });
+        engine->SetScreenInsets(c.insets);
+        ExpectRect(canvas->InsetArea(), top->CanvasRect(), std::string(c.name) + ": inset area");
+        ExpectRect(top->CanvasRect(), c.topBar, std::string(c.name) + ": top bar");
+        ExpectRect(bottom->CanvasRect(), c.bottomBar, std::string(c.name) + ": bottom bar");
+        ExpectRect(guard->CanvasRect(), c.guard, std::string(c.name) + ": guard");
+        ExpectRect(backdrop->CanvasRect(), canvas->RootRect(), std::string(c.name) + ": backdrop");
+        ExpectRect(inTop->CanvasRect(), {c.topBar.x + 20, c.topBar.y + 30, 300, 100}, std::string(c.name) + ": coins");
+        engine.reset();
+    }
+}
+
 TEST_F(RectNodeTest, GraphicWithoutRectNodeStopsWithASentenceNamingTheObject)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
