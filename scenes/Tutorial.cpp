@@ -125,8 +125,11 @@ SceneObject* AddHoldToBuild(platform::Scene& scene, SceneObject& canvas)
     const glm::vec2 tip = rect.Center() + glm::vec2(rect.width * 0.08f, 0.0f);
     SceneObject& hint = AddHint(scene, "HoldToBuildObject", parent, tip);
     AddTappingHand(scene, hint);
+    // The line stands over the card's left end, the street counter over its right.
+    const float cardLeft = FrameOf(parent).origin.x;
     const float cardTop = FrameOf(parent).origin.y;
-    AddCaption(scene, hint, "Hold to build!", {rect.Center().x - tip.x, cardTop - 64.0f - tip.y}, 480);
+    constexpr float width = 480.0f;
+    AddCaption(scene, hint, "Hold to build!", {cardLeft + 24.0f + width * 0.5f - tip.x, cardTop - 64.0f - tip.y}, width);
     return &hint;
 }
 

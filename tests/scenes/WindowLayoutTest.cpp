@@ -364,8 +364,8 @@ TEST(WindowLayoutTest, EveryCardLiesOverTheTopBarAndReadsAtEverySize)
     }
 }
 
-// The hints' lines cover no control but the one they point at, nor its words: not the build button, the roll button
-// or the quest cards, in either view, at each window shape.
+// The hints' lines cover no control but the one they point at, nor its words: not the build button, the roll button,
+// the quest cards or the street counter, in either view, at each window shape.
 TEST(WindowLayoutTest, HintLinesCoverNoOtherControl)
 {
     // The line's pill, the controls it points at, and the card it shows with.
@@ -412,7 +412,7 @@ TEST(WindowLayoutTest, HintLinesCoverNoOtherControl)
                     covered.push_back("HoldToBuildObjectCaption");
                 hold.SetActive(false);
             }
-            for (const char* card : {"CompasQuestPanel", "BookQuestPanel", "BuildingInfo"})
+            for (const char* card : {"CompasQuestPanel", "BookQuestPanel", "BuildingInfo", "StreetCounter"})
                 if (game.Object(card).ActiveInHierarchy() && Overlap(rect, RectOf(game, card)))
                     covered.push_back(card);
             if (shownWith) {
