@@ -149,10 +149,11 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
     // is made again only once it wakes, which must not count as a new touch.
     const size_t found = touching.size();
     for (const auto& key : m_touching) {
+        if (std::binary_search(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(found), key))
+            continue;
         const RigidBody* a = Find(key.first);
         const RigidBody* b = Find(key.second);
-        if (a && b && Resting(*a) && Resting(*b)
-            && !std::binary_search(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(found), key))
+        if (a && b && Resting(*a) && Resting(*b))
             touching.push_back(key);
     }
     std::sort(touching.begin(), touching.end());
