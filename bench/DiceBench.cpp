@@ -39,7 +39,7 @@ std::vector<std::int32_t> StayingPrizes(int rolls)
     return script;
 }
 
-// The CPU that timing one step adds to the step's own: what an empty timing counts.
+// The time that timing one step adds to the step's own: what an empty timing counts.
 double EmptyTimingSeconds()
 {
     constexpr int Samples = 20000;
@@ -47,12 +47,25 @@ double EmptyTimingSeconds()
     for (int i = 0; i < Samples; ++i)
         const platform::BulletStepTiming timing;
     platform::BulletStepClock::Stop();
-    return platform::BulletStepClock::Seconds() / Samples;
+    return platform::BulletStepClock::Seconds()
+        / static_cast<double>(Samples - platform::BulletStepClock::InterruptedSteps());
+}
+
+// The seconds of Bullet's own steps since the clock was started, less the timing's own, with each
+// interrupted step counted as the average of the others.
+double BulletSeconds(double emptyTiming)
+{
+    const auto steps = static_cast<double>(platform::BulletStepClock::Steps());
+    const double counted = steps - static_cast<double>(platform::BulletStepClock::InterruptedSteps());
+    if (counted <= 0.0)
+        return 0.0;
+    return (platform::BulletStepClock::Seconds() - counted * emptyTiming) * steps / counted;
 }
 
 // Whole rolls, one after the other, with no clock read inside them; then the same rolls played again
 // with Bullet's own steps timed, so that the counters can say how much of a roll's CPU went to them
-// for the very same throws. The two are taken in turns of a hundred rolls each, a fresh game for each
+// for the very same throws. The steps are timed on a clock read without a system call: timed on the
+// thread's CPU clock, each step began and ended in the kernel and ran a sixth slower than in play. The two are taken in turns of a hundred rolls each, a fresh game for each
 // turn, so that both see the same minute of a shared machine: played one after the other as two long
 // runs, the neighbours' load of one minute against another moved the share by a third.
 void WholeRollHeadless(benchmark::State& state)
@@ -61,6 +74,7 @@ void WholeRollHeadless(benchmark::State& state)
     const double emptyTiming = EmptyTimingSeconds();
     double rolls = 0.0;
     double bullet = 0.0;
+    double interrupted = 0.0;
     std::unique_ptr<BenchRolls> game;
     int played = 0;
     double turnBegan = 0.0;
@@ -72,8 +86,8 @@ void WholeRollHeadless(benchmark::State& state)
         for (int i = 0; i < played; ++i)
             again.Roll();
         platform::BulletStepClock::Stop();
-        bullet += platform::BulletStepClock::Seconds()
-            - static_cast<double>(platform::BulletStepClock::Steps()) * emptyTiming;
+        bullet += BulletSeconds(emptyTiming);
+        interrupted += static_cast<double>(platform::BulletStepClock::InterruptedSteps());
         played = 0;
     };
     for (auto _ : state) {
@@ -94,6 +108,7 @@ void WholeRollHeadless(benchmark::State& state)
         replay();
     state.counters["bullet_ms"] = benchmark::Counter(bullet * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["cpu_per_bullet"] = bullet > 0.0 ? rolls / bullet : 0.0;
+    state.counters["interrupted_steps"] = interrupted;
 }
 BENCHMARK(WholeRollHeadless)->Unit(benchmark::kMillisecond);
 
@@ -127,7 +142,7 @@ void BulletStepsOfARoll(benchmark::State& state)
             && !(die_throw::IsResting(*arena.bodies[0]) && die_throw::IsResting(*arena.bodies[1])
                 && die_throw::IsResting(*arena.bodies[2])));
         platform::BulletStepClock::Stop();
-        state.SetIterationTime(platform::BulletStepClock::Seconds() - steps * emptyTiming);
+        state.SetIterationTime(BulletSeconds(emptyTiming));
         allSteps += steps;
     }
     state.counters["steps"] = benchmark::Counter(allSteps, benchmark::Counter::kAvgIterations);

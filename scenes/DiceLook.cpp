@@ -56,8 +56,8 @@ void AddDieLook(platform::Scene& scene, platform::SceneObject& view, platform::S
     const auto i = static_cast<size_t>(index);
     look.grani[i] = AddDieModel(scene, die, kit);
 
-    platform::SceneObject& trailObject = scene.CreateObject("DieTrail", &die);
-    auto& trail = trailObject.AddComponent<platform::Trail>();
+    // On the die itself: the die's place is worked out at every step anyway, a child's would be again.
+    auto& trail = die.AddComponent<platform::Trail>();
     // A short pale streak: enough to read the throw, gone before the die settles.
     trail.Time = 0.18f;
     trail.StartWidth = 0.5f;

@@ -1,6 +1,7 @@
 #include "game/dice/DiceRolling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -23,9 +24,16 @@ constexpr float FallSeconds = 0.1f;
 // Changes smaller than this are not sent: the mixer's volume has 128 steps.
 constexpr float VolumeStep = 0.004f;
 
-std::string LoopOf(size_t die)
+// The loops' names, made once: the volume of a rolling die changes at most frames.
+const std::string& LoopOf(size_t die)
 {
-    return std::string(DiceRolling::Sound) + std::to_string(die + 1);
+    static const std::array<std::string, 3> names = [] {
+        std::array<std::string, 3> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = std::string(DiceRolling::Sound) + std::to_string(i + 1);
+        return made;
+    }();
+    return names[die];
 }
 
 } // namespace
@@ -72,8 +80,9 @@ void DiceRolling::Update()
     platform::Audio& audio = GetEngine().GetAudio();
     for (size_t i = 0; i < Dice.size(); ++i) {
         const platform::RigidBody* die = Dice[i];
-        const bool rolling = die && die->Object().ActiveInHierarchy() && Touches(*die, *Floor);
-        const float wanted = rolling ? VolumeOf(RollingSpeed(*die)) : 0.0f;
+        // The speed first: a die too slow to be heard needs no look at its corners.
+        const float loudness = die && die->Object().ActiveInHierarchy() ? VolumeOf(RollingSpeed(*die)) : 0.0f;
+        const float wanted = loudness > 0.0f && Touches(*die, *Floor) ? loudness : 0.0f;
         float& level = m_level[i];
         const float step = MaxVolume * dt / (wanted > level ? RiseSeconds : FallSeconds);
         level = wanted > level ? std::min(wanted, level + step) : std::max(wanted, level - step);

@@ -33,10 +33,13 @@ void ParticleEffect::Stop()
 void ParticleEffect::Clear()
 {
     m_particles.clear();
+    m_looks.due = false;
 }
 
 void ParticleEffect::Emit(int count)
 {
+    if (m_looks.due)
+        WorkOutLooks();
     if (!m_seeded) {
         m_random.seed(Settings.Seed);
         m_seeded = true;
@@ -67,6 +70,8 @@ void ParticleEffect::Update()
 void ParticleEffect::Advance(double seconds)
 {
     const ParticleSettings& s = Settings;
+    // Every particle that lives on gets its looks anew at the end.
+    m_looks.due = false;
     // Most effects of a scene wait for their next play with nothing in the air.
     if (!m_playing && m_particles.empty()) {
         if (s.DestroyWhenFinished && m_played)
@@ -105,18 +110,25 @@ void ParticleEffect::Advance(double seconds)
     }
 
     // The node's pose once for all particles: each reading walks up the hierarchy.
-    const bool local = s.Space != SimulationSpace::World && !m_particles.empty();
-    const glm::vec3 origin = local ? GetNode().Position() : glm::vec3(0.0f);
-    const glm::quat turn = local ? GetNode().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    m_looks.local = s.Space != SimulationSpace::World && !m_particles.empty();
+    m_looks.origin = m_looks.local ? GetNode().Position() : glm::vec3(0.0f);
+    m_looks.turn = m_looks.local ? GetNode().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    m_looks.due = !m_particles.empty();
+
+    if (s.DestroyWhenFinished && m_played && !IsAlive())
+        GetScene().Destroy(Object());
+}
+
+void ParticleEffect::WorkOutLooks() const
+{
+    const ParticleSettings& s = Settings;
     for (Particle& particle : m_particles) {
         const float t = std::clamp(particle.Age / particle.Lifetime, 0.0f, 1.0f);
         particle.Size = s.StartSize + (s.EndSize - s.StartSize) * t;
         particle.Colour = s.StartColour + (s.EndColour - s.StartColour) * t;
-        particle.Position = local ? origin + turn * particle.Local : particle.Local;
+        particle.Position = m_looks.local ? m_looks.origin + m_looks.turn * particle.Local : particle.Local;
     }
-
-    if (s.DestroyWhenFinished && m_played && !IsAlive())
-        GetScene().Destroy(Object());
+    m_looks.due = false;
 }
 
 void ParticleEffect::StartCycle()

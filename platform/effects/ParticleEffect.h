@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -81,7 +82,12 @@ public:
     /// True while the effect emits or any particle still lives.
     bool IsAlive() const { return m_playing || !m_particles.empty(); }
     /// The live particles, oldest first; valid until the next update or call on the effect.
-    const std::vector<Particle>& Particles() const { return m_particles; }
+    const std::vector<Particle>& Particles() const
+    {
+        if (m_looks.due)
+            WorkOutLooks();
+        return m_particles;
+    }
     /// What each particle shows; unset means a soft round dot.
     const Picture& Image() const { return Settings.Image; }
 
@@ -99,7 +105,19 @@ private:
     float Uniform(float a, float b);
     glm::vec3 ToWorld(glm::vec3 local) const;
 
-    std::vector<Particle> m_particles;
+    // Each particle's size, colour and world position from its age and place, as the last update left
+    // them: worked out when the particles are read, since a frame that is not drawn (a headless run)
+    // reads none of them, and before anything else changes them, so they come out as that update's.
+    void WorkOutLooks() const;
+    struct Looks {
+        bool due = false;   // the sizes, colours and world positions lag behind the last update
+        bool local = false; // the positions follow the node's pose below
+        glm::vec3 origin{0.0f};
+        glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+
+    mutable std::vector<Particle> m_particles;
+    mutable Looks m_looks;
     std::mt19937 m_random;
     bool m_seeded = false;
     bool m_playing = false;

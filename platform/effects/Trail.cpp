@@ -52,11 +52,17 @@ void Trail::Advance(double seconds)
         }
     }
 
+    m_looksDue = !m_points.empty();
+}
+
+void Trail::WorkOutLooks() const
+{
     for (TrailPoint& point : m_points) {
         const float t = Time > 0.0f ? std::clamp(point.Age / Time, 0.0f, 1.0f) : 1.0f;
         point.Width = StartWidth + (EndWidth - StartWidth) * t;
         point.Colour = StartColour + (EndColour - StartColour) * t;
     }
+    m_looksDue = false;
 }
 
 } // namespace platform

@@ -32,7 +32,12 @@ public:
     /// Removes every point, so a node moved far away starts a fresh ribbon.
     void Clear();
     /// The points from oldest to newest; the last follows the node's position at the last update.
-    const std::vector<TrailPoint>& Points() const { return m_points; }
+    const std::vector<TrailPoint>& Points() const
+    {
+        if (m_looksDue)
+            WorkOutLooks();
+        return m_points;
+    }
 
     /// Ages the points by `seconds` and records the node's world position; Update calls it each frame.
     void Advance(double seconds);
@@ -42,8 +47,13 @@ protected:
     void Update() override;
 
 private:
-    std::vector<TrailPoint> m_points;
-    bool m_hasHead = false; // the last point follows the node between recorded points
+    // Each point's width and colour from its age: worked out when the ribbon is read, since a frame that
+    // is not drawn (a headless run) reads none of them.
+    void WorkOutLooks() const;
+
+    mutable std::vector<TrailPoint> m_points;
+    mutable bool m_looksDue = false; // the widths and colours lag behind the ages
+    bool m_hasHead = false;          // the last point follows the node between recorded points
 };
 
 } // namespace platform

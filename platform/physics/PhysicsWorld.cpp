@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -45,6 +46,8 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
+    // The gravity last given to the world and its boxes; a fresh world starts with Bullet's own.
+    std::optional<glm::vec3> gravity;
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -76,13 +79,16 @@ std::vector<ContactBegin> PhysicsWorld::Step()
 {
     Sync();
     btDiscreteDynamicsWorld& world = m_bullet->world;
-    // Every step and on every body: a fresh Bullet world starts with its own gravity, and Bullet passes a
-    // change on only to the bodies awake at that moment.
-    const btVector3 gravity(Gravity.x, Gravity.y, Gravity.z);
-    world.setGravity(gravity);
-    for (RigidBody* body : m_bodies)
-        if (body->m_body && body->Shape == BodyShape::Box)
-            body->m_body->setGravity(gravity);
+    // On every body: a fresh Bullet world starts with its own gravity, and Bullet passes a change on only
+    // to the bodies awake at that moment. A body added later takes the world's.
+    if (m_bullet->gravity != Gravity) {
+        const btVector3 gravity(Gravity.x, Gravity.y, Gravity.z);
+        world.setGravity(gravity);
+        for (RigidBody* body : m_bodies)
+            if (body->m_body && body->Shape == BodyShape::Box)
+                body->m_body->setGravity(gravity);
+        m_bullet->gravity = Gravity;
+    }
     // Bullet keeps the sleep delay in a global; only our worlds use it, one scene at a time.
     gDeactivationTime = DeactivationTime;
     for (RigidBody* body : m_bodies)
@@ -93,8 +99,9 @@ std::vector<ContactBegin> PhysicsWorld::Step()
         const BulletStepTiming timing;
         world.stepSimulation(static_cast<btScalar>(Scene::FixedStep), 0);
     }
+    // Bullet moves no sleeping body: its node already stands where the body does.
     for (RigidBody* body : m_bodies)
-        if (body->m_body && body->Shape == BodyShape::Box)
+        if (body->m_body && body->Shape == BodyShape::Box && body->m_body->getActivationState() != ISLAND_SLEEPING)
             body->PushToNode();
     return FindNewTouches();
 }
@@ -142,10 +149,11 @@ std::vector<ContactBegin> PhysicsWorld::FindNewTouches()
     // is made again only once it wakes, which must not count as a new touch.
     const size_t found = touching.size();
     for (const auto& key : m_touching) {
+        if (std::binary_search(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(found), key))
+            continue;
         const RigidBody* a = Find(key.first);
         const RigidBody* b = Find(key.second);
-        if (a && b && Resting(*a) && Resting(*b)
-            && !std::binary_search(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(found), key))
+        if (a && b && Resting(*a) && Resting(*b))
             touching.push_back(key);
     }
     std::sort(touching.begin(), touching.end());

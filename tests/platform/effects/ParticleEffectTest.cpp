@@ -230,6 +230,29 @@ TEST_F(ParticleEffectTest, LocalParticlesTravelWithTheNodeAndWorldParticlesStay)
     }
 }
 
+// What the renderer reads between two updates is what the last update left, whatever moved or burst since.
+TEST_F(ParticleEffectTest, ParticlesReadBetweenUpdatesShowTheLastUpdate)
+{
+    ParticleSettings settings = Still();
+    settings.Space = platform::SimulationSpace::Local;
+    settings.BurstCount = 1;
+    settings.StartSize = 1.0f;
+    settings.EndSize = 0.0f;
+    BootEffect(settings);
+    effect->Play();
+    Frames(30);
+    object->GetNode().SetPosition({6, 2, 3});
+    effect->Emit(1);
+    ASSERT_EQ(effect->Particles().size(), 2u);
+    const Particle& old = effect->Particles().front();
+    EXPECT_FLOAT_EQ(old.Position.x, 1.0f) << "the node moved after the update";
+    EXPECT_NEAR(old.Size, 0.5f, 1e-3);
+    EXPECT_FLOAT_EQ(effect->Particles().back().Position.x, 6.0f) << "born where the node is now";
+    EXPECT_FLOAT_EQ(effect->Particles().back().Size, 1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(effect->Particles().front().Position.x, 6.0f);
+}
+
 TEST_F(ParticleEffectTest, PlayOnEnableBurstsEachTimeTheObjectIsShownAndHidingClears)
 {
     ParticleSettings settings = Still();

@@ -207,6 +207,33 @@ TEST_F(RigidBodyTest, SleepingBodyMovedByItsNodeOrParentFliesFromTheNewPose)
     ExpectNear(box->GetNode().Position(), {start.x, 0.5f, start.z}, 0.02f);
 }
 
+// Bullet tells a change of gravity only to the bodies awake at that moment; a sleeping one and one that
+// joins later must feel it too, from their next step awake.
+TEST_F(RigidBodyTest, GravityChangedWhileABodySleepsOrIsOutActsOnItOnceItMoves)
+{
+    RigidBody* sleeper = nullptr;
+    RigidBody* late = nullptr;
+    build = [&](Scene& scene) {
+        MakeFloor(scene);
+        sleeper = &MakeBox(scene, "Sleeper", {0.0f, 0.6f, 0.0f});
+        late = &MakeBox(scene, "Late", {3.0f, 0.6f, 0.0f});
+        late->Object().SetActive(false);
+    };
+    Boot();
+    RunUntilAsleep({sleeper});
+    const glm::vec3 up{0.0f, 4.0f, 0.0f};
+    scene().Physics().Gravity = up;
+    FixedSteps(1);
+    ASSERT_TRUE(sleeper->IsSleeping());
+    late->Object().SetActive(true);
+    sleeper->SetVelocity(glm::vec3(0.0f)); // wakes it
+    FixedSteps(1);
+    for (RigidBody* body : {sleeper, late}) {
+        SCOPED_TRACE(body->Object().Name());
+        ExpectNear(body->Velocity(), up * h, 1e-4f);
+    }
+}
+
 // The settle wait reads a resting die as exactly zero velocity, so a box must fall asleep soon after it
 // stops, and stay still and zero from then on.
 TEST_F(RigidBodyTest, DroppedBoxFallsAsleepSoonAfterItStopsWithExactlyZeroVelocity)
