@@ -81,23 +81,40 @@
       at += entry[1];
     }
   };
+  // Unpacking them and reading the music take the page a moment, which must not keep the first tap waiting (a
+  // start from the kept build has them a moment after its first frame): they go in after the frame that took the
+  // player's first touch, or once the first frame is a second and a half old. The sound plays only after a
+  // touch anyway.
+  const soundsWaitMs = 1500;
+  let touched = false;
+  let soundsMayGoIn = () => {};
+  // In a task of its own, after the browser has painted the frame that answered the touch.
+  const calm = new Promise(resolve => { soundsMayGoIn = () => setTimeout(resolve, 0); });
+  for (const gesture of ['pointerup', 'touchend', 'keyup'])
+    document.addEventListener(gesture, () => { touched = true; }, {capture: true, once: true});
   const fetchSounds = () => fetch(Module.locateFile ? Module.locateFile(soundPackage, '') : soundPackage)
     .then(response => {
       if (!response.ok)
         throw new Error('HTTP ' + response.status);
       return response.arrayBuffer();
     })
-    .then(buffer => {
+    .then(buffer => calm.then(() => {
       unpackSounds(buffer);
       Module._rollhouse_sounds_arrived();
       Module.rollhouseSoundsArrived = performance.now();
-    })
+    }))
     .catch(error => console.warn('rollhouse: the sounds did not arrive (' + error + '); the game plays without them'));
 
   const previousPostMainLoop = Module.postMainLoop;
   Module.postMainLoop = function () {
+    // A frame that began after the first touch has taken it.
+    if (touched) {
+      touched = false;
+      soundsMayGoIn();
+    }
     if (window.rollhouseFirstFrame === undefined) {
       window.rollhouseFirstFrame = performance.now();
+      setTimeout(soundsMayGoIn, soundsWaitMs);
       // Every file of the game is here once the sounds are: the service worker can keep them without
       // downloading them again.
       fetchSounds().then(() => {
