@@ -38,9 +38,19 @@ function(rollhouse_web_warnings target)
 endfunction()
 
 # Turns the rollhouse executable into the page: rollhouse.js, rollhouse.wasm, rollhouse.data (the data
-# files and the fonts at the paths the desktop reads them from) and index.html.
+# files and the fonts, cut to what the game draws, at the paths the desktop reads them from), rollhouse-sounds.data (the sounds, which the
+# page fetches after the first frame, so that the start waits for none of them) and index.html.
 function(rollhouse_web_page target)
   set(page_dir "${PROJECT_SOURCE_DIR}/platform/window")
+  # The fonts cut to what the game draws (scripts/cut-fonts), at the paths the desktop reads them from.
+  set(cut_fonts "${CMAKE_BINARY_DIR}/cut-fonts")
+  set(cut_font_files "${cut_fonts}/Comfortaa-Regular.ttf" "${cut_fonts}/Comfortaa-Bold.ttf"
+    "${cut_fonts}/fontawesome-webfont.ttf")
+  add_custom_command(OUTPUT ${cut_font_files}
+    COMMAND "${PROJECT_SOURCE_DIR}/scripts/cut-fonts" "${cut_fonts}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/scripts/cut-fonts" "${PROJECT_SOURCE_DIR}/platform/render/text/Pictograms.cpp" VERBATIM)
+  add_custom_target(${target}-fonts DEPENDS ${cut_font_files})
+  add_dependencies(${target} ${target}-fonts)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
@@ -50,14 +60,21 @@ function(rollhouse_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.txt"
     "--pre-js=${PROJECT_SOURCE_DIR}/platform/store/PersistentStorage.web.js" "--pre-js=${page_dir}/TabLock.web.js"
     "--pre-js=${page_dir}/PhoneScreen.web.js" "--pre-js=${page_dir}/Page.web.js"
-    "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets"
-    "--preload-file=/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
-    "--preload-file=/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
-    "--preload-file=/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf@/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")
+    "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets" "--exclude-file=*.wav"
+    "--preload-file=${cut_fonts}/Comfortaa-Regular.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"
+    "--preload-file=${cut_fonts}/Comfortaa-Bold.ttf@/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+    "--preload-file=${cut_fonts}/fontawesome-webfont.ttf@/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ROLLHOUSE_WEB_SITE}"
     LINK_DEPENDS "${page_dir}/Page.web.js;${page_dir}/TabLock.web.js;${page_dir}/PhoneScreen.web.js;${PROJECT_SOURCE_DIR}/platform/store/PersistentStorage.web.js;${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.txt")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files} ${cut_font_files})
+  file(GLOB sound_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/sounds/*.wav")
+  set(sound_package "${ROLLHOUSE_WEB_SITE}/rollhouse-sounds.data")
+  add_custom_command(OUTPUT "${sound_package}"
+    COMMAND "${PROJECT_SOURCE_DIR}/scripts/pack-sounds" "${sound_package}" ${sound_files}
+    DEPENDS ${sound_files} "${PROJECT_SOURCE_DIR}/scripts/pack-sounds" VERBATIM)
+  add_custom_target(${target}-sounds DEPENDS "${sound_package}")
+  add_dependencies(${target} ${target}-sounds)
   configure_file("${page_dir}/Page.web.html" "${ROLLHOUSE_WEB_SITE}/index.html" COPYONLY)
   configure_file("${PROJECT_SOURCE_DIR}/bench/web/Bench.web.html" "${ROLLHOUSE_WEB_SITE}/bench.html" COPYONLY)
 endfunction()

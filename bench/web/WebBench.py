@@ -2,11 +2,14 @@
 """Whole-page figures of the web build in headless Chromium with software GL (SwiftShader).
 
 - download: the bytes of each file the page fetches, whole, gzip-compressed (level 9) and as the build's Brotli copy;
-- first frame: from navigation start to the end of the game's first frame, on a fresh profile (median of
-  three loads, each with an empty cache and empty storage);
-- on a phone: the same first frame in Chromium emulating a phone (412 x 915 at 2.625, touch) with its CPU
-  slowed four times and its network at 1.6 Mbit/s down, 150 ms round trip: from an empty cache (median of
-  three fresh profiles), and at the next three starts of each profile, from what the first visit kept;
+- first frame: from navigation start to the end of the game's first main-loop callback, on a fresh profile
+  (median of three loads, each with an empty cache and empty storage);
+- on a phone: the start in Chromium emulating a phone (412 x 915 at 2.625, touch) with its CPU slowed four times
+  and its network at 1.6 Mbit/s down, 150 ms round trip: the end of the first main-loop callback, the first frame
+  painted (the animation frame after it), and a tap on the launch scene's Play button as soon as that frame is
+  drawn, with the time its answer is painted (the animation frame after the callback that takes it); from an
+  empty cache (median of three fresh profiles), and at the next three starts of each profile, from what the first
+  visit kept; and when the sounds, which come after the first frame, are in;
 - frame: bench.html's timing of 300 frames in the main scene's building view after a 180-frame warm-up:
   the work inside the frame callback, and the time between frames (the browser's pacing included);
 - phone frames: the same work per frame on the emulated phone (no network slowing) with its CPU at full speed and
@@ -14,7 +17,8 @@
   the build button through several houses' objects, and rolls of the dice (each cut from the run by the game's own
   clock, so a slow frame moves no moment).
 
-Usage: bench/web/WebBench.py [SITE_FOLDER]   (default build/web; run scripts/build-web first)
+Usage: bench/web/WebBench.py [--starts] [SITE_FOLDER]   (default build/web; run scripts/build-web first; --starts:
+the download and the starts only)
 """
 
 import gzip
@@ -24,17 +28,20 @@ import os
 import statistics
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from browser import Browser, SiteServer  # noqa: E402
 
 PAGE_FILES = ["index.html", "rollhouse.js", "rollhouse.wasm", "rollhouse.data"]
+# Fetched after the first frame, where the build has it.
+LATER_FILES = ["rollhouse-sounds.data"]
 
 
 def download(site):
     """Each file's size, gzip-compressed (level 9) and as the build precompressed it with Brotli (0 without)."""
     rows = []
-    for name in PAGE_FILES:
+    for name in PAGE_FILES + [name for name in LATER_FILES if os.path.exists(os.path.join(site, name))]:
         with open(os.path.join(site, name), "rb") as source:
             data = source.read()
         brotli = os.path.join(site, name + ".br")
@@ -70,29 +77,100 @@ def emulate_a_phone(tab):
     tab.call("Network.emulateNetworkConditions", SLOW_NETWORK)
 
 
-def phone_first_frames_ms(server):
-    """The first frame's time on the emulated phone from an empty cache, at the next start (the first from what
-    the first visit kept) and at the two starts after it: each the median of three fresh profiles."""
+# What the page shows of its start, timed in the page itself (performance.now() counts from the navigation's
+# start) on both the builds compared, with nothing of the game's own: the end of the first main-loop callback
+# (the figure kept from before, which is not a paint), the next animation frame after it (the browser has taken
+# the drawn frame to the screen by then: the first frame painted with the launch scene, which has no fade cover),
+# a tap's arrival, and the callback after it, which takes the tap, and the animation frame after that: the
+# answer painted. The sounds' arrival where the page fetches them on their own.
+WATCH_THE_START = """(() => {
+  window.Module = window.Module || {};
+  const start = window.rollhouseStart = {};
+  const painted = name => requestAnimationFrame(() => { start[name] = performance.now(); });
+  Module.postMainLoop = () => {
+    const now = performance.now();
+    if (start.callback === undefined) {
+      start.callback = now;
+      painted('painted');
+    }
+    if (start.tap !== undefined && start.tapTaken === undefined) {
+      start.tapTaken = now;
+      painted('answered');
+    }
+    if (start.sounds === undefined && Module.rollhouseSoundsArrived !== undefined)
+      start.sounds = Module.rollhouseSoundsArrived;
+  };
+  document.addEventListener('touchend', () => { if (start.tap === undefined) start.tap = performance.now(); }, true);
+})();"""
+# The launch scene's Play button on the emulated phone, in CSS pixels: the interface's 1080 wide canvas fills the
+# phone's width, and the button stands at 80 % of the screen's height.
+PLAY_BUTTON = (PHONE["width"] / 2, PHONE["height"] * 0.8)
+START_TIMEOUT = 180
+
+
+def timed_start(tab, url, sounds_later):
+    """Opens `url` in `tab` (which runs WATCH_THE_START in each page), taps the Play button as soon as the first
+    frame has been drawn, and returns the page's times of its start (milliseconds from the navigation's start),
+    once the sounds are in too where `sounds_later`."""
+    tab.evaluate("window.rollhouseStart = null, true")
+    tab.open(url)
+    deadline = time.monotonic() + START_TIMEOUT
+    while not tab.evaluate("!!(window.rollhouseStart && rollhouseStart.callback)"):
+        if time.monotonic() > deadline:
+            raise RuntimeError("no first frame in %d s" % START_TIMEOUT)
+        time.sleep(0.01)
+    x, y = PLAY_BUTTON
+    tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    times = tab.wait_for("rollhouseStart.answered && rollhouseStart", START_TIMEOUT)
+    if not times:
+        raise RuntimeError("the tap was not answered in %d s" % START_TIMEOUT)
+    if sounds_later:
+        times = tab.wait_for("rollhouseStart.sounds && rollhouseStart", START_TIMEOUT)
+        if not times:
+            raise RuntimeError("the sounds did not arrive in %d s" % START_TIMEOUT)
+    return times
+
+
+START_FIGURES = ["callback", "painted", "tap", "answered", "sounds"]
+
+
+def phone_starts(server, sounds_later):
+    """The start on the emulated phone from an empty cache, at the next start (the first from what the first
+    visit kept) and at the two starts after it, each a dict of START_FIGURES' medians over three fresh profiles
+    (milliseconds from the navigation's start; no "sounds" where the page has them in its first download)."""
     cold, next_start, later = [], [], []
     for _ in range(3):
         with tempfile.TemporaryDirectory() as profile:
             browser = Browser(profile, size=(412, 915))
             try:
                 emulate_a_phone(browser.tab)
-                browser.open(server.url + "index.html")
-                cold.append(browser.wait_for("window.rollhouseFirstFrame", 180) or float("nan"))
+                browser.before_each_page(WATCH_THE_START)
+                cold.append(timed_start(browser.tab, server.url + "index.html", sounds_later))
                 # The first visit has kept what it downloaded for offline play (where the page does) before the next start.
-                browser.wait_for("window.rollhouseOffline !== 'keeping'", 180)
-                starts = []
-                for _ in range(3):
-                    browser.evaluate("window.rollhouseFirstFrame = undefined, true")
-                    browser.open(server.url + "index.html")
-                    starts.append(browser.wait_for("window.rollhouseFirstFrame", 180) or float("nan"))
+                browser.wait_for("window.rollhouseOffline !== 'keeping'", START_TIMEOUT)
+                starts = [timed_start(browser.tab, server.url + "index.html", sounds_later) for _ in range(3)]
                 next_start.append(starts[0])
                 later.extend(starts[1:])
             finally:
                 browser.close()
-    return statistics.median(cold), statistics.median(next_start), statistics.median(later)
+
+    def medians(runs):
+        return {name: statistics.median([run[name] for run in runs]) for name in START_FIGURES
+                if all(name in run for run in runs)}
+    return medians(cold), medians(next_start), medians(later)
+
+
+def print_phone_starts(server):
+    sounds_later = any(os.path.exists(os.path.join(server.folder, name)) for name in LATER_FILES)
+    for case, figures in zip(("from an empty cache", "at the next start", "at later starts"),
+                             phone_starts(server, sounds_later)):
+        line = ("start on a slowed phone on a slow network, %s: first frame's callback ended %.0f ms, first frame"
+                " painted %.0f ms, tap at %.0f ms answered on screen at %.0f ms"
+                % (case, figures["callback"], figures["painted"], figures["tap"], figures["answered"]))
+        if "sounds" in figures:
+            line += ", sounds in at %.0f ms" % figures["sounds"]
+        print(line + " (medians of 3 profiles)")
 
 
 def frame_timing(server):
@@ -158,7 +236,10 @@ def phone_frames(server):
 
 
 def main():
-    site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "build", "web")
+    args = sys.argv[1:]
+    starts_only = "--starts" in args
+    args = [arg for arg in args if arg != "--starts"]
+    site = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "..", "build", "web")
     if not os.path.isfile(os.path.join(site, "rollhouse.wasm")):
         print("WebBench: no web build in %s; run scripts/build-web" % site)
         return 1
@@ -169,10 +250,11 @@ def main():
     print("download %-15s %9d bytes  %9d gzip  %9d brotli" % tuple(["total"] + totals))
     server = SiteServer(site)
     try:
-        print("first frame after navigation start: %.0f ms (median of 3 cold loads)" % first_frame_ms(server))
-        cold, next_start, later = phone_first_frames_ms(server)
-        print("first frame on a slowed phone on a slow network: %.0f ms from an empty cache, %.0f ms at the next"
-              " start, %.0f ms at later starts (medians of 3 profiles)" % (cold, next_start, later))
+        print("first frame's callback ended after navigation start: %.0f ms (median of 3 cold loads)"
+              % first_frame_ms(server))
+        print_phone_starts(server)
+        if starts_only:
+            return 0
         timing = frame_timing(server)
         print("frame in the building view: " + json.dumps(timing))
         for name, rate, count, median, p95 in phone_frames(server):

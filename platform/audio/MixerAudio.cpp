@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/audio/MixerLibrary.h"
+#include "platform/audio/SoundFiles.h"
 
 namespace platform {
 
@@ -50,7 +51,17 @@ std::unique_ptr<MixerAudio> MixerAudio::OpenAfterFirstFrame(std::filesystem::pat
     return audio;
 }
 
-MixerAudio::MixerAudio(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {}
+MixerAudio::MixerAudio(std::filesystem::path soundFolder)
+    : m_folder(std::move(soundFolder)), m_filesArrived(&SoundFilesArrived)
+{
+}
+
+bool MixerAudio::FilesIn()
+{
+    if (!m_filesIn && m_filesArrived())
+        m_filesIn = true;
+    return m_filesIn;
+}
 
 bool MixerAudio::OpenDevice(std::string& error)
 {
@@ -149,7 +160,7 @@ const MusicLoop* MixerAudio::Music(std::string_view name)
 {
     if (auto found = m_musicLoops.find(name); found != m_musicLoops.end())
         return found->second.get();
-    if (m_missing.contains(name))
+    if (m_missing.contains(name) || !FilesIn())
         return nullptr;
     std::string error;
     std::unique_ptr<MusicLoop> loop = MusicLoop::Load(m_folder / (std::string(name) + ".wav"), error);
@@ -170,7 +181,7 @@ Mix_Chunk* MixerAudio::Chunk(std::string_view name, float pitch)
 {
     auto found = m_sounds.find(name);
     if (found == m_sounds.end()) {
-        if (m_missing.contains(name))
+        if (m_missing.contains(name) || !FilesIn())
             return nullptr;
         const std::filesystem::path file = m_folder / (std::string(name) + ".wav");
         Mix_Chunk* chunk = m_mix->LoadWAV(file.string().c_str());
@@ -266,6 +277,7 @@ void MixerAudio::StartMusicChannel(int index, double fadeSeconds)
 {
     MusicChannel& music = m_music[index];
     const MusicLoop* loop = Music(music.name);
+    m_musicWaits = !loop && !m_filesIn;
     if (!loop)
         return;
     music.gain = fadeSeconds > 0 ? 0.0f : 1.0f;
@@ -362,6 +374,9 @@ void MixerAudio::Update(double deltaTime)
             return;
         SetUpMixer();
     }
+    // The music asked for before its file was there starts now.
+    if (m_musicWaits && FilesIn() && m_musicOn && !m_music[m_current].name.empty())
+        StartMusicChannel(m_current, 0.5);
     if (m_paused)
         return;
     const auto dt = static_cast<float>(deltaTime);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -53,6 +54,10 @@ public:
     /// Seconds of sound the device has mixed since Open: what a listener has heard so far (a test paces the
     /// game by it). Safe to call from any thread.
     double MixedSeconds() const;
+    /// Says whether every sound file is in the sound folder yet (SoundFilesArrived unless a test sets it). Until
+    /// then a sound asked for is quietly not played and none is taken for missing; the music asked for
+    /// starts, fading in, once the files are there.
+    void SetSoundFilesArrived(std::function<bool()> arrived) { m_filesArrived = std::move(arrived); }
     /// The bytes of sound held for the music loops read so far, which stay for the life of this object.
     std::size_t MusicBytes() const;
     /// The device's samples a second.
@@ -74,6 +79,7 @@ private:
 
     explicit MixerAudio(std::filesystem::path soundFolder);
     bool OpenDevice(std::string& error);
+    bool FilesIn();
     static bool OpenMixer(std::string& error);
     void SetUpMixer();
     Mix_Chunk* Chunk(std::string_view name, float pitch);
@@ -85,6 +91,9 @@ private:
     static void FeedMusic(int channel, void* stream, int length, void* playhead);
 
     std::filesystem::path m_folder;
+    std::function<bool()> m_filesArrived;
+    bool m_filesIn = false;
+    bool m_musicWaits = false; // the music asked for waits for its file
     bool m_open = false;
     std::ostream* m_diagnostics = nullptr; // set while the device waits for the first frame or its opening
     int m_updates = 0;

@@ -59,13 +59,68 @@
     if (!stopped)
       showStatus(text);
   });
+  // The sounds come in a package of their own, fetched after the first frame so that the start waits for none
+  // of them (scripts/pack-sounds: a length, a JSON list of names and sizes, the files), and are written into
+  // the sound folder all at once; the game skips a sound asked for before then and starts the music when they
+  // are in. Without them it plays on, silent, after one line.
+  const soundFolder = '/assets/sounds';
+  const soundPackage = 'rollhouse-sounds.data';
+  const unpackSounds = buffer => {
+    const bytes = new Uint8Array(buffer);
+    const indexEnd = 4 + (bytes.length >= 4 ? new DataView(buffer).getUint32(0, true) : 0);
+    if (bytes.length < indexEnd)
+      throw new Error(soundPackage + ' is cut short');
+    const index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, indexEnd)));
+    const total = index.reduce((sum, entry) => sum + entry[1], indexEnd);
+    if (total !== bytes.length)
+      throw new Error(soundPackage + ' holds ' + bytes.length + ' bytes, its list ' + total);
+    FS.mkdirTree(soundFolder);
+    let at = indexEnd;
+    for (const entry of index) {
+      FS.writeFile(soundFolder + '/' + entry[0], bytes.subarray(at, at + entry[1]));
+      at += entry[1];
+    }
+  };
+  // Unpacking them and reading the music take the page a moment, which must not keep the first tap waiting (a
+  // start from the kept build has them a moment after its first frame): they go in after the frame that took the
+  // player's first touch, or once the first frame is a second and a half old. The sound plays only after a
+  // touch anyway.
+  const soundsWaitMs = 1500;
+  let touched = false;
+  let soundsMayGoIn = () => {};
+  // In a task of its own, after the browser has painted the frame that answered the touch.
+  const calm = new Promise(resolve => { soundsMayGoIn = () => setTimeout(resolve, 0); });
+  for (const gesture of ['pointerup', 'touchend', 'keyup'])
+    document.addEventListener(gesture, () => { touched = true; }, {capture: true, once: true});
+  const fetchSounds = () => fetch(Module.locateFile ? Module.locateFile(soundPackage, '') : soundPackage)
+    .then(response => {
+      if (!response.ok)
+        throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    })
+    .then(buffer => calm.then(() => {
+      unpackSounds(buffer);
+      Module._rollhouse_sounds_arrived();
+      Module.rollhouseSoundsArrived = performance.now();
+    }))
+    .catch(error => console.warn('rollhouse: the sounds did not arrive (' + error + '); the game plays without them'));
+
   const previousPostMainLoop = Module.postMainLoop;
   Module.postMainLoop = function () {
+    // A frame that began after the first touch has taken it.
+    if (touched) {
+      touched = false;
+      soundsMayGoIn();
+    }
     if (window.rollhouseFirstFrame === undefined) {
       window.rollhouseFirstFrame = performance.now();
-      // Every file of the game is here now: the service worker can keep them without downloading them again.
-      if (Module.rollhouseKeepForOffline)
-        Module.rollhouseKeepForOffline();
+      setTimeout(soundsMayGoIn, soundsWaitMs);
+      // Every file of the game is here once the sounds are: the service worker can keep them without
+      // downloading them again.
+      fetchSounds().then(() => {
+        if (Module.rollhouseKeepForOffline)
+          Module.rollhouseKeepForOffline();
+      });
       Module.rollhouseScreen.keepAwake();
     }
     if (previousPostMainLoop)

@@ -22,6 +22,32 @@ from PhoneTest import BrowserPhoneTest  # noqa: E402,F401  (run with the others)
 SCREENSHOT_OUT = None
 
 
+# The sound folder as the page fills it once the sounds' package is in.
+SOUND_FOLDER = "/assets/sounds"
+SOUNDS_ARRIVED = "window.Module && Module.rollhouseSoundsArrived !== undefined"
+
+
+def assert_the_game_is_heard(test, tab):
+    """The page's sound, held until the player touched it, plays after the taps, and carries the game's sound: an
+    audio buffer of the page is not silence."""
+    sound = tab.wait_for(
+        "window.Module && Module.SDL2 && Module.SDL2.audioContext"
+        " && Module.SDL2.audioContext.state === 'running'", RUN_TIMEOUT)
+    test.assertTrue(sound, "the sound did not start after the first taps")
+    peak = tab.wait_for(
+        "(() => { const buffer = Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer; let peak = 0;"
+        " for (let c = 0; buffer && c < buffer.numberOfChannels; ++c)"
+        "   for (const v of buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));"
+        " return peak > 0.001; })()", RUN_TIMEOUT)
+    test.assertTrue(peak, "the page's sound is silent")
+
+
+def sound_files(tab):
+    """The sound files in the page's sound folder, by name, with their sizes."""
+    return tab.evaluate("Object.fromEntries(FS.readdir('%s').filter(name => name.endsWith('.wav'))"
+                        ".map(name => [name, FS.stat('%s/' + name).size]))" % (SOUND_FOLDER, SOUND_FOLDER))
+
+
 class BrowserTest(unittest.TestCase):
     def test_first_start_leaves_the_splash_builds_and_a_reload_keeps_the_progress(self):
         game = GamePage()
@@ -63,18 +89,7 @@ class BrowserTest(unittest.TestCase):
             tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
             game.wait_for_game_seconds(tab.evaluate("Module.rollhouseGameSeconds") + 0.5)
             game.click(x, y)
-            # The page's sound was held until the player touched it; after the taps it plays.
-            sound = tab.wait_for(
-                "window.Module && Module.SDL2 && Module.SDL2.audioContext"
-                " && Module.SDL2.audioContext.state === 'running'", RUN_TIMEOUT)
-            self.assertTrue(sound, "the sound did not start after the first taps")
-            # And it carries the game's sound: an audio buffer of the page is not silence.
-            peak = tab.wait_for(
-                "(() => { const buffer = Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer; let peak = 0;"
-                " for (let c = 0; buffer && c < buffer.numberOfChannels; ++c)"
-                "   for (const v of buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));"
-                " return peak > 0.001; })()", RUN_TIMEOUT)
-            self.assertTrue(peak, "the page's sound is silent")
+            assert_the_game_is_heard(self, tab)
             output = game.wait_for_the_end()
             self.assertNotIn("rollhouse: sound", output, "a sound file is missing from the page's data")
             self.assertNotIn("no sound", output)
@@ -141,6 +156,53 @@ class BrowserTest(unittest.TestCase):
             state = game.dumped_state(game.run(page({"house": "1000000", "seconds": "1", "dump-state": ""})))
             self.assertEqual(state["house"]["hash"], "249d89ef", "the desktop makes house 1,000,000 with this hash")
         finally:
+            game.close()
+
+
+class BrowserSoundTest(unittest.TestCase):
+    """The sounds come after the first frame, in a package of their own, which the service worker keeps."""
+
+    def test_the_sounds_arrive_after_the_first_frame_and_an_offline_start_has_them_all(self):
+        assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sounds")
+        shipped = {name: os.path.getsize(os.path.join(assets, name)) for name in os.listdir(assets)
+                   if name.endswith(".wav")}
+        game = GamePage()
+        try:
+            game.open(page({"seconds": "300"}))
+            self.assertTrue(game.tab.wait_for(SOUNDS_ARRIVED, RUN_TIMEOUT), game.browser.console[-5:])
+            self.assertGreater(game.tab.evaluate("Module.rollhouseSoundsArrived - window.rollhouseFirstFrame"), 0)
+            self.assertEqual(sound_files(game.tab), shipped)
+            self.assertTrue(game.tab.wait_for("window.rollhouseOffline === 'ready'", RUN_TIMEOUT),
+                            game.browser.console[-5:])
+            # With the server gone the next start has every sound from the kept build, and plays them.
+            game_page.SITE.stop()
+            try:
+                game.open(page({"seconds": "10", "dump-state": ""}))
+                game.wait_for_game_seconds(2.5)
+                self.assertTrue(game.tab.wait_for(SOUNDS_ARRIVED, RUN_TIMEOUT), game.browser.console[-5:])
+                self.assertEqual(sound_files(game.tab), shipped)
+                game.click(270, 785)
+                assert_the_game_is_heard(self, game.tab)
+                output = game.wait_for_the_end()
+            finally:
+                game_page.SITE.start()
+            self.assertNotIn("rollhouse: sound", output, "a sound file is missing")
+            self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
+        finally:
+            game.close()
+
+    def test_without_the_sounds_package_the_game_plays_on_silent_after_one_line(self):
+        game = GamePage()
+        game_page.SITE.refusing = {"rollhouse-sounds.data"}
+        try:
+            output = game.run(page({"seconds": "5", "dump-state": ""}, ONE_BUILD))
+            self.assertEqual(game.dumped_state(output)["profile"]["BuildObjectIndex"], 1, output)
+            told = [line for line in game.browser.console if "the sounds did not arrive" in line]
+            self.assertEqual(len(told), 1, game.browser.console)
+            # Nothing asked for is taken for missing: the game never reads a sound that is not there.
+            self.assertNotIn("rollhouse: sound", output)
+        finally:
+            game_page.SITE.refusing = set()
             game.close()
 
 

@@ -220,6 +220,44 @@ TEST(MixerAudioTest, PausedMusicIsSilentAndResumesWhereItStopped)
     EXPECT_LT(LargestStrayFromSine(played, 0, played.size(), 400.0), 0.002);
 }
 
+// In the browser the sounds come after the first frame: what the game asks for before then is skipped without a
+// word, the music it asked for starts when its file is there, and an effect skipped then plays once it is in.
+TEST(MixerAudioTest, SoundsAskedForBeforeTheirFilesArriveAreSkippedQuietlyAndTheMusicStartsWithThem)
+{
+    testing_support::TempDir dir;
+    HeardMixer heard(dir.Path() / "arriving.fifo", dir.Path());
+    bool arrived = false;
+    heard.Audio().SetSoundFilesArrived([&arrived] { return arrived; });
+    testing::internal::CaptureStderr();
+    heard.Audio().PlayMusic("Low", 0.0);
+    heard.Audio().Play("High");
+    heard.Audio().StartLoop("High");
+    heard.Step(0.5);
+    WriteTone(dir.Path() / "Low.wav", 400, 0.5);
+    WriteTone(dir.Path() / "High.wav", 1000, 0.5);
+    arrived = true;
+    const double arrival = heard.Now();
+    heard.Step(1.5);
+    const double effect = heard.Now();
+    heard.Audio().Play("High");
+    heard.Audio().Play("Unknown");
+    heard.Step(0.5);
+    const std::vector<float> samples = heard.Finish();
+    // Read once the device is closed: the capture flushes every stream, the device's too.
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    const double full = 0.5 * MusicGain;
+    const double heardAt = HeardMixer::Latency / 2;
+    EXPECT_LT(ToneAmplitude(samples, arrival - 0.1 + heardAt, 400.0), 0.01) << "music before its file";
+    EXPECT_LT(ToneAmplitude(samples, arrival - 0.1 + heardAt, 1000.0), 0.01) << "an effect before its file";
+    EXPECT_NEAR(ToneAmplitude(samples, effect - 0.2 + heardAt, 400.0) / full, 1.0, 0.1) << "the music after it";
+    EXPECT_LT(ToneAmplitude(samples, effect - 0.2 + heardAt, 1000.0), 0.01) << "a loop asked for too early";
+    EXPECT_GT(ToneAmplitude(samples, effect + 0.2 + heardAt, 1000.0), 0.1) << "the effect once its file is in";
+    // Only a sound that is still missing once the files are in is a fault, told once.
+    EXPECT_EQ(told.find("High"), std::string::npos) << told;
+    EXPECT_NE(told.find("Unknown.wav"), std::string::npos) << told;
+}
+
 // The loops are held as they were made, 16 kHz mono, not as the device plays them (44.1 kHz stereo, more
 // than five times the bytes), and each is read once however often it starts.
 TEST(MixerAudioTest, TheLoadedMusicHoldsNoMoreThanItsOwnSamples)

@@ -1,0 +1,10 @@
+#include "platform/audio/SoundFiles.h"
+
+namespace platform {
+
+bool SoundFilesArrived()
+{
+    return true;
+}
+
+} // namespace platform
