@@ -31,6 +31,20 @@ void main()
 }
 )";
 
+// The same triangle, each pixel blending the four texels nearest its place in the smaller picture. Drawn
+// rather than blitted: a browser clears its canvas at the frame's first draw, and a blit that came before
+// any draw was cleared away, leaving the still world black.
+constexpr const char* ScaledCopyFragment = R"(#version 330 core
+precision mediump float;
+uniform sampler2D uWorld;
+uniform vec2 uScale; // the buffer's texture coordinates of one window pixel
+out vec4 fragColour;
+void main()
+{
+    fragColour = texture(uWorld, gl_FragCoord.xy * uScale);
+}
+)";
+
 } // namespace
 
 WorldBuffer::WorldBuffer() = default;
@@ -76,8 +90,11 @@ bool WorldBuffer::Ready(glm::ivec2 size, std::string& error)
     glGenTextures(1, &m_colour);
     glBindTexture(GL_TEXTURE_2D, m_colour);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The copy at full size fetches texels as they are; the scaled copy blends them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glGenRenderbuffers(1, &m_depth);
@@ -125,8 +142,17 @@ void WorldBuffer::Bind(glm::ivec2 size) const
 
 void WorldBuffer::CopyTo(glm::ivec2 size, GLuint target, glm::ivec2 targetSize) const
 {
-    if (size != targetSize) {
-        // Scaled up, each window pixel blends the buffer's four nearest.
+    const bool scaled = size != targetSize;
+    if (scaled && !m_scaledCopy && !m_scaledCopyRefused) {
+        std::string error;
+        m_scaledCopy = GlProgram::Create("the scaled copy of the kept world", CopyVertex, ScaledCopyFragment, error);
+        m_scaledCopyRefused = !m_scaledCopy;
+        if (m_scaledCopy) {
+            m_scaledCopy->Use();
+            m_scaledCopy->Set("uWorld", 0);
+        }
+    }
+    if (scaled && !m_scaledCopy) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, targetSize.x, targetSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -135,11 +161,15 @@ void WorldBuffer::CopyTo(glm::ivec2 size, GLuint target, glm::ivec2 targetSize) 
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, m_size.x, m_size.y);
+    glViewport(0, 0, targetSize.x, targetSize.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    m_copy->Use();
+    if (scaled) {
+        m_scaledCopy->Use();
+        m_scaledCopy->Set("uScale", glm::vec2(size) / (glm::vec2(m_size) * glm::vec2(targetSize)));
+    } else
+        m_copy->Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_colour);
     glBindVertexArray(m_copyVertices);

@@ -92,6 +92,8 @@ private:
     glm::ivec2 m_size{0, 0};
     std::unique_ptr<GlProgram> m_copy;
     GLuint m_copyVertices = 0; // an empty vertex array: the copy's triangle comes from the vertex index
+    mutable std::unique_ptr<GlProgram> m_scaledCopy; // made at the first copy of a smaller world
+    mutable bool m_scaledCopyRefused = false; // then the copy blits
     bool m_valid = false;
     WorldLook m_look;
     std::vector<WorldItem> m_items;

@@ -146,7 +146,7 @@ class BrowserPhoneTest(unittest.TestCase):
         try:
             game.set_insets(NOTCH)
             game.tab.before_each_page(LAY_OUT_A_FIRST_SAVE % json.dumps(json.dumps(UNLOCKED_SAVE)))
-            game.open(page({"seconds": "12", "dump-state": ""}))
+            game.open(page({"seconds": "16", "dump-state": ""}))
             game.wait_for_game_seconds(2.5)
             # The world at the canvas's full resolution, as a phone draws it when its frames keep up.
             game.tab.evaluate("Module._rollhouse_drawing_scale(1), true")
@@ -170,6 +170,14 @@ class BrowserPhoneTest(unittest.TestCase):
             for strip in (range(0, NOTCH["top"]), range(height - NOTCH["bottom"], height)):
                 black = [(x, y) for y in strip for x in range(0, width, 8) if max(rows[y][x]) < 16]
                 self.assertEqual(black, [], "the world does not reach the screen's edge")
+            # The still dice view drawn at half the canvas's resolution, as a phone draws it when its frames run
+            # late, shows its world: the middle of the screen is the tray and the sky, not black.
+            game.tab.evaluate("Module._rollhouse_drawing_scale(0.5), true")
+            game.after_game_seconds(4)
+            width, height, rows = png_pixels(game.picture())
+            black = [(x, y) for y in range(height // 4, height // 2, 8) for x in range(0, width, 8)
+                     if max(rows[y][x]) < 16]
+            self.assertEqual(black, [], "the still world drawn smaller is not shown")
             profile = game.dumped_state(game.wait_for_the_end())["profile"]
             self.assertEqual((profile["BuildObjectIndex"], profile["DiceLvl"], profile["Spins"]), (1, 1, 9), profile)
         finally:
