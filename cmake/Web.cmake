@@ -15,7 +15,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # The toolchain searches its own sysroot only, so pkg-config's -l names are resolved from here.
 link_directories("${ROLLHOUSE_WEB_DEPS}/lib")
 
-# The mixer, for the sounds: link Rollhouse::SDL2_mixer (pkg-config name SDL2_mixer), WAV and Ogg Vorbis.
+# The mixer, for the sounds: link Rollhouse::SDL2_mixer (pkg-config name SDL2_mixer), WAV only.
 add_library(Rollhouse::SDL2_mixer INTERFACE IMPORTED GLOBAL)
 set_target_properties(Rollhouse::SDL2_mixer PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${ROLLHOUSE_WEB_DEPS}/include/SDL2"
