@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/MemoryTuning.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -35,17 +36,24 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
     double givenBackAt = 0.0;
     while (!stop.load() && elapsed < run.Seconds) {
         engine.SetScreenSize(window.WindowSize());
-        if (window.PumpEvents(engine).quit)
+        const WindowEvents events = window.PumpEvents(engine);
+        if (events.quit)
             break;
+        Renderer* renderer = Renderer::Current();
+        if (events.exposed && renderer)
+            renderer->RedrawWindow();
         if (run.BeforeFrame && !run.BeforeFrame(elapsed))
             break;
         const auto now = Steady::now();
         const double delta = std::min(std::chrono::duration<double>(now - last).count(), LongestFrame);
         last = now;
         engine.RunFrame(delta);
-        window.Present();
-        if (run.Presented)
-            run.Presented();
+        // A frame in which nothing shown changed drew nothing, and the window keeps the last one.
+        if (!renderer || renderer->LastFrame().Drawn) {
+            window.Present();
+            if (run.Presented)
+                run.Presented();
+        }
         elapsed = std::chrono::duration<double>(Steady::now() - begin).count();
         // In the wait before the next frame, not in a frame.
         if (elapsed - givenBackAt >= GiveBackEverySeconds) {
@@ -61,6 +69,9 @@ double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std
         std::this_thread::sleep_until(deadline);
     }
     engine.SetDrawer(nullptr);
+    // What follows a run (a screenshot) reads the back buffer, which the last swap left undefined.
+    if (Renderer* renderer = Renderer::Current())
+        renderer->RedrawWindow();
     return elapsed;
 }
 

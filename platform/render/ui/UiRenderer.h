@@ -40,6 +40,11 @@ public:
     /// DrawPrepared draws them.
     void Prepare(Scene& scene, glm::ivec2 drawableSize);
     void DrawPrepared(glm::ivec2 drawableSize);
+    /// Whether the prepared frame draws exactly what the one last kept by KeepPrepared drew: the same quads
+    /// in the same textures, none of them uploaded anew since.
+    bool PreparedAsKept() const;
+    /// Keeps the prepared frame for PreparedAsKept to compare later frames with.
+    void KeepPrepared();
     /// Rectangles of the prepared frame that an opaque plain colour covers whole, in drawable pixels
     /// with y down (left, top, right, bottom): nothing drawn under them before the interface shows.
     std::vector<glm::ivec4> OpaqueAreas() const;
@@ -69,12 +74,20 @@ private:
         float Local[2]; // pixels from the quad's centre
         float Shape[3]; // half width, half height, corner radius
         float Textured; // 0 a plain colour, 1 a picture, 2 a coverage texture (text)
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Run { // quads that share a texture, or none
         const GlTexture* texture = nullptr;
         GLint first = 0;
         GLsizei count = 0;
+        bool operator==(const Run&) const = default;
+    };
+    // What a prepared frame draws, to tell a frame that draws the same.
+    struct Drawn {
+        std::vector<Vertex> Vertices;
+        std::vector<Run> Runs;
+        std::uint64_t Uploads = 0;
     };
 
     const GlTexture* TextureFor(const UiQuad& quad);
@@ -89,6 +102,8 @@ private:
     std::size_t m_bufferBytes = 0;
     std::vector<Vertex> m_vertices;
     std::vector<Run> m_runs;
+    std::uint64_t m_uploads = 0; // textures made or written to, all told
+    Drawn m_kept;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> m_atlases;
     std::unordered_map<const Bitmap*, ImageTexture> m_images;
     std::uint64_t m_frame = 0;
