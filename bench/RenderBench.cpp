@@ -126,7 +126,8 @@ struct DrawnMainScene {
         const double threadStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(1.0 / 60.0);
-        if (where == Where::Window540x960)
+        // As the game's loop does: a frame that drew nothing is not presented.
+        if (where == Where::Window540x960 && renderer->LastFrame().Drawn)
             window->Present();
         glFinish();
         const auto end = std::chrono::steady_clock::now();

@@ -24,7 +24,9 @@ struct WindowRun {
 };
 
 /// Runs frames in the window at the engine's target frame rate, timed by the real clock, until the
-/// window is closed, the run's seconds have passed or `stop` is set. Returns the seconds run.
+/// window is closed, the run's seconds have passed or `stop` is set. A frame in which the renderer drew
+/// nothing (nothing shown changed) is not presented; an exposed window draws its next frame. Returns the
+/// seconds run.
 double RunWindow(Engine& engine, Window& window, const WindowRun& run, const std::atomic<bool>& stop);
 
 } // namespace platform

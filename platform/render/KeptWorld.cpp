@@ -50,6 +50,13 @@ bool Renderer::DrawKeptWorld(RenderFrame& frame, glm::ivec2 drawableSize)
     DirtyRegion dirty = m_worldBuffer->Changes(look, std::move(items));
     AddShadowChanges(frame, dirty);
 
+    // Nothing of the world changed and no effect runs: when the interface holds too, the window keeps its picture.
+    if (ShowsTheSame(dirty.Empty() && !frame.HasEffects(), drawableSize, look.Clear)) {
+        m_stats.WorldRedrawn = 0.0;
+        m_stats.Drawn = false;
+        return true;
+    }
+
     // Each dirty rectangle is cleared and drawn again with every mesh that reaches into it, in the same
     // order as a whole frame, so its pixels come out as a whole frame's would.
     m_worldBuffer->Bind(look.Size);

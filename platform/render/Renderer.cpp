@@ -81,6 +81,17 @@ void Renderer::DrawEffects(const RenderFrame& frame, std::vector<PixelRect>* whe
     m_stats.DrawCalls += m_effects->Draw(frame.Particles, frame.Trails, frame.Lines, view, *m_pictures, drawn);
 }
 
+bool Renderer::ShowsTheSame(bool still, glm::ivec2 drawableSize, glm::vec4 clear)
+{
+    const WindowShown now{drawableSize, clear};
+    const bool same = still && Settings.Frames != FrameDrawing::Whole && m_windowShown == now && m_ui->PreparedAsKept();
+    if (!same) {
+        m_ui->KeepPrepared();
+        m_windowShown = now;
+    }
+    return same;
+}
+
 void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
 {
     m_stats = {};
@@ -129,6 +140,14 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
     // A picture drawn off screen moves the shadow map's box, so the kept world no longer matches it.
     if (target != 0 && m_worldBuffer)
         m_worldBuffer->Invalidate();
+    // A window frame with no world to draw is still when its interface and clear colour are.
+    if (target == 0 && !kept && ShowsTheSame(!world, drawableSize, clear))
+        m_stats.Drawn = false;
+    if (!m_stats.Drawn) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, drawableSize.x, drawableSize.y);
+        return;
+    }
 
     // 4. Otherwise cleared to the camera's colour, or the scene's, and drawn whole: the lit meshes, opaque
     // before transparent, then particles, trails and lines over them.

@@ -58,9 +58,11 @@ struct ShadowSettings {
 /// How much of a frame is drawn anew in the window.
 enum class FrameDrawing {
     /// The world is kept from frame to frame and drawn again only where it changed, and the shadow map
-    /// only round the casters that changed.
+    /// only round the casters that changed. A window frame in which nothing shown changed, the world, its
+    /// effects and the interface, draws nothing at all, and the window keeps showing the last one.
     KeepWorld,
-    /// Every frame is drawn whole, shadow map and all: slower, for chasing a drawing fault (`--render whole`).
+    /// Every frame is drawn whole, shadow map and all, and drawn even when nothing changed: slower, for
+    /// chasing a drawing fault (`--render whole`).
     Whole,
 };
 
@@ -84,6 +86,9 @@ struct RenderStats {
     int DrawCalls = 0; ///< in every pass, the interface not counted
     long long Triangles = 0; ///< as drawn, in the same passes
     double WorldRedrawn = 1.0; ///< the share of the window's kept world drawn again; 1 where none is kept
+    /// False for a window frame that would have drawn what the window already shows: nothing was drawn into
+    /// it, and the frame is not to be presented.
+    bool Drawn = true;
 };
 
 /// Draws a scene: clear, the sun's shadow map, lit opaque meshes near to far then transparent ones far
@@ -112,6 +117,10 @@ public:
     /// Uploads `mesh` now, so that its owner may let its vertices go (see ReleaseVertices): the GPU copy
     /// and its bounds stay for as long as the mesh lives.
     void Keep(const std::shared_ptr<const Mesh>& mesh);
+
+    /// Tells the renderer the window no longer shows its last frame (exposed, or read back after a swap): the
+    /// next window frame draws, changed or not.
+    void RedrawWindow() { m_windowShown.reset(); }
 
     /// One sentence on the first pass the driver refused, or empty.
     const std::string& Failure() const { return m_failure; }
@@ -161,6 +170,9 @@ private:
     // The kept world (KeptWorld.cpp): draws the world through the kept world buffer into the window;
     // false when it is not worth it now.
     bool DrawKeptWorld(RenderFrame& frame, glm::ivec2 drawableSize);
+    // Whether this window frame shows what the window shows already, given whether its world is `still`;
+    // remembers the frame's look as the one shown when not.
+    bool ShowsTheSame(bool still, glm::ivec2 drawableSize, glm::vec4 clear);
     void AddShadowChanges(const RenderFrame& frame, DirtyRegion& dirty) const;
 
     // The lit pass compiled for each kind of material (see LitKind in LitPass.cpp), made when first drawn.
@@ -176,6 +188,13 @@ private:
     Gathered m_gathered;
     const Scene* m_gatheredScene = nullptr;
     std::uint64_t m_gatheredAt = 0;
+    // What the window shows, since its last frame drawn: its size and clear colour; unset when it must draw.
+    struct WindowShown {
+        glm::ivec2 Size{0, 0};
+        glm::vec4 Clear{0.0f};
+        bool operator==(const WindowShown&) const = default;
+    };
+    std::optional<WindowShown> m_windowShown;
     std::string m_failure;
     RenderStats m_stats;
     unsigned m_frames = 0;

@@ -169,6 +169,8 @@ WindowEvents Window::PumpEvents(Engine& engine)
                 engine.SendFocus(false);
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 engine.SendFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                result.exposed = true;
             break;
         // SDL also turns fingers into mouse events; those are dropped so that nothing arrives twice.
         case SDL_MOUSEBUTTONDOWN:

@@ -15,6 +15,7 @@ class Engine;
 /// What the window tells the loop after its events were read.
 struct WindowEvents {
     bool quit = false; ///< the player closed the window
+    bool exposed = false; ///< the system lost some of the window's picture, which must be drawn again
 };
 
 /// The game's window with its OpenGL context; it turns the system's events into the engine's pointer and

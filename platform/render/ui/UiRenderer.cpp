@@ -173,6 +173,8 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
     if (quad.Atlas) {
         AtlasTexture& entry = m_atlases[quad.Atlas];
         const GlyphAtlas& atlas = *quad.Atlas;
+        if (entry.Version != atlas.Version() || !entry.Texture)
+            ++m_uploads;
         if (!entry.Texture) {
             entry.Texture = GlTexture::Create(atlas.Pixels(), error);
         } else if (entry.Version < atlas.LayoutVersion()) {
@@ -191,6 +193,7 @@ const GlTexture* UiRenderer::TextureFor(const UiQuad& quad)
     const bool small = std::max(shown.x, shown.y) <= HalfSizeUpTo;
     // The same address may now hold a different bitmap than the one uploaded.
     if (!entry.Texture || entry.Source.lock() != quad.Image || (entry.Halved && !small)) {
+        ++m_uploads;
         entry.Source = quad.Image;
         entry.Halved = small && image.Width > 1 && image.Height > 1;
         if (entry.Halved) {
@@ -269,6 +272,18 @@ void UiRenderer::Prepare(Scene& scene, glm::ivec2 drawableSize)
         AppendQuad(quad, texture);
         m_runs.back().count += 6;
     }
+}
+
+bool UiRenderer::PreparedAsKept() const
+{
+    return m_kept.Uploads == m_uploads && m_kept.Runs == m_runs && m_kept.Vertices == m_vertices;
+}
+
+void UiRenderer::KeepPrepared()
+{
+    m_kept.Vertices = m_vertices;
+    m_kept.Runs = m_runs;
+    m_kept.Uploads = m_uploads;
 }
 
 std::vector<glm::ivec4> UiRenderer::OpaqueAreas() const

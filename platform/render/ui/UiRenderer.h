@@ -41,6 +41,11 @@ public:
     /// DrawPrepared draws them.
     void Prepare(Scene& scene, glm::ivec2 drawableSize);
     void DrawPrepared(glm::ivec2 drawableSize);
+    /// Whether the prepared frame draws exactly what the one last kept by KeepPrepared drew: the same quads
+    /// in the same textures, none of them uploaded anew since.
+    bool PreparedAsKept() const;
+    /// Keeps the prepared frame for PreparedAsKept to compare later frames with.
+    void KeepPrepared();
     /// Rectangles of the prepared frame that an opaque plain colour covers whole, in drawable pixels
     /// with y down (left, top, right, bottom): nothing drawn under them before the interface shows.
     std::vector<glm::ivec4> OpaqueAreas() const;
@@ -71,6 +76,7 @@ private:
         float Shape[3]; // half width, half height, corner radius
         float Textured; // 0 a plain colour, 1 a picture, 2 a coverage texture (text)
         float Local[2]; // pixels from the quad's centre
+        bool operator==(const Vertex&) const = default;
     };
     static_assert(offsetof(Vertex, Uv) == offsetof(Vertex, Position) + 2 * sizeof(float)
             && offsetof(Vertex, Textured) == offsetof(Vertex, Shape) + 3 * sizeof(float),
@@ -80,6 +86,13 @@ private:
         const GlTexture* texture = nullptr;
         GLint first = 0;
         GLsizei count = 0;
+        bool operator==(const Run&) const = default;
+    };
+    // What a prepared frame draws, to tell a frame that draws the same.
+    struct Drawn {
+        std::vector<Vertex> Vertices;
+        std::vector<Run> Runs;
+        std::uint64_t Uploads = 0;
     };
 
     const GlTexture* TextureFor(const UiQuad& quad);
@@ -94,6 +107,8 @@ private:
     std::size_t m_bufferBytes = 0;
     std::vector<Vertex> m_vertices;
     std::vector<Run> m_runs;
+    std::uint64_t m_uploads = 0; // textures made or written to, all told
+    Drawn m_kept;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> m_atlases;
     std::unordered_map<const Bitmap*, ImageTexture> m_images;
     std::uint64_t m_frame = 0;

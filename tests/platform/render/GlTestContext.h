@@ -18,6 +18,8 @@ public:
     bool Ready() const { return m_window != nullptr; }
     bool Missing() const { return m_display->Missing(); }
     const std::string& Problem() const { return m_problem; }
+    /// The window whose context is current; Ready() must be true.
+    platform::Window& Window() { return *m_window; }
 
 private:
     std::unique_ptr<testing_support::XvfbDisplay> m_display;
