@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,10 @@ struct RenderSettings {
     /// to the window's size; the interface always draws at the window's full size. Pictures drawn off
     /// screen and frames drawn whole are drawn at full size.
     float WorldScale = 1.0f;
+    /// Whether the passes a scene may show later (the effects, each kind of lit material, the kept world's
+    /// copy) are handed to the driver one a frame once the world is drawn, and checked a frame later,
+    /// instead of compiled in the frame that first needs them, which would wait for the compile.
+    bool CompileAhead = true;
 };
 
 /// What the last Draw did, for benchmarks.
@@ -151,7 +156,10 @@ private:
     void SeenBy(RenderFrame& frame, const Camera& camera) const;
     // The lit pass (LitPass.cpp).
     bool MakeWorldPasses();
+    void StartLitVariant(unsigned kind);
     GlProgram* LitVariant(unsigned kind, const RenderFrame& frame);
+    // Hands the next pass a scene may need to the driver, after checking the one handed over last frame.
+    void CompileAhead();
     // Draws the lit meshes, or of them only those that reach into `only` when it is set.
     void DrawLit(const RenderFrame& frame, const PixelRect* only);
     void HideUnderInterface(glm::ivec2 size);
@@ -166,6 +174,7 @@ private:
     // The lit pass compiled for each kind of material (see LitKind in LitPass.cpp), made when first drawn.
     std::array<std::unique_ptr<GlProgram>, 8> m_lit;
     unsigned m_litReady = 0; // the kinds whose frame-wide uniforms this frame has set
+    std::function<void(std::string& error)> m_finishAhead; // checks the pass handed over ahead last frame
     std::unique_ptr<ShadowPass> m_shadows;
     std::unique_ptr<PictureTextures> m_pictures;
     std::unique_ptr<EffectsPass> m_effects;
