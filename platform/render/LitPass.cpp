@@ -28,6 +28,8 @@ constexpr int PictureUnit = 0;
 constexpr int ShadowUnit = 1;
 // Measured on the software rasteriser: fewer than this and each hand-over costs more than it overlaps.
 constexpr long long TrianglesPerHandOver = 4000;
+// Frames of the world drawn before the passes it may need later are compiled, one a frame.
+constexpr unsigned CompileAheadAfter = 30;
 
 // What a material's variant of the lit pass does; UNLIT leaves out light and shadow.
 enum LitKind : unsigned { LitPicture = 1, LitShadows = 2, LitUnlit = 4 };
@@ -58,6 +60,7 @@ bool Renderer::MakeWorldPasses()
     m_lit[0] = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(0), m_failure);
     if (m_lit[0])
         m_shadows = ShadowPass::Create(std::max(Settings.Shadows.MapSize, 16), m_failure);
+    m_worldSince = m_frames;
     return m_shadows != nullptr;
 }
 
@@ -69,7 +72,8 @@ void Renderer::StartLitVariant(unsigned kind)
 
 void Renderer::CompileAhead()
 {
-    if (!Settings.CompileAhead || !m_shadows)
+    // Not in the world's first frames, which show the scene as soon as they can.
+    if (!Settings.CompileAhead || !m_shadows || m_frames - m_worldSince < CompileAheadAfter)
         return;
     // What the last frame handed over is asked for first, before this frame's calls queue behind it; a
     // refusal is told when the pass is first drawn.

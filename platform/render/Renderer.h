@@ -78,8 +78,8 @@ struct RenderSettings {
     /// screen and frames drawn whole are drawn at full size.
     float WorldScale = 1.0f;
     /// Whether the passes a scene may show later (the effects, each kind of lit material, the kept world's
-    /// copy) are handed to the driver one a frame once the world is drawn, and checked a frame later,
-    /// instead of compiled in the frame that first needs them, which would wait for the compile.
+    /// copy) are handed to the driver one a frame once the world has been drawn for half a second, and
+    /// checked a frame later, instead of compiled in the frame that first needs them, which would wait.
     bool CompileAhead = true;
 };
 
@@ -188,6 +188,7 @@ private:
     std::string m_failure;
     RenderStats m_stats;
     unsigned m_frames = 0;
+    unsigned m_worldSince = 0; // the frame in which the world's passes were made
 };
 
 } // namespace platform

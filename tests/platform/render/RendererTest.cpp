@@ -258,7 +258,7 @@ TEST_F(RendererTest, PassesCompiledAheadDrawAsThoseCompiledWhenFirstNeeded)
     AddLight({40, 30, 0});
     AddGround(20.0f).Object().GetNode().SetLocalEulerAngles({-90, 0, 0});
     auto& die = AddBox("Die", {0.8f, 0, 0}, glm::vec3(1.2f), glm::vec4(1.0f));
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 40; ++i)
         Draw();
     // Then a face picture, an unlit box and a spark, each needing a pass of its own.
     auto blue = std::make_shared<platform::Bitmap>();
