@@ -84,7 +84,8 @@ void Renderer::CompileAhead()
     }
     if (!m_effects && m_failure.empty()) {
         m_effects = EffectsPass::Start();
-        m_finishAhead = [this](std::string& error) { (void)m_effects->Finish(error); };
+        // What was handed over may be gone by the next frame (a pass the driver refused is let go).
+        m_finishAhead = [this](std::string& error) { (void)(m_effects && m_effects->Finish(error)); };
         return;
     }
     for (unsigned kind : MaterialKinds)
@@ -97,7 +98,7 @@ void Renderer::CompileAhead()
         if (!m_worldBuffer)
             m_worldBuffer = std::make_unique<WorldBuffer>();
         if (m_worldBuffer->StartCopy())
-            m_finishAhead = [buffer = m_worldBuffer.get()](std::string& error) { (void)buffer->FinishCopy(error); };
+            m_finishAhead = [this](std::string& error) { (void)(m_worldBuffer && m_worldBuffer->FinishCopy(error)); };
     }
 }
 

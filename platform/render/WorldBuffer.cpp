@@ -67,6 +67,7 @@ bool WorldBuffer::StartCopy()
 
 bool WorldBuffer::FinishCopy(std::string& error)
 {
+    StartCopy();
     const bool first = !m_copy->Finished();
     if (!m_copy->Finish(error))
         return false;
@@ -80,7 +81,6 @@ bool WorldBuffer::FinishCopy(std::string& error)
 
 bool WorldBuffer::Ready(glm::ivec2 size, std::string& error)
 {
-    StartCopy();
     if (!FinishCopy(error))
         return false;
     if (m_framebuffer && m_size == size)
