@@ -98,30 +98,14 @@ EffectsPass::~EffectsPass() = default;
 
 std::unique_ptr<EffectsPass> EffectsPass::Create(std::string& error)
 {
-    auto pass = Start();
-    if (!pass->Finish(error))
-        return nullptr;
-    return pass;
-}
-
-std::unique_ptr<EffectsPass> EffectsPass::Start()
-{
     auto pass = std::unique_ptr<EffectsPass>(new EffectsPass());
-    pass->m_program = GlProgram::Start("the effects pass", Vertex, WithLinesAfterVersion(Fragment, ModeDefines()));
+    pass->m_program = GlProgram::Create("the effects pass", Vertex, WithLinesAfterVersion(Fragment, ModeDefines()), error);
+    if (!pass->m_program)
+        return nullptr;
+    pass->m_batch = GlMesh::Create(Mesh{}, MeshUsage::Dynamic);
+    pass->m_program->Use();
+    pass->m_program->Set("uPicture", 0);
     return pass;
-}
-
-bool EffectsPass::Finish(std::string& error)
-{
-    const bool first = !m_program->Finished();
-    if (!m_program->Finish(error))
-        return false;
-    if (first) {
-        m_batch = GlMesh::Create(Mesh{}, MeshUsage::Dynamic);
-        m_program->Use();
-        m_program->Set("uPicture", 0);
-    }
-    return true;
 }
 
 int EffectsPass::Draw(std::span<const ParticleEffect* const> particles, std::span<const Trail* const> trails,

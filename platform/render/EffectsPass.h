@@ -32,10 +32,6 @@ class EffectsPass {
 public:
     /// Builds the shader and the buffers; returns null and sets `error` to one sentence when the shader fails.
     [[nodiscard]] static std::unique_ptr<EffectsPass> Create(std::string& error);
-    /// Hands the shader to the driver without waiting for it (see GlProgram::Start); call Finish before Draw.
-    [[nodiscard]] static std::unique_ptr<EffectsPass> Start();
-    /// Waits for the shader and builds the buffers; false with `error` set when the shader failed.
-    [[nodiscard]] bool Finish(std::string& error);
     ~EffectsPass();
     EffectsPass(const EffectsPass&) = delete;
     EffectsPass& operator=(const EffectsPass&) = delete;

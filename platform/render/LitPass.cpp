@@ -5,14 +5,12 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/render/Bounds.h"
-#include "platform/render/EffectsPass.h"
 #include "platform/render/LitShaders.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PictureTextures.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShadowPass.h"
-#include "platform/render/WorldBuffer.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTexture.h"
@@ -28,13 +26,9 @@ constexpr int PictureUnit = 0;
 constexpr int ShadowUnit = 1;
 // Measured on the software rasteriser: fewer than this and each hand-over costs more than it overlaps.
 constexpr long long TrianglesPerHandOver = 4000;
-// Frames of the world drawn before the passes it may need later are compiled, one a frame.
-constexpr unsigned CompileAheadAfter = 30;
 
 // What a material's variant of the lit pass does; UNLIT leaves out light and shadow.
 enum LitKind : unsigned { LitPicture = 1, LitShadows = 2, LitUnlit = 4 };
-// The kinds a material can be past the plainest: unlit ones take no shadows.
-constexpr unsigned MaterialKinds[] = {LitShadows, LitPicture, LitShadows | LitPicture, LitUnlit, LitUnlit | LitPicture};
 
 std::string LitFragmentFor(unsigned kind)
 {
@@ -60,57 +54,20 @@ bool Renderer::MakeWorldPasses()
     m_lit[0] = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(0), m_failure);
     if (m_lit[0])
         m_shadows = ShadowPass::Create(std::max(Settings.Shadows.MapSize, 16), m_failure);
-    m_worldSince = m_frames;
     return m_shadows != nullptr;
-}
-
-void Renderer::StartLitVariant(unsigned kind)
-{
-    if (!m_lit[kind])
-        m_lit[kind] = GlProgram::Start("the lit pass", LitShaders::LitVertex, LitFragmentFor(kind));
-}
-
-void Renderer::CompileAhead()
-{
-    // Not in the world's first frames, which show the scene as soon as they can.
-    if (!Settings.CompileAhead || !m_shadows || m_frames - m_worldSince < CompileAheadAfter)
-        return;
-    // What the last frame handed over is asked for first, before this frame's calls queue behind it; a
-    // refusal is told when the pass is first drawn.
-    if (m_finishAhead) {
-        std::string error;
-        m_finishAhead(error);
-        m_finishAhead = nullptr;
-    }
-    if (!m_effects && m_failure.empty()) {
-        m_effects = EffectsPass::Start();
-        // What was handed over may be gone by the next frame (a pass the driver refused is let go).
-        m_finishAhead = [this](std::string& error) { (void)(m_effects && m_effects->Finish(error)); };
-        return;
-    }
-    for (unsigned kind : MaterialKinds)
-        if (!m_lit[kind]) {
-            StartLitVariant(kind);
-            m_finishAhead = [program = m_lit[kind].get()](std::string& error) { (void)program->Finish(error); };
-            return;
-        }
-    if (Settings.Frames == FrameDrawing::KeepWorld && !m_worldBufferRefused) {
-        if (!m_worldBuffer)
-            m_worldBuffer = std::make_unique<WorldBuffer>();
-        if (m_worldBuffer->StartCopy())
-            m_finishAhead = [this](std::string& error) { (void)(m_worldBuffer && m_worldBuffer->FinishCopy(error)); };
-    }
 }
 
 GlProgram* Renderer::LitVariant(unsigned kind, const RenderFrame& frame)
 {
-    StartLitVariant(kind);
     std::unique_ptr<GlProgram>& program = m_lit[kind];
-    std::string error;
-    if (!program->Finish(error)) {
-        if (m_failure.empty())
-            m_failure = error;
-        return nullptr;
+    if (!program) {
+        std::string error;
+        program = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(kind), error);
+        if (!program) {
+            if (m_failure.empty())
+                m_failure = error;
+            return nullptr;
+        }
     }
     program->Use();
     if (m_litReady & (1u << kind))

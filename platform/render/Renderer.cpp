@@ -63,16 +63,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error)
 bool Renderer::MakeEffectsPass()
 {
     if (!m_effects && m_failure.empty())
-        m_effects = EffectsPass::Start();
-    if (!m_effects)
-        return false;
-    std::string error;
-    if (m_effects->Finish(error))
-        return true;
-    if (m_failure.empty())
-        m_failure = error;
-    m_effects.reset();
-    return false;
+        m_effects = EffectsPass::Create(m_failure);
+    return m_effects != nullptr;
 }
 
 void Renderer::DrawEffects(const RenderFrame& frame, std::vector<PixelRect>* where)
@@ -96,7 +88,6 @@ void Renderer::Draw(Scene& scene, glm::ivec2 drawableSize)
         return;
     if (++m_frames % SweepEvery == 0)
         Sweep();
-    CompileAhead();
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     const bool whole = Settings.Frames == FrameDrawing::Whole;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,10 +76,6 @@ struct RenderSettings {
     /// to the window's size; the interface always draws at the window's full size. Pictures drawn off
     /// screen and frames drawn whole are drawn at full size.
     float WorldScale = 1.0f;
-    /// Whether the passes a scene may show later (the effects, each kind of lit material, the kept world's
-    /// copy) are handed to the driver one a frame once the world has been drawn for half a second, and
-    /// checked a frame later, instead of compiled in the frame that first needs them, which would wait.
-    bool CompileAhead = true;
 };
 
 /// What the last Draw did, for benchmarks.
@@ -156,10 +151,7 @@ private:
     void SeenBy(RenderFrame& frame, const Camera& camera) const;
     // The lit pass (LitPass.cpp).
     bool MakeWorldPasses();
-    void StartLitVariant(unsigned kind);
     GlProgram* LitVariant(unsigned kind, const RenderFrame& frame);
-    // Hands the next pass a scene may need to the driver, after checking the one handed over last frame.
-    void CompileAhead();
     // Draws the lit meshes, or of them only those that reach into `only` when it is set.
     void DrawLit(const RenderFrame& frame, const PixelRect* only);
     void HideUnderInterface(glm::ivec2 size);
@@ -174,7 +166,6 @@ private:
     // The lit pass compiled for each kind of material (see LitKind in LitPass.cpp), made when first drawn.
     std::array<std::unique_ptr<GlProgram>, 8> m_lit;
     unsigned m_litReady = 0; // the kinds whose frame-wide uniforms this frame has set
-    std::function<void(std::string& error)> m_finishAhead; // checks the pass handed over ahead last frame
     std::unique_ptr<ShadowPass> m_shadows;
     std::unique_ptr<PictureTextures> m_pictures;
     std::unique_ptr<EffectsPass> m_effects;
@@ -188,7 +179,6 @@ private:
     std::string m_failure;
     RenderStats m_stats;
     unsigned m_frames = 0;
-    unsigned m_worldSince = 0; // the frame in which the world's passes were made
 };
 
 } // namespace platform

@@ -57,32 +57,16 @@ bool WorldBuffer::Worthwhile(const WorldLook& look)
     return m_steadyFrames >= SteadyFrames;
 }
 
-bool WorldBuffer::StartCopy()
+bool WorldBuffer::Ready(glm::ivec2 size, std::string& error)
 {
-    if (m_copy)
-        return false;
-    m_copy = GlProgram::Start("the copy of the kept world", CopyVertex, CopyFragment);
-    return true;
-}
-
-bool WorldBuffer::FinishCopy(std::string& error)
-{
-    StartCopy();
-    const bool first = !m_copy->Finished();
-    if (!m_copy->Finish(error))
-        return false;
-    if (first) {
+    if (!m_copy) {
+        m_copy = GlProgram::Create("the copy of the kept world", CopyVertex, CopyFragment, error);
+        if (!m_copy)
+            return false;
         m_copy->Use();
         m_copy->Set("uWorld", 0);
         glGenVertexArrays(1, &m_copyVertices);
     }
-    return true;
-}
-
-bool WorldBuffer::Ready(glm::ivec2 size, std::string& error)
-{
-    if (!FinishCopy(error))
-        return false;
     if (m_framebuffer && m_size == size)
         return true;
     Release();

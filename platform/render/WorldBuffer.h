@@ -66,11 +66,6 @@ public:
     /// Makes or remakes the buffer at `size` pixels, and the copy's shader the first time; false with
     /// `error` set when the driver refuses either.
     bool Ready(glm::ivec2 size, std::string& error);
-    /// Hands the copy's shader to the driver without waiting for it; false when it was handed over before.
-    bool StartCopy();
-    /// Waits for the copy's shader that StartCopy handed over (handing it over first if it was not); false with
-    /// `error` set when the driver refused it.
-    bool FinishCopy(std::string& error);
     /// The region of this frame to draw again, given the frame's `items` (in the order of their
     /// renderers), which are kept for the next frame; all of it while the buffer holds no good picture.
     DirtyRegion Changes(const WorldLook& look, std::vector<WorldItem> items);

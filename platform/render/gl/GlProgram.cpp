@@ -1,7 +1,5 @@
 #include "platform/render/gl/GlProgram.h"
 
-#include <algorithm>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/gl/ShaderVersion.h"
@@ -30,7 +28,7 @@ std::string OneLine(std::string log)
     return result.empty() ? std::string("no log from the driver") : result;
 }
 
-GLuint StartStage(GLenum stage, std::string_view source)
+GLuint CompileStage(GLenum stage, std::string_view source, std::string& log)
 {
     const GLuint shader = glCreateShader(stage);
     const std::string targetSource = WithTargetShaderVersion(source);
@@ -38,25 +36,27 @@ GLuint StartStage(GLenum stage, std::string_view source)
     const auto length = static_cast<GLint>(targetSource.size());
     glShaderSource(shader, 1, &text, &length);
     glCompileShader(shader);
-    return shader;
-}
-
-// Empty when the stage compiled, else the driver's log on one line.
-std::string StageFault(GLuint shader)
-{
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == GL_TRUE)
-        return {};
+        return shader;
     GLint size = 0;
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &size);
     std::string driverLog(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
     if (size > 0)
         glGetShaderInfoLog(shader, size, nullptr, driverLog.data());
-    return OneLine(std::move(driverLog));
+    log = OneLine(std::move(driverLog));
+    glDeleteShader(shader);
+    return 0;
 }
 
 } // namespace
+
+GlProgram::~GlProgram()
+{
+    if (m_id)
+        glDeleteProgram(m_id);
+}
 
 std::string WithLinesAfterVersion(std::string_view source, std::string_view lines)
 {
@@ -64,93 +64,42 @@ std::string WithLinesAfterVersion(std::string_view source, std::string_view line
     return text.insert(text.find('\n') + 1, lines);
 }
 
-GlProgram::~GlProgram()
-{
-    ReleaseStages();
-    if (m_id)
-        glDeleteProgram(m_id);
-}
-
-void GlProgram::ReleaseStages()
-{
-    for (GLuint* stage : {&m_vertex, &m_fragment}) {
-        if (!*stage)
-            continue;
-        glDetachShader(m_id, *stage);
-        glDeleteShader(*stage);
-        *stage = 0;
-    }
-}
-
-std::unique_ptr<GlProgram> GlProgram::Start(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
-{
-    auto program = std::unique_ptr<GlProgram>(new GlProgram(glCreateProgram()));
-    program->m_name = name;
-    program->m_vertex = StartStage(GL_VERTEX_SHADER, vertexSource);
-    program->m_fragment = StartStage(GL_FRAGMENT_SHADER, fragmentSource);
-    glAttachShader(program->m_id, program->m_vertex);
-    glAttachShader(program->m_id, program->m_fragment);
-    glLinkProgram(program->m_id);
-    return program;
-}
-
-bool GlProgram::Finish(std::string& error)
-{
-    if (m_finished) {
-        error = m_fault;
-        return m_fault.empty();
-    }
-    m_finished = true;
-    GLint ok = GL_FALSE;
-    glGetProgramiv(m_id, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        // A stage that did not compile says more than the link that follows from it.
-        if (const std::string vertex = StageFault(m_vertex); !vertex.empty())
-            error = "cannot compile the vertex shader of " + m_name + ": " + vertex + ".";
-        else if (const std::string fragment = StageFault(m_fragment); !fragment.empty())
-            error = "cannot compile the fragment shader of " + m_name + ": " + fragment + ".";
-        else {
-            GLint size = 0;
-            glGetProgramiv(m_id, GL_INFO_LOG_LENGTH, &size);
-            std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-            if (size > 0)
-                glGetProgramInfoLog(m_id, size, nullptr, text.data());
-            error = "cannot link the shaders of " + m_name + ": " + OneLine(std::move(text)) + ".";
-        }
-        m_fault = error;
-        ReleaseStages();
-        glDeleteProgram(m_id);
-        m_id = 0;
-        return false;
-    }
-    ReleaseStages();
-    // Every uniform's location now, in this one call's wait, so that setting one never asks the driver.
-    GLint count = 0;
-    GLint longest = 0;
-    glGetProgramiv(m_id, GL_ACTIVE_UNIFORMS, &count);
-    glGetProgramiv(m_id, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
-    std::string uniform(static_cast<std::size_t>(std::max(longest, 1)), '\0');
-    for (GLint i = 0; i < count; ++i) {
-        GLsizei length = 0;
-        GLint size = 0;
-        GLenum type = 0;
-        glGetActiveUniform(m_id, static_cast<GLuint>(i), longest, &length, &size, &type, uniform.data());
-        std::string named = uniform.substr(0, static_cast<std::size_t>(length));
-        // An array is named with its first element; it is set by its own name.
-        if (named.ends_with("[0]"))
-            named.resize(named.size() - 3);
-        m_locations.emplace(named, glGetUniformLocation(m_id, named.c_str()));
-    }
-    return true;
-}
-
 std::unique_ptr<GlProgram> GlProgram::Create(
     std::string_view name, std::string_view vertexSource, std::string_view fragmentSource, std::string& error)
 {
-    auto program = Start(name, vertexSource, fragmentSource);
-    if (!program->Finish(error))
+    std::string log;
+    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource, log);
+    if (!vertex) {
+        error = "cannot compile the vertex shader of " + std::string(name) + ": " + log + ".";
         return nullptr;
-    return program;
+    }
+    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, log);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        error = "cannot compile the fragment shader of " + std::string(name) + ": " + log + ".";
+        return nullptr;
+    }
+    const GLuint id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    glLinkProgram(id);
+    glDetachShader(id, vertex);
+    glDetachShader(id, fragment);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint size = 0;
+        glGetProgramiv(id, GL_INFO_LOG_LENGTH, &size);
+        std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+        if (size > 0)
+            glGetProgramInfoLog(id, size, nullptr, text.data());
+        glDeleteProgram(id);
+        error = "cannot link the shaders of " + std::string(name) + ": " + OneLine(std::move(text)) + ".";
+        return nullptr;
+    }
+    return std::unique_ptr<GlProgram>(new GlProgram(id));
 }
 
 void GlProgram::Use() const

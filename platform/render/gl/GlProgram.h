@@ -32,17 +32,6 @@ public:
     [[nodiscard]] static std::unique_ptr<GlProgram> Create(
         std::string_view name, std::string_view vertexSource, std::string_view fragmentSource, std::string& error);
 
-    /// Hands the two sources to the driver to compile and link, and returns without asking how that went:
-    /// a browser compiles in its GPU process, and any question waits for it. Call Finish before the first Use.
-    [[nodiscard]] static std::unique_ptr<GlProgram> Start(
-        std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
-    /// Waits for the compile that Start began (at once when it is done) and learns every uniform's location;
-    /// false with `error` set as Create sets it when a stage failed, and the program is then unusable.
-    /// Later calls give the first call's answer, and its error.
-    [[nodiscard]] bool Finish(std::string& error);
-    /// Whether Finish has been called.
-    bool Finished() const { return m_finished; }
-
     /// Makes this program the current one.
     void Use() const;
     /// The GL object name of the program.
@@ -63,13 +52,7 @@ public:
 
 private:
     explicit GlProgram(GLuint id) : m_id(id) {}
-    void ReleaseStages();
     GLuint m_id = 0;
-    std::string m_name;
-    GLuint m_vertex = 0; // the stages, kept until Finish has looked at them
-    GLuint m_fragment = 0;
-    bool m_finished = false;
-    std::string m_fault; // Finish's error, for its later calls
     std::unordered_map<std::string, GLint> m_locations;
 };
 

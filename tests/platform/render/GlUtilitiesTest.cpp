@@ -46,33 +46,6 @@ TEST_F(GlUtilities, ShaderErrorsAreOneSentenceWithTheDriversLog)
     EXPECT_NE(error.find("vertex shader"), std::string::npos) << error;
 }
 
-TEST_F(GlUtilities, AProgramStartedAheadFinishesAsCreateWould)
-{
-    struct Case {
-        const char* vertex;
-        const char* fragment;
-        const char* fault; // empty when it links
-    };
-    const Case cases[] = {
-        {FlatVertex, FlatFragment, ""},
-        {FlatVertex, "#version 330 core\nvoid main() { oops; }\n", "fragment shader of the test pass"},
-        {"#version 330 core\nvoid main() { x }", FlatFragment, "vertex shader of the test pass"},
-    };
-    for (const Case& c : cases) {
-        auto program = platform::GlProgram::Start("the test pass", c.vertex, c.fragment);
-        std::string error;
-        EXPECT_EQ(program->Finish(error), std::string(c.fault).empty()) << error;
-        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
-        // Asked again, the same answer.
-        std::string again;
-        EXPECT_EQ(program->Finish(again), error.empty());
-        EXPECT_EQ(again, error);
-        if (error.empty()) {
-            EXPECT_EQ(program->Location("uColour"), glGetUniformLocation(program->Id(), "uColour"));
-        }
-    }
-}
-
 TEST_F(GlUtilities, ProgramAndMeshDrawIntoAnOffscreenTarget)
 {
     std::string error;

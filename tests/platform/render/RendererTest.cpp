@@ -251,35 +251,4 @@ TEST_F(RendererTest, LinesAndParticlesDrawOverTheWorld)
     EXPECT_EQ(Strongest(At(Draw(), 64, 64)), 2);
 }
 
-TEST_F(RendererTest, PassesCompiledAheadDrawAsThoseCompiledWhenFirstNeeded)
-{
-    // The plainest material first: the other passes are compiled ahead over the frames that follow.
-    AddCamera({0, 0, -6});
-    AddLight({40, 30, 0});
-    AddGround(20.0f).Object().GetNode().SetLocalEulerAngles({-90, 0, 0});
-    auto& die = AddBox("Die", {0.8f, 0, 0}, glm::vec3(1.2f), glm::vec4(1.0f));
-    for (int i = 0; i < 40; ++i)
-        Draw();
-    // Then a face picture, an unlit box and a spark, each needing a pass of its own.
-    auto blue = std::make_shared<platform::Bitmap>();
-    blue->Width = blue->Height = 1;
-    blue->Pixels = {0, 0, 255, 255};
-    die.Material.FacePictures[5] = platform::Picture::Of(blue);
-    AddBox("Lamp", {-1.2f, 0.5f, 0}, glm::vec3(0.8f), Green).Material.Unlit = true;
-    auto& spark = scene().CreateObject("Spark").AddComponent<platform::ParticleEffect>();
-    spark.Settings.StartSpeed = {0, 0};
-    spark.Settings.StartColour = Red;
-    spark.Emit(1);
-    const platform::Bitmap ahead = Draw();
-    EXPECT_EQ(renderer->Failure(), "");
-
-    std::string error;
-    auto whenNeeded = platform::Renderer::Create(error);
-    ASSERT_TRUE(whenNeeded) << error;
-    whenNeeded->Settings.CompileAhead = false;
-    target->Bind();
-    whenNeeded->Draw(scene(), Size);
-    EXPECT_EQ(Difference(ahead, target->Read(), 0), "");
-}
-
 } // namespace render_test
