@@ -54,6 +54,7 @@ struct DrawnMainScene {
     std::unique_ptr<platform::Engine> engine;
     Where where = Where::Window540x960;
     std::vector<double> frameMs;
+    std::vector<double> gameThreadMs; // each frame's CPU of the game's thread: the game's own work and the driver's setup
     double cpuMs = 0.0; // of every thread of the process, the rasteriser's included, over the frames kept
     double gameThreadCpuMs = 0.0; // of the thread that runs the game and feeds the driver, over the frames kept
     double worldRedrawn = 0.0; // the shares of the window's world drawn again, summed over the frames kept
@@ -135,7 +136,8 @@ struct DrawnMainScene {
         if (keep) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             cpuMs += ProcessCpuMs() - cpuStart;
-            gameThreadCpuMs += ThreadCpuMs() - threadStart;
+            gameThreadMs.push_back(ThreadCpuMs() - threadStart);
+            gameThreadCpuMs += gameThreadMs.back();
             const platform::RenderStats& drawn = renderer->LastFrame();
             worldRedrawn += drawn.WorldRedrawn;
             most.DrawCalls = std::max(most.DrawCalls, drawn.DrawCalls);
@@ -156,6 +158,8 @@ struct DrawnMainScene {
         state.counters["max_ms"] = Percentile(frameMs, 1.0);
         state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(frameMs.size());
         state.counters["game_thread_cpu_ms"] = gameThreadCpuMs / static_cast<double>(frameMs.size());
+        state.counters["game_thread_p95_ms"] = Percentile(gameThreadMs, 0.95);
+        state.counters["game_thread_max_ms"] = Percentile(gameThreadMs, 1.0);
         state.counters["world_redrawn"] = worldRedrawn / static_cast<double>(frameMs.size());
         state.counters["most_draw_calls"] = most.DrawCalls;
         state.counters["most_objects"] = most.Objects;

@@ -78,6 +78,15 @@ void UiQuadBuilder::Build(Scene& scene, glm::ivec2 drawableSize, const FontLibra
             }
     }
     std::erase_if(m_layouts, [this](const auto& kept) { return kept.second.usedIn != m_builds; });
+    std::erase_if(m_sizes, [this](const auto& seen) { return seen.second.seenIn != m_builds; });
+}
+
+bool UiQuadBuilder::Resizing(const void* shown, float sizePx)
+{
+    auto [seen, first] = m_sizes.try_emplace(shown, SeenSize{sizePx, m_builds});
+    const bool changed = !first && seen->second.sizePx != sizePx;
+    seen->second = {sizePx, m_builds};
+    return ScaleWhileResizing && changed;
 }
 
 std::size_t UiQuadBuilder::LayoutKeyHash::operator()(const LayoutKey& key) const
@@ -126,8 +135,11 @@ void UiQuadBuilder::AddImage(const Image& image)
 
     const Picture& picture = image.Picture;
     if (picture.Glyph != Pictogram::None) {
-        const float shown = image.PreserveAspect ? std::min(size.x, size.y) : std::max(size.x, size.y);
-        quad.Image = RenderPictogram(picture.Glyph, PictogramBucket(shown));
+        const auto side = [&](glm::vec2 of) { return image.PreserveAspect ? std::min(of.x, of.y) : std::max(of.x, of.y); };
+        const float shown = side(size);
+        const glm::vec2 scale = glm::abs(layout->LayoutFrame().scale);
+        const float resting = scale.x > 0.0f && scale.y > 0.0f ? side(size / scale) : shown;
+        quad.Image = RenderPictogram(picture.Glyph, PictogramBucket(Resizing(&image, shown) ? resting : shown));
         if (!quad.Image)
             return;
     } else if (picture.Image) {
@@ -164,30 +176,34 @@ void UiQuadBuilder::AddLabel(const Label& label, const FontLibrary& fonts)
     if (sizePx < 1.0f)
         return;
 
-    const TextLayout& text = LayoutOf(font, fitted.Text, sizePx);
-    GlyphAtlas& atlas = font.AtlasFor(sizePx);
+    const float resting = fitted.FontSize * m_pixelsPerReference.y;
+    const float drawnPx = Resizing(&label, sizePx) && resting >= 1.0f ? resting : sizePx;
+    const float toScreen = sizePx / drawnPx;
+    const TextLayout& text = LayoutOf(font, fitted.Text, drawnPx);
+    GlyphAtlas& atlas = font.AtlasFor(drawnPx);
     const float atlasToScreen = sizePx / static_cast<float>(atlas.PixelSize());
     // At the atlas's own size each glyph lands on whole pixels, exactly as rasterised.
     const bool snap = std::fabs(atlasToScreen - 1.0f) < 0.001f;
 
+    const float height = text.Height * toScreen;
     float top = min.y;
     if (label.Vertical == VerticalAlignment::Middle)
-        top = (min.y + max.y - text.Height) * 0.5f;
+        top = (min.y + max.y - height) * 0.5f;
     else if (label.Vertical == VerticalAlignment::Bottom)
-        top = max.y - text.Height;
+        top = max.y - height;
     top = std::round(top);
 
     for (const PlacedGlyph& placed : text.Glyphs) {
         const AtlasGlyph glyph = font.Glyph(atlas, placed.GlyphIndex);
         if (glyph.Size.x <= 0 || glyph.Size.y <= 0)
             continue;
-        const float lineWidth = text.LineWidths[static_cast<std::size_t>(placed.Line)];
+        const float lineWidth = text.LineWidths[static_cast<std::size_t>(placed.Line)] * toScreen;
         float left = min.x;
         if (label.Horizontal == HorizontalAlignment::Center)
             left = (min.x + max.x - lineWidth) * 0.5f;
         else if (label.Horizontal == HorizontalAlignment::Right)
             left = max.x - lineWidth;
-        glm::vec2 pen{std::round(left) + placed.Pen.x, top + placed.Pen.y};
+        glm::vec2 pen = glm::vec2(std::round(left), top) + placed.Pen * toScreen;
         if (snap)
             pen = glm::round(pen);
 

@@ -53,11 +53,19 @@ public:
     /// pulsing icon does not rasterise every frame, capped where the bitmap would grow needlessly large.
     static int PictogramBucket(float sizePx);
 
+    /// Whether a label or pictogram whose size changed since the last Build (a panel that pops or grows) is
+    /// drawn, while it changes, from the glyphs of the size it rests at, its scale taken out, scaled to the
+    /// size it has: rasterising every size an animation passes through cost each of its frames a new atlas.
+    /// Once its size holds from one Build to the next, it is drawn at its own size again.
+    bool ScaleWhileResizing = true;
+
 private:
     void AddImage(const Image& image);
     void AddLabel(const Label& label, const FontLibrary& fonts);
 
     void FindCanvases(const Scene& scene);
+    // Whether `shown` (a label or an image) was in the last Build at another size; keeps `sizePx` for the next.
+    bool Resizing(const void* shown, float sizePx);
     const TextLayout& LayoutOf(const Font& font, const std::string& text, float sizePx);
 
     // A label's text laid out in one font at one size: most labels show the same words frame after frame.
@@ -76,6 +84,11 @@ private:
     };
 
     std::vector<UiQuad> m_quads;
+    struct SeenSize {
+        float sizePx = 0.0f;
+        std::uint64_t seenIn = 0; // the Build that last showed it; the others are let go after each Build
+    };
+    std::unordered_map<const void*, SeenSize> m_sizes;
     glm::vec2 m_pixelsPerReference{1.0f}; // canvas reference pixels to drawable pixels, per axis
     // The canvases of the scene last built, in the order its objects were made: found again only when a
     // scene gains or loses a component, not by looking through every object each frame.

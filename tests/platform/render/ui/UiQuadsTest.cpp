@@ -218,6 +218,41 @@ TEST_F(UiQuads, TextIsRasterisedForTheSizeItIsShownAt)
     EXPECT_NEAR(grownInk.z - grownInk.x, smallWidth * 1.5f, 3.0f);
 }
 
+TEST_F(UiQuads, WhatGrowsIsDrawnFromItsRestingSizeUntilItsSizeHolds)
+{
+    platform::SceneObject& canvas = AddCanvas();
+    platform::Label& label = AddLabel(canvas, "Price", {0, 0}, {1080, 200}, "Coins");
+    label.FontSize = 40;
+    platform::Image& icon = AddImage(canvas, "Coin", {0, 400}, {100, 100}, glm::vec4(1));
+    icon.Picture = platform::Picture::Of(platform::Pictogram::Coin);
+    const platform::GlyphAtlas* resting = &fonts->Text(platform::FontWeight::Regular).AtlasFor(40.0f);
+    const platform::GlyphAtlas* grown = &fonts->Text(platform::FontWeight::Regular).AtlasFor(52.0f);
+    // A canvas pixel a drawable pixel: the label rests at 40 pixels, the icon at 100 (rasterised at 112).
+    struct Step {
+        float scale;
+        bool growing; // its size changed since the last frame
+    };
+    const Step steps[] = {{1.0f, false}, {1.3f, true}, {1.3f, false}, {1.3f, false}, {1.0f, true}, {1.0f, false}};
+    float restingHeight = 0.0f; // of the text's ink
+    for (const bool scaleWhileResizing : {true, false})
+        for (const Step& step : steps) {
+            builder.ScaleWhileResizing = scaleWhileResizing;
+            label.GetNode().SetLocalScale({step.scale, step.scale, 1});
+            icon.GetNode().SetLocalScale({step.scale, step.scale, 1});
+            const std::vector<UiQuad> quads = Build({1080, 1920});
+            const std::vector<UiQuad> text(quads.begin(), quads.end() - 1);
+            ASSERT_EQ(text.size(), 5u);
+            const bool own = !scaleWhileResizing || !step.growing || step.scale == 1.0f;
+            EXPECT_EQ(text[0].Atlas, own && step.scale != 1.0f ? grown : resting) << step.scale;
+            EXPECT_EQ(quads.back().Image->Width, own && step.scale != 1.0f ? 144 : 112) << step.scale;
+            // Either way the text takes the size it has now.
+            const glm::vec4 ink = InkBox(text);
+            if (restingHeight == 0.0f)
+                restingHeight = ink.w - ink.y;
+            EXPECT_NEAR(ink.w - ink.y, restingHeight * step.scale, 2.0f) << step.scale;
+        }
+}
+
 TEST_F(UiQuads, EmptyOrInvisibleLabelsDrawNothing)
 {
     platform::SceneObject& canvas = AddCanvas();
