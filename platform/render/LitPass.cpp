@@ -54,6 +54,10 @@ bool Renderer::MakeWorldPasses()
     m_lit[0] = GlProgram::Create("the lit pass", LitShaders::LitVertex, LitFragmentFor(0), m_failure);
     if (m_lit[0])
         m_shadows = ShadowPass::Create(std::max(Settings.Shadows.MapSize, 16), m_failure);
+    // The effects' pass too, with the scene's first world: made at the first effect, the first build's
+    // sparks, it held that frame a quarter of a second on a slowed phone while the browser compiled it.
+    if (m_shadows && !MakeEffectsPass())
+        m_shadows.reset();
     return m_shadows != nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "platform/effects/Line.h"
@@ -249,6 +251,34 @@ TEST_F(RendererTest, LinesAndParticlesDrawOverTheWorld)
 
     line.SetEnabled(false);
     EXPECT_EQ(Strongest(At(Draw(), 64, 64)), 2);
+}
+
+// The GL programs that exist now, by their names.
+std::vector<GLuint> Programs()
+{
+    std::vector<GLuint> programs;
+    for (GLuint id = 1; id < 512; ++id)
+        if (glIsProgram(id))
+            programs.push_back(id);
+    return programs;
+}
+
+// The world's first frame makes every pass a scene's world draws with, the effects' too: the first effect
+// compiles nothing in its own frame (the first build's sparks, on a phone).
+TEST_F(RendererTest, TheFirstEffectCompilesNothingInItsFrame)
+{
+    AddCamera({0, 0, -6});
+    AddBox("Box", {0, 0, 2}, glm::vec3(1.0f), Blue);
+    Draw();
+    const std::vector<GLuint> before = Programs();
+    auto& effect = scene().CreateObject("Sparks").AddComponent<platform::ParticleEffect>();
+    effect.Settings.StartSpeed = {0, 0};
+    effect.Settings.StartSize = 1.0f;
+    effect.Settings.StartColour = Green;
+    effect.Emit(1);
+    const platform::Bitmap picture = Draw();
+    EXPECT_EQ(Programs(), before);
+    EXPECT_TRUE(Near(At(picture, 64, 64), Green, 0.02f));
 }
 
 } // namespace render_test
