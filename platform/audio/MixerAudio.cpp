@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <functional>
 #include <iostream>
 
 #include <SDL.h>
@@ -222,47 +220,6 @@ Mix_Chunk* MixerAudio::Chunk(std::string_view name, float pitch)
     return copy->second.second;
 }
 
-namespace {
-
-// Whether `file` holds plain 16-bit samples, as the effects do; the music loops are IMA ADPCM and have a
-// reader of their own, which keeps them as they are made.
-bool PlainSamples(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    char header[22] = {};
-    if (!in.read(header, sizeof header))
-        return false;
-    return std::string_view(header, 4) == "RIFF" && std::string_view(header + 8, 8) == "WAVEfmt "
-        && header[20] == 1 && header[21] == 0;
-}
-
-} // namespace
-
-// Reading a sound and converting it to the device's rate and channels takes long enough on a phone to
-// stall the frame of its first play (a prize, a finished group): each effect is read ahead instead, one a
-// frame, from the first frames after the device opens.
-void MixerAudio::PrepareNextSound()
-{
-    if (!FilesIn())
-        return;
-    if (!m_preparesListed) {
-        m_preparesListed = true;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder, error))
-            if (entry.path().extension() == ".wav" && PlainSamples(entry.path()))
-                m_toPrepare.push_back(entry.path().stem().string());
-        std::sort(m_toPrepare.begin(), m_toPrepare.end(), std::greater<>());
-    }
-    while (!m_toPrepare.empty()) {
-        const std::string name = std::move(m_toPrepare.back());
-        m_toPrepare.pop_back();
-        if (!m_sounds.contains(name) && !m_missing.contains(name)) {
-            Chunk(name, 1.0f);
-            return;
-        }
-    }
-}
-
 int MixerAudio::FreeEffectChannel()
 {
     int channel = m_mix->GroupAvailable(EffectsGroup);
@@ -422,7 +379,6 @@ void MixerAudio::Update(double deltaTime)
         StartMusicChannel(m_current, 0.5);
     if (m_paused)
         return;
-    PrepareNextSound();
     const auto dt = static_cast<float>(deltaTime);
     if (m_duckLeft > 0) {
         m_duckLeft -= deltaTime;

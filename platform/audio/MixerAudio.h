@@ -83,7 +83,6 @@ private:
     static bool OpenMixer(std::string& error);
     void SetUpMixer();
     Mix_Chunk* Chunk(std::string_view name, float pitch);
-    void PrepareNextSound();
     const MusicLoop* Music(std::string_view name);
     int FreeEffectChannel();
     void StartMusicChannel(int index, double fadeSeconds);
@@ -102,9 +101,6 @@ private:
     const MixerLibrary* m_mix = nullptr; // set when the device is open
     std::map<std::string, Sound, std::less<>> m_sounds;
     std::map<std::string, bool, std::less<>> m_missing;
-    // The effects still to be read ahead of their first play, one a frame, once the device is open.
-    std::vector<std::string> m_toPrepare;
-    bool m_preparesListed = false;
     std::map<std::string, std::unique_ptr<MusicLoop>, std::less<>> m_musicLoops;
     // Each music channel plays this silence on a loop, which its playhead replaces with the music's samples.
     std::vector<std::int16_t> m_silence;

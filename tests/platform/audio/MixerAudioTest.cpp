@@ -258,26 +258,6 @@ TEST(MixerAudioTest, SoundsAskedForBeforeTheirFilesArriveAreSkippedQuietlyAndThe
     EXPECT_NE(told.find("Unknown.wav"), std::string::npos) << told;
 }
 
-// Each effect is read ahead in the first frames after the device opens, not in the frame of its first play:
-// one whose file is gone by then still plays, and nothing is told.
-TEST(MixerAudioTest, EffectsAreReadAheadOfTheirFirstPlay)
-{
-    testing_support::TempDir dir;
-    WriteTone(dir.Path() / "High.wav", 1000, 0.5);
-    HeardMixer heard(dir.Path() / "ahead.fifo", dir.Path());
-    testing::internal::CaptureStderr();
-    heard.Step(0.5);
-    fs::remove(dir.Path() / "High.wav");
-    const double played = heard.Now();
-    heard.Audio().Play("High");
-    heard.Step(0.5);
-    const std::vector<float> samples = heard.Finish();
-    const std::string told = testing::internal::GetCapturedStderr();
-
-    EXPECT_GT(ToneAmplitude(samples, played + 0.2 + HeardMixer::Latency / 2, 1000.0), 0.1) << "the effect read ahead";
-    EXPECT_EQ(told.find("High"), std::string::npos) << told;
-}
-
 // The loops are held as they were made, 16 kHz mono, not as the device plays them (44.1 kHz stereo, more
 // than five times the bytes), and each is read once however often it starts.
 TEST(MixerAudioTest, TheLoadedMusicHoldsNoMoreThanItsOwnSamples)
